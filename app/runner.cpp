@@ -1,0 +1,302 @@
+#include "app/runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "core/game.h"
+#include "platform/dump.h"
+#include "platform/headless/headless.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace hm {
+
+namespace {
+
+bool to_number(const std::string& s, double& out) {
+  try {
+    std::size_t used = 0;
+    out = std::stod(s, &used);
+    return used == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+bool to_integer(const std::string& s, long long& out) {
+  try {
+    std::size_t used = 0;
+    out = std::stoll(s, &used);
+    return used == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::optional<RunOptions> parse_args(const std::vector<std::string>& args, std::string& error) {
+  RunOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      long long n;
+      if (!value(v) || !to_integer(v, n) || n < 0) {
+        if (error.empty()) error = "--frames needs a whole number";
+        return std::nullopt;
+      }
+      o.frames = n;
+    } else if (a == "--seed") {
+      long long n;
+      if (!value(v) || !to_integer(v, n) || n < 0 || n > 0xffffffffLL) {
+        if (error.empty()) error = "--seed needs a whole number below 2^32";
+        return std::nullopt;
+      }
+      o.seed = static_cast<std::uint32_t>(n);
+    } else if (a == "--script") {
+      if (!value(o.script)) return std::nullopt;
+    } else if (a == "--dump") {
+      if (!value(o.dump)) return std::nullopt;
+    } else if (a == "--config") {
+      if (!value(o.config)) return std::nullopt;
+    } else if (a == "--help" || a == "-h") {
+      error = "usage";
+      return std::nullopt;
+    } else {
+      error = "unknown argument " + a;
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+std::vector<ScriptLine> parse_script(const std::string& text, std::vector<std::string>& errors) {
+  std::vector<ScriptLine> out;
+  std::istringstream in(text);
+  std::string raw;
+  int no = 0;
+  auto arity = [](const std::string& verb) -> int {
+    if (verb == "tap" || verb == "tap_room") return 2;
+    if (verb == "drag") return 4;
+    if (verb == "pinch" || verb == "key" || verb == "dump" || verb == "screenshot") return 1;
+    if (verb == "view") return 4;
+    return -1;
+  };
+  while (std::getline(in, raw)) {
+    ++no;
+    std::string line = raw.substr(0, raw.find('#'));
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string s; words >> s;) w.push_back(s);
+    if (w.empty()) continue;
+    auto fail = [&](const std::string& why) { errors.push_back("line " + std::to_string(no) + ": " + why); };
+    ScriptLine l;
+    l.line_no = no;
+    if (!to_integer(w[0], l.frame) || l.frame < 1) {
+      fail("a line starts with its frame, a whole number from 1");
+      continue;
+    }
+    if (w.size() < 2) {
+      fail("a verb is missing");
+      continue;
+    }
+    l.verb = w[1];
+    l.args.assign(w.begin() + 2, w.end());
+    int n = arity(l.verb);
+    if (n < 0) {
+      fail("unknown verb " + l.verb);
+      continue;
+    }
+    if (static_cast<int>(l.args.size()) != n) {
+      fail(l.verb + " takes " + std::to_string(n) + " value(s)");
+      continue;
+    }
+    bool numeric = l.verb == "tap" || l.verb == "tap_room" || l.verb == "drag" || l.verb == "view";
+    bool ok = true;
+    double d;
+    if (numeric)
+      for (auto& a : l.args) ok = ok && to_number(a, d);
+    if (!ok) {
+      fail(l.verb + " takes numbers");
+      continue;
+    }
+    if (l.verb == "pinch" && l.args[0] != "in" && l.args[0] != "out") {
+      fail("pinch in or pinch out");
+      continue;
+    }
+    if (l.verb == "key" && key_from_name(l.args[0]) == Key::None) {
+      fail("unknown key " + l.args[0]);
+      continue;
+    }
+    out.push_back(l);
+  }
+  return out;
+}
+
+Session::Session(const RunOptions& opts, std::unique_ptr<Backend> backend)
+    : opts_(opts), backend_(std::move(backend)) {
+  Settings settings;
+  settings.load(opts_.config);
+  auto device = std::make_unique<DesktopDevice>(settings, backend_->display_width(), backend_->display_height());
+  rt_ = std::make_unique<Runtime>(settings, std::move(device), nullptr);
+  if (opts_.seed) {
+    // A seeded run is reproducible through and through: the world seed is S
+    // and every later "fresh" seed follows from it.
+    rt_->seeds().make_reproducible(*opts_.seed);
+    rt_->seeds().set_first_world_seed(*opts_.seed);
+  }
+  game_start(*rt_);
+}
+
+Session::~Session() = default;
+
+bool Session::pump() {
+  std::vector<PointerEvent> pointer;
+  std::vector<Key> keys;
+  bool running = backend_->poll(pointer, keys);
+  std::vector<Gesture> gestures;
+  for (const PointerEvent& e : pointer) recognizer_.feed(e, gestures);
+  for (const Gesture& g : gestures) rt_->push_gesture(g);
+  for (Key k : keys) rt_->push_key(k);
+  return running;
+}
+
+void Session::before(const ScriptLine& l) {
+  Runtime& rt = *rt_;
+  auto num = [&](int i) { return std::stod(l.args[i]); };
+  auto gesture = [&](GestureType t, double dx, double dy, int finger = 0) {
+    Gesture g;
+    g.type = t;
+    g.finger = finger;
+    g.display_x = dx;
+    g.display_y = dy;
+    rt.push_gesture(g);
+  };
+  if (l.verb == "tap") {
+    double dx, dy;
+    rt.gui_to_display(num(0), num(1), dx, dy);
+    gesture(GestureType::Tap, dx, dy);
+  } else if (l.verb == "tap_room") {
+    double dx, dy;
+    rt.room_to_display(num(0), num(1), dx, dy);
+    gesture(GestureType::Tap, dx, dy);
+  } else if (l.verb == "drag") {
+    double ax, ay, bx, by;
+    rt.gui_to_display(num(0), num(1), ax, ay);
+    rt.gui_to_display(num(2), num(3), bx, by);
+    gesture(GestureType::DragStart, ax, ay);
+    gesture(GestureType::Dragging, bx, by);
+    gesture(GestureType::DragEnd, bx, by);
+  } else if (l.verb == "pinch") {
+    double cx = rt.device().display_width() / 2.0, cy = rt.device().display_height() / 2.0;
+    gesture(GestureType::PinchStart, cx, cy);
+    gesture(l.args[0] == "in" ? GestureType::PinchIn : GestureType::PinchOut, cx, cy);
+    gesture(GestureType::PinchEnd, cx, cy);
+  } else if (l.verb == "key") {
+    rt.push_key(key_from_name(l.args[0]));
+  } else if (l.verb == "view") {
+    View& v = rt.view();
+    v.x = num(0);
+    v.y = num(1);
+    v.w = num(2);
+    v.h = num(3);
+  }
+}
+
+void Session::after(const ScriptLine& l) {
+  if (l.verb == "dump") {
+    std::ofstream out(l.args[0]);
+    out << dump_json(*rt_);
+    if (!out) messages_.push_back("cannot write dump " + l.args[0]);
+  } else if (l.verb == "screenshot") {
+    if (!backend_->screenshot(*rt_, l.args[0])) messages_.push_back("cannot write screenshot " + l.args[0]);
+  }
+}
+
+bool Session::step(const std::vector<ScriptLine>& script) {
+  if (rt_->ended()) return false;
+  long long next = rt_->frame() + 1;
+  for (const ScriptLine& l : script)
+    if (l.frame == next) before(l);
+  rt_->step();
+  for (const ScriptLine& l : script)
+    if (l.frame == next) after(l);
+  return !rt_->ended();
+}
+
+int run(const RunOptions& opts) {
+  std::vector<ScriptLine> script;
+  if (!opts.script.empty()) {
+    std::ifstream in(opts.script);
+    if (!in) {
+      std::fprintf(stderr, "hollowmere: cannot read script %s\n", opts.script.c_str());
+      return 2;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::vector<std::string> errors;
+    script = parse_script(ss.str(), errors);
+    for (auto& e : errors) std::fprintf(stderr, "hollowmere: %s: %s\n", opts.script.c_str(), e.c_str());
+    if (!errors.empty()) return 2;
+  }
+  long long frames = opts.frames;
+  if (frames < 0 && opts.headless) {
+    frames = 1;
+    for (auto& l : script) frames = std::max(frames, l.frame);
+  }
+
+  Settings settings;
+  settings.load(opts.config);
+  std::unique_ptr<Backend> backend;
+  if (opts.headless) {
+    backend = std::make_unique<HeadlessBackend>(opts.width, opts.height, settings.font_path());
+  } else {
+    backend = make_window_backend(settings, opts.width, opts.height);
+    if (!backend) {
+      std::fprintf(stderr, "hollowmere: no window could be opened (is there a display?); try --headless\n");
+      return 1;
+    }
+  }
+  Session session(opts, std::move(backend));
+  using clock = std::chrono::steady_clock;
+  auto next_frame = clock::now();
+  for (long long f = 0; frames < 0 || f < frames; ++f) {
+    if (!opts.headless && !session.pump()) break;
+    if (!session.step(script)) break;
+    if (!opts.headless) {
+      session.backend().present(session.runtime());
+      double fps = session.runtime().frame_rate();
+      next_frame += std::chrono::microseconds(static_cast<long long>(1e6 / (fps > 0 ? fps : 30)));
+      auto now = clock::now();
+      if (next_frame > now)
+        std::this_thread::sleep_until(next_frame);
+      else
+        next_frame = now;
+    }
+  }
+  for (auto& m : session.messages()) std::fprintf(stderr, "hollowmere: %s\n", m.c_str());
+  if (!opts.dump.empty()) {
+    std::ofstream out(opts.dump);
+    out << dump_json(session.runtime());
+    if (!out) {
+      std::fprintf(stderr, "hollowmere: cannot write dump %s\n", opts.dump.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace hm

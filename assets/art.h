@@ -1,0 +1,85 @@
+#pragma once
+// Sprites, tile sets and fonts by name and number. The metadata exists without
+// pixels, so the headless runner needs no art; the pixels are painted by code
+// on demand (by the window, or for a screenshot).
+
+#include <cstdint>
+#include <vector>
+
+namespace hm::assets {
+
+// RGBA pixels, painted by the art code.
+struct Canvas {
+  int w = 0, h = 0;
+  std::vector<std::uint32_t> px;  // 0xAARRGGBB
+  Canvas(int w_, int h_) : w(w_), h(h_), px(static_cast<std::size_t>(w_) * h_, 0) {}
+
+  static constexpr std::uint32_t rgba(int r, int g, int b, int a = 255) {
+    return (static_cast<std::uint32_t>(a) << 24) | (static_cast<std::uint32_t>(r) << 16) |
+           (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
+  }
+  void set(int x, int y, std::uint32_t c) {
+    if (x >= 0 && y >= 0 && x < w && y < h) px[static_cast<std::size_t>(y) * w + x] = c;
+  }
+  std::uint32_t get(int x, int y) const {
+    return (x >= 0 && y >= 0 && x < w && y < h) ? px[static_cast<std::size_t>(y) * w + x] : 0;
+  }
+  void fill(std::uint32_t c) { px.assign(px.size(), c); }
+  void rect(int x0, int y0, int x1, int y1, std::uint32_t c);  // inclusive
+  void frame(int x0, int y0, int x1, int y1, std::uint32_t c);  // outline
+  void disc(double cx, double cy, double r, std::uint32_t c);
+  void ring(double cx, double cy, double r, double width, std::uint32_t c);
+  void line(int x0, int y0, int x1, int y1, std::uint32_t c);
+  // A soft round light: alpha falls from the centre to the edge.
+  void glow(double cx, double cy, double r, int red, int green, int blue, double peak);
+};
+
+// Deterministic pixel noise for texture, so art looks the same every run.
+std::uint32_t noise(int x, int y, int salt);
+
+struct SpriteInfo {
+  const char* name;
+  int w, h;          // one picture
+  int xorig, yorig;  // origin within a picture
+  int frames;        // picture count
+  void (*paint)(Canvas& c, int frame);
+};
+
+struct TilesetInfo {
+  const char* name;
+  int columns;  // tiles across the sheet
+  int count;    // tiles in the sheet
+  void (*paint)(Canvas& tile16, int index);
+};
+
+// Sprite numbers by area, each area's own range, so the areas' art files stay
+// apart: interface 0-99, world 100-199, village 200-299, villagers 300-399,
+// dungeons 400-499.
+const SpriteInfo* sprite(int id);
+const TilesetInfo* tileset(int id);
+
+// A picture index is the whole part of a real, wrapped by the picture count.
+int wrap_image(const SpriteInfo& s, double image);
+
+enum Tileset : int {
+  ts_none = 0,
+  ts_world = 1,          // "Tiles_Floor", "Tiles_Water", "Tiles_River", "Tiles_Deco", "Tiles_Risorse"
+  ts_village_floor = 2,  // "Tiles_Village_Floor"
+  ts_village = 3,        // the village's buildings and decoration layers
+  ts_dungeon = 4,        // "Tiles_Dungeon", 24 wide
+};
+
+enum Font : int { fnt_main = 0 };
+inline constexpr int kFontBasePixels = 20;  // fnt_main at scale 1, in interface units
+
+// Per-area tables (each area's art file defines its own).
+const SpriteInfo* gui_sprite(int id);
+const SpriteInfo* world_sprite(int id);
+const SpriteInfo* village_sprite(int id);
+const SpriteInfo* villager_sprite(int id);
+const SpriteInfo* dungeon_sprite(int id);
+const TilesetInfo* world_tileset(int id);
+const TilesetInfo* village_tileset(int id);
+const TilesetInfo* dungeon_tileset(int id);
+
+}  // namespace hm::assets

@@ -1,0 +1,80 @@
+#include "interface/ads.h"
+
+#include "assets/gui_art.h"
+#include "interface/gui.h"
+
+namespace hm {
+
+void ads::on_create() {
+  // Only Android has the advertising service; elsewhere nothing is asked of it.
+  if (rt().device().is_android()) {
+    rt().ads().init(rt().settings().ad_interstitial(), rt().settings().ad_app_id());
+    rt().ads().load_interstitial();
+  }
+}
+
+void ads::fields(FieldVisitor& v) {
+  v("ShowAds", ShowAds);
+  v("ShowDecoAds", ShowDecoAds);
+  v("bw", bw);
+  v("bh", bh);
+  v("ww", ww);
+  v("hh", hh);
+  v("SetBannerMenu", SetBannerMenu);
+  v("SetBannerMap", SetBannerMap);
+  v("SetBannerFade", SetBannerFade);
+  v("interstitial_loaded", interstitial_loaded);
+}
+
+void ads::on_frame() {
+  if (!rt().device().is_android() || ShowAds != 1) return;
+  AdService& svc = rt().ads();
+  if (rt().frame_rate() == 1) {
+    svc.hide_banner();
+    SetBannerMenu = SetBannerMap = 0;
+  }
+  GUI* g = rt().first<GUI>();
+  if (g && g->Fade == 1 && SetBannerFade == 0) {
+    SetBannerFade = 1;
+    svc.add_banner(rt().settings().ad_banner_small(), BannerSize::Small);
+    svc.move_banner(ww / 2 - bw / 2, 0);
+  }
+  if (rt().room() == R_Menu) {
+    if (SetBannerMenu == 0) {
+      SetBannerMenu = 1;
+      svc.add_banner(rt().settings().ad_banner_large(), BannerSize::Large);
+    }
+  } else if (rt().room() == R_Map && SetBannerMap == 0) {
+    SetBannerMap = 1;
+    svc.add_banner(rt().settings().ad_banner_small(), BannerSize::Small);
+  }
+  if (svc.interstitial_ready()) interstitial_loaded = 1;
+}
+
+void ads::on_ad_event(const AdEvent& e) {
+  if (ShowAds != 1 || !rt().device().is_android()) return;
+  AdService& svc = rt().ads();
+  if (e.type == "banner_load" && e.success) {
+    bw = svc.banner_width();
+    bh = svc.banner_height();
+    ww = rt().device().display_width();
+    hh = rt().device().display_height();
+    if (rt().room() == R_Menu)
+      svc.move_banner(ww / 2 - bw / 2, hh / 2.5);
+    else
+      svc.move_banner(ww / 2 - bw / 2, 0);
+  } else if (e.type == "interstitial_load" && e.success) {
+    interstitial_loaded = 1;
+  } else if (e.type == "interstitial_closed") {
+    svc.load_interstitial();
+  }
+}
+
+void ads::on_draw_overlay() {
+  GUI* g = rt().first<GUI>();
+  if (ShowDecoAds != 1 || rt().room() != R_Map || !g) return;
+  if (g->YoffAds == 0 || g->YoffAds == NONE || g->Fade != 0) return;
+  draw().sprite_stretched(assets::spr_ads_banner, 0, 0, 0, g->ww, g->YoffAds);
+}
+
+}  // namespace hm

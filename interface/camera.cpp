@@ -1,0 +1,252 @@
+#include "interface/camera.h"
+
+#include <algorithm>
+
+#include "core/map.h"
+#include "interface/gui.h"
+#include "village/village.h"
+#include "world/dungeon.h"
+
+namespace hm {
+
+namespace {
+const std::vector<std::string> kWorldLayers = {"Tiles_Floor", "Tiles_Water", "Tiles_River",
+                                               "Tiles_Risorse", "Tiles_Deco"};
+const std::vector<std::string> kVillageLayers = {"Tiles_Village", "Tiles_Village_Floor",
+                                                 "Tiles_Village_Case", "Tiles_Village_Deco",
+                                                 "Tiles_Village_Deco_2"};
+const std::vector<std::string> kDungeonLayers = {"Tiles_Dungeon"};
+
+// The village object, if the world build made one.
+village* village_of(Runtime& rt) {
+  map* m = rt.first<map>();
+  return m ? rt.get<village>(m->Village) : nullptr;
+}
+}  // namespace
+
+void show_world_layers(Runtime& rt) { rt.tiles().show_only(kWorldLayers); }
+void show_village_layers(Runtime& rt) { rt.tiles().show_only(kVillageLayers); }
+void show_dungeon_layers(Runtime& rt) { rt.tiles().show_only(kDungeonLayers); }
+
+void camera::on_create() {
+  rt().set_frame_rate(30);
+  displayWidth = rt().device().display_width();
+  displayHeight = rt().device().display_height();
+  rt().set_gui_size(displayWidth, displayHeight);
+  zoomWidth = displayWidth / 6;
+  zoomHeight = displayHeight / 6;
+  if (rt().room() == R_Menu)
+    set_size(400, 400 * displayHeight / displayWidth);
+  else
+    set_size(displayWidth / 6, displayHeight / 6);
+  publish();
+}
+
+void camera::fields(FieldVisitor& v) {
+  v("w", w);
+  v("h", h);
+  v("x1", x1);
+  v("y1", y1);
+  v("x2", x2);
+  v("y2", y2);
+  v("CenterX", CenterX);
+  v("CenterY", CenterY);
+  v("nx", nx);
+  v("ny", ny);
+  v("zoomWidth", zoomWidth);
+  v("zoomHeight", zoomHeight);
+  v("displayWidth", displayWidth);
+  v("displayHeight", displayHeight);
+  v("Posiziona", Posiziona);
+  v("SeguiVillager", SeguiVillager);
+  v("Dungeon1", Dungeon1);
+  v("Dungeon2", Dungeon2);
+  v("Dungeon3", Dungeon3);
+  v("Dungeon", Dungeon);
+  v("ChangeLayer", ChangeLayer);
+  v("ChangeLayerInsideVillage", ChangeLayerInsideVillage);
+  v("ChangeLayerOutVillage", ChangeLayerOutVillage);
+  v("ChangeLayerInsideDungeon", ChangeLayerInsideDungeon);
+  v("ChangeLayerOutDungeon", ChangeLayerOutDungeon);
+  v("ZoomMin", ZoomMin);
+  v("ZoomMax", ZoomMax);
+  v("pinching", pinching);
+  v("PinchIn", PinchIn);
+  v("PinchOut", PinchOut);
+  v("sx", sx);
+  v("sy", sy);
+  v("PX", PX);
+  v("PY", PY);
+}
+
+void camera::place(double left, double top) {
+  View& view = rt().view();
+  view.x = left;
+  view.y = top;
+  nx = left;
+  ny = top;
+}
+
+void camera::set_size(double vw, double vh) {
+  View& view = rt().view();
+  view.w = vw;
+  view.h = vh;
+}
+
+void camera::publish() {
+  const View& view = rt().view();
+  x1 = view.x;
+  y1 = view.y;
+  w = view.w;
+  h = view.h;
+  x2 = x1 + w;
+  y2 = y1 + h;
+  CenterX = x1 + w / 2;
+  CenterY = y1 + h / 2;
+}
+
+void camera::clamp_pan(double& left, double& top) const {
+  double lx0 = 0, ly0 = 0, lx1 = rt().room_def().width - w, ly1 = rt().room_def().height - h;
+  if (village_view()) {
+    if (village* v = village_of(rt())) {
+      lx0 = v->XStart;
+      lx1 = v->XEnd - w;
+      ly0 = v->YStart;
+      ly1 = v->YEnd - h;
+    }
+  }
+  if (dungeon_view()) {
+    if (dungeon* d = rt().get<dungeon>(Dungeon)) {
+      lx0 = d->XStart;
+      lx1 = d->XEnd - w;
+      ly0 = d->YStart;
+      ly1 = d->YEnd - h;
+    }
+  }
+  left = std::max(lx0, std::min(left, lx1));
+  top = std::max(ly0, std::min(top, ly1));
+}
+
+void camera::on_begin_frame() {
+  // The follow and the automatic view switches come with the villagers.
+}
+
+void camera::on_frame() {
+  if (Posiziona == 0) {
+    double cx = rt().room_def().width / 2, cy = rt().room_def().height / 2;
+    if (village* v = village_of(rt())) {
+      cx = v->x;
+      cy = v->y;
+    }
+    place(cx - rt().view().w / 2, cy - rt().view().h / 2);
+    Posiziona = 1;
+  }
+  publish();
+}
+
+void camera::on_gesture(const Gesture& g) {
+  if (rt().room() != R_Map) return;
+  GUI* gui = rt().first<GUI>();
+  bool portrait = !gui || gui->ScreenPortrait == 1;
+  switch (g.type) {
+    case GestureType::DragStart:
+      if (g.finger == 0) {
+        PX = g.room_x;
+        PY = g.room_y;
+      }
+      break;
+    case GestureType::Dragging: {
+      if (g.finger != 0 || pinching == 1 || (gui && gui->TapVillager != 0)) break;
+      if (dungeon_view() && !rt().exists(Dungeon)) break;
+      double left = x1 - (g.room_x - PX), top = y1 - (g.room_y - PY);
+      clamp_pan(left, top);
+      place(left, top);
+      publish();
+      break;
+    }
+    case GestureType::PinchStart:
+      pinching = 1;
+      sx = g.room_x;
+      sy = g.room_y;
+      break;
+    case GestureType::PinchIn:
+      if (pinching != 1 || PinchOut != 0) break;
+      PinchIn = 1;
+      ZoomMax = village_view() ? 300 : dungeon_view() ? 200 : 900;
+      if (dungeon_view() && !rt().exists(Dungeon)) break;
+      if (portrait) {
+        if (zoomWidth < ZoomMax) {
+          zoomWidth *= 1.1;
+          zoomHeight *= 1.1;
+          set_size(zoomWidth, zoomHeight);
+          double left = sx - w / 2, top = sy - h / 2;
+          clamp_pan(left, top);
+          place(left, top);
+        }
+      } else if (zoomHeight < 300) {
+        zoomWidth *= 1.1;
+        zoomHeight *= 1.1;
+        set_size(zoomWidth, zoomHeight);
+        place(CenterX - w / 2 * 1.1, CenterY - h / 2 * 1.1);
+      }
+      break;
+    case GestureType::PinchOut:
+      if (pinching != 1 || PinchIn != 0) break;
+      PinchOut = 1;
+      if (dungeon_view() && !rt().exists(Dungeon)) break;
+      if (portrait) {
+        if (zoomWidth > ZoomMin) {
+          zoomWidth /= 1.1;
+          zoomHeight /= 1.1;
+          set_size(zoomWidth, zoomHeight);
+          double left = sx - w / 2, top = sy - h / 2;
+          clamp_pan(left, top);
+          place(left, top);
+        }
+      } else if (zoomHeight > 120) {
+        zoomWidth /= 1.1;
+        zoomHeight /= 1.1;
+        set_size(zoomWidth, zoomHeight);
+        place(CenterX - w / 2 / 1.1, CenterY - h / 2 / 1.1);
+      }
+      break;
+    case GestureType::PinchEnd: {
+      pinching = PinchIn = PinchOut = 0;
+      if (dungeon_view() && !rt().exists(Dungeon)) break;
+      double left = sx - w / 2, top = sy - h / 2;
+      clamp_pan(left, top);
+      place(left, top);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void change_camera_zoom(Runtime& rt) {
+  camera* c = rt.first<camera>();
+  if (!c) return;
+  village* v = village_of(rt);
+  double vx = v ? v->x : rt.room_def().width / 2, vy = v ? v->y : rt.room_def().height / 2;
+  if (c->village_view()) {
+    if (c->zoomWidth > 300) {
+      c->zoomHeight = 300 / c->zoomWidth * c->zoomHeight;
+      c->zoomWidth = 300;
+      c->set_size(c->zoomWidth, c->zoomHeight);
+    }
+    c->place(vx - rt.view().w / 2, vy - rt.view().h / 2);
+  } else if (c->dungeon_view()) {
+    if (c->zoomWidth > 200) {
+      c->zoomHeight = 200 / c->zoomWidth * c->zoomHeight;
+      c->zoomWidth = 200;
+      c->set_size(c->zoomWidth, c->zoomHeight);
+    }
+  } else {
+    c->zoomHeight = 500 / c->zoomWidth * c->zoomHeight;
+    c->zoomWidth = 500;
+    c->set_size(c->zoomWidth, c->zoomHeight);
+    c->place(vx - rt.view().w / 2, vy - rt.view().h / 2);
+  }
+}
+
+}  // namespace hm

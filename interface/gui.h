@@ -1,0 +1,92 @@
+#pragma once
+// The interface object `GUI`: panel flags, the selection, the interface
+// units, toasts, menus and dialogs, and the one tap dispatcher.
+
+#include <string>
+
+#include "core/object.h"
+
+namespace hm {
+
+class GUI : public Object {
+ public:
+  explicit GUI(Runtime& rt) : Object(rt) {}
+  const char* kind() const override { return "GUI"; }
+
+  void on_create() override;
+  void on_timer(int k) override;
+  void on_frame() override;
+  void on_draw() override;
+  void on_draw_overlay() override;
+  void on_draw_overlay_end() override;
+  void on_gesture(const Gesture& g) override;
+  void fields(FieldVisitor& v) override;
+
+  // Raises a toast for 40 frames; the text goes through the translator.
+  void toast(const std::string& italian);
+  // The same without the translator (the save retry's two toasts).
+  void toast_untranslated(const std::string& text);
+  // The tap dispatcher: gui units and room pixels.
+  void tap(double gx, double gy, double rx, double ry);
+  // The selected villager's sex, for the translator's "Mago".
+  bool selected_is_female() const;
+
+  // references
+  double cam = NONE;
+  double Village = NONE;
+  // interface units
+  double ww = 1920, hh = 1920, Rateo = 0.56, Scale = 1.7, ScreenPortrait = 1, ScreenLandscape = 1,
+         DH = 0, YoffAds = 0;
+  // last tap
+  double X = 0, Y = 0, SelectTargetX = 0, SelectTargetY = 0;
+  // loading and toast
+  double Fade = 0;
+  Value ToastMessage = "";
+  // network
+  double CountConnessione = 0;
+  // menus and dialogs
+  double EspandiMenu = 0, ConfermaNuovaPartita = 0, ConfermaSalvaPartita = 0,
+         ConfermaCaricaPartita = 0, ConfermaTutorial = 0, ConfermaAssistenza = 0,
+         ConfermaSupporto = 0;
+  // tutorial
+  double ShowTutorial = 0, TutorialImage = 0, SetImageTutorial = 0, TutorialIniziale = 0,
+         TutorialBestie = 0;
+  // selection
+  double SeguiVillager = NONE, SeguiVillagerApp = NONE, TapVillager = 0, EspandiMenuVillager = 0;
+  // job change
+  double ChangeLavoro = 0, ChangingLavoro = 0;
+  // in-game screen
+  double EspandiIconeRisorse = 1, UccidiVillager = 0;
+  // heroes and squads
+  double EspandiMenuEroe = 0, ChooseSoldatiEroe = 0, ChooseEroeTarget = 0;
+  double EroeTarget = NONE, EroeID = NONE;
+  Value AssegnaBestia = NONE;
+  double HpEroe = 0, MaxHpEroe = 0, HpBestia = 0, MaxHpBestia = 0;
+  double HpSoldato[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+  double MaxHpSoldato[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+  // house panel
+  Value Casa = "";
+  double EspandiMenuCase = 0, Ncount1 = 0, Ncount2 = 0, Ncount3 = 0;
+
+ private:
+  bool in_circle(double cx, double cy, double r) const;
+  bool any_dialog() const;
+  void open_cover();
+  void start_game_room();
+  void save_from_dialog();
+  void tap_main_menu();
+  void tap_game_menu();
+  bool tap_dialogs();
+  void tap_tutorial();
+  void tutorial_range(int& first, int& last) const;
+  void draw_menu_start();
+  void draw_menu_game();
+  void draw_dialog(const std::string& q, const std::string& note, bool yes, double note_y,
+                   double q_wrap);
+  void draw_tutorial();
+  void draw_toast(double x, double y);
+  void text(double x, double y, const std::string& s, double scale, double wrap = -1,
+            double sep = -1);
+};
+
+}  // namespace hm

@@ -1,0 +1,20 @@
+#pragma once
+// Text files and folders, as the save routines use them.
+
+#include <optional>
+#include <string>
+
+namespace hm::files {
+
+bool exists(const std::string& path);
+// The first line, without its line end; nothing when the file cannot be read.
+std::optional<std::string> read_first_line(const std::string& path, std::size_t max_bytes = 64u << 20);
+// Writes the text with no line end, flushed to disk before it returns.
+bool write_text(const std::string& path, const std::string& text);
+bool remove(const std::string& path);
+bool rename(const std::string& from, const std::string& to);
+bool dir_exists(const std::string& path);
+bool make_dirs(const std::string& path);
+std::string join(const std::string& dir, const std::string& name);
+
+}  // namespace hm::files

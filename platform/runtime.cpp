@@ -1,0 +1,349 @@
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/geometry.h"
+
+namespace hm {
+
+// ---------------------------------------------------------------- Instance
+
+Draw& Instance::draw() const { return rt_.draw(); }
+
+void Instance::on_draw() {
+  if (sprite_index < 0) return;
+  draw().sprite(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
+                image_blend, image_alpha);
+}
+
+void Instance::set_timer(int k, double frames) {
+  if (k < 0 || k >= static_cast<int>(timers_.size())) return;
+  Timer& t = timers_[k];
+  if (!(frames > 0)) {  // also stops on NaN
+    t.running = false;
+    return;
+  }
+  double v = frames;
+  if (t.fired == rt_.frame()) {
+    v += t.carry;
+    t.carry = 0;
+    t.fired = -1;
+  }
+  t.value = v;
+  t.running = true;
+  t.armed_in_phase = rt_.in_timer_phase() ? rt_.frame() : -1;
+}
+
+double Instance::timer(int k) const {
+  if (k < 0 || k >= static_cast<int>(timers_.size())) return -1;
+  return timers_[k].running ? timers_[k].value : -1;
+}
+
+bool Instance::timer_running(int k) const {
+  return k >= 0 && k < static_cast<int>(timers_.size()) && timers_[k].running;
+}
+
+void Instance::run_timers() {
+  const long long f = rt_.frame();
+  for (int k = 0; k < static_cast<int>(timers_.size()) && alive_; ++k) {
+    Timer& t = timers_[k];
+    if (!t.running || t.armed_in_phase == f) continue;
+    t.value -= 1;
+    if (t.value <= 0) {
+      t.running = false;
+      t.carry = t.value;
+      t.fired = f;
+      on_timer(k);
+    }
+  }
+}
+
+void Instance::path_start(double speed) {
+  path_speed_ = speed;
+  path_next_ = 1;
+  path_active_ = path.size() >= 1;
+  if (path_active_ && path.size() == 1) path_next_ = 0;
+}
+
+void Instance::path_stop() {
+  path_active_ = false;
+  path_next_ = 0;
+}
+
+void Instance::advance_motion() {
+  if (path_active_) {
+    double budget = path_speed_;
+    while (path_active_) {
+      if (path_next_ >= path.size()) {
+        path_active_ = false;
+        on_path_end();
+        break;
+      }
+      const PathPoint& p = path.points[path_next_];
+      double dx = p.x - x, dy = p.y - y;
+      double d = std::hypot(dx, dy);
+      if (d > 0) direction = point_direction(x, y, p.x, p.y);
+      if (d <= budget || d == 0) {
+        // Reaching a point: the last one is landed on exactly.
+        x = p.x;
+        y = p.y;
+        budget -= d;
+        ++path_next_;
+        if (path_next_ >= path.size()) {
+          path_active_ = false;
+          on_path_end();
+          break;
+        }
+        if (budget <= 0) break;
+      } else {
+        if (budget <= 0) break;
+        x += dx / d * budget;
+        y += dy / d * budget;
+        break;
+      }
+    }
+  }
+  if (speed != 0 && alive_) {
+    x += lengthdir_x(speed, direction);
+    y += lengthdir_y(speed, direction);
+  }
+}
+
+// ---------------------------------------------------------------- Runtime
+
+Runtime::Runtime(Settings settings, std::unique_ptr<Device> device, std::unique_ptr<AdService> ads)
+    : settings_(std::move(settings)),
+      device_(std::move(device)),
+      ads_(std::move(ads)),
+      draw_(draw_list_) {
+  if (!device_) device_ = std::make_unique<DesktopDevice>(settings_, 540, 960);
+  if (!ads_) ads_ = std::make_unique<StandInAds>();
+  random_.set_seed(seeds_.fresh());
+}
+
+Runtime::~Runtime() {
+  // Instances may reach the runtime from their destructors; keep it whole.
+  instances_.clear();
+}
+
+void Runtime::define_room(int id, RoomDef def) { rooms_[id] = std::move(def); }
+
+const RoomDef& Runtime::room_def() const {
+  static const RoomDef none;
+  auto it = rooms_.find(room_);
+  return it == rooms_.end() ? none : it->second;
+}
+
+void Runtime::start(int room) {
+  first_room_ = room;
+  make_room(room);
+}
+
+void Runtime::goto_room(int room) {
+  if (rooms_.count(room)) pending_room_ = room;
+}
+
+void Runtime::restart_game() { pending_restart_game_ = true; }
+
+void Runtime::register_instance(std::unique_ptr<Instance> inst) {
+  inst->id = next_id_;
+  next_id_ += 1;
+  inst->order_ = next_order_++;
+  by_id_[static_cast<long long>(inst->id)] = inst.get();
+  instances_.push_back(std::move(inst));
+}
+
+Instance* Runtime::find(double id) const {
+  if (!(id >= 100001) || id != std::floor(id)) return nullptr;
+  auto it = by_id_.find(static_cast<long long>(id));
+  if (it == by_id_.end() || !it->second->alive()) return nullptr;
+  return it->second;
+}
+
+void Runtime::destroy(Instance* inst) {
+  if (!inst || !inst->alive_) return;
+  inst->alive_ = false;
+  inst->path_active_ = false;
+  inst->on_destroy();
+}
+
+std::size_t Runtime::instance_total() const {
+  std::size_t n = 0;
+  for (auto& p : instances_)
+    if (p->alive()) ++n;
+  return n;
+}
+
+std::vector<Instance*> Runtime::snapshot() const {
+  std::vector<Instance*> out;
+  out.reserve(instances_.size());
+  for (auto& p : instances_)
+    if (p->alive()) out.push_back(p.get());
+  return out;
+}
+
+void Runtime::make_room(int room) {
+  room_ = room;
+  auto it = rooms_.find(room);
+  if (it == rooms_.end()) return;
+  const RoomDef& def = it->second;
+  tiles_.clear();
+  for (const LayerDef& l : def.layers) tiles_.add(l.name, l.depth, l.tileset, l.visible);
+  if (def.make) def.make(*this);
+  for (Instance* i : snapshot())
+    if (i->alive()) i->on_room_start();
+}
+
+void Runtime::change_room() {
+  if (pending_restart_game_) {
+    pending_restart_game_ = false;
+    pending_room_ = -1;
+    for (Instance* i : snapshot())
+      if (i->alive()) i->on_room_end();
+    for (auto& p : instances_) p->alive_ = false;
+    reap();
+    grids_.clear();
+    draw_.reset_surfaces();
+    if (on_restart_) on_restart_(*this);
+    make_room(first_room_);
+    return;
+  }
+  if (pending_room_ < 0) return;
+  int next = pending_room_;
+  pending_room_ = -1;
+  for (Instance* i : snapshot())
+    if (i->alive()) i->on_room_end();
+  // Teardown discards without destroy handlers: nothing may write into an
+  // object that is already gone, and no object makes a replacement now.
+  for (auto& p : instances_)
+    if (!p->persistent) {
+      p->alive_ = false;
+      p->path_active_ = false;
+    }
+  reap();
+  make_room(next);
+}
+
+void Runtime::reap() {
+  auto dead = std::stable_partition(instances_.begin(), instances_.end(),
+                                    [](const std::unique_ptr<Instance>& p) { return p->alive(); });
+  for (auto it = dead; it != instances_.end(); ++it) by_id_.erase(static_cast<long long>((*it)->id));
+  instances_.erase(dead, instances_.end());
+}
+
+void Runtime::locate(Gesture& g) const {
+  double dw = device_->display_width(), dh = device_->display_height();
+  if (dw <= 0 || dh <= 0) return;
+  g.gui_x = g.display_x * (gui_w_ > 0 ? gui_w_ : dw) / dw;
+  g.gui_y = g.display_y * (gui_h_ > 0 ? gui_h_ : dh) / dh;
+  g.room_x = view_.x + g.display_x * view_.w / dw;
+  g.room_y = view_.y + g.display_y * view_.h / dh;
+}
+
+void Runtime::gui_to_display(double gx, double gy, double& dx, double& dy) const {
+  double dw = device_->display_width(), dh = device_->display_height();
+  dx = gui_w_ > 0 ? gx * dw / gui_w_ : gx;
+  dy = gui_h_ > 0 ? gy * dh / gui_h_ : gy;
+}
+
+void Runtime::room_to_display(double rx, double ry, double& dx, double& dy) const {
+  double dw = device_->display_width(), dh = device_->display_height();
+  dx = view_.w > 0 ? (rx - view_.x) * dw / view_.w : rx;
+  dy = view_.h > 0 ? (ry - view_.y) * dh / view_.h : ry;
+}
+
+void Runtime::step() {
+  if (ended_) return;
+  ++frame_;
+
+  // 1. begin of frame
+  for (Instance* i : snapshot())
+    if (i->alive()) i->on_begin_frame();
+
+  // 2. timers
+  in_timer_phase_ = true;
+  for (Instance* i : snapshot())
+    if (i->alive()) i->run_timers();
+  in_timer_phase_ = false;
+
+  // 3. answers of the services, keys and gestures
+  std::vector<AdEvent> events = ads_->take_events();
+  for (const AdEvent& e : events)
+    for (Instance* i : snapshot())
+      if (i->alive()) i->on_ad_event(e);
+  std::vector<Key> keys;
+  keys.swap(keys_);
+  for (Key k : keys)
+    for (Instance* i : snapshot())
+      if (i->alive()) i->on_key(k);
+  std::vector<Gesture> gestures;
+  gestures.swap(gestures_);
+  for (Gesture& g : gestures) {
+    locate(g);
+    for (Instance* i : snapshot())
+      if (i->alive()) i->on_gesture(g);
+  }
+
+  // 4. frame work: the first-runner, then the rest in creation order; what is
+  // made here does its first frame work next frame.
+  std::vector<Instance*> work = snapshot();
+  std::stable_partition(work.begin(), work.end(), [](Instance* i) { return i->frame_first(); });
+  for (Instance* i : work)
+    if (i->alive()) i->on_frame();
+
+  // 5. path following and self-motion
+  for (Instance* i : snapshot())
+    if (i->alive()) i->advance_motion();
+
+  // 6. drawing
+  draw_frame();
+
+  // 7. memory of the destroyed, then a room change asked for
+  reap();
+  change_room();
+}
+
+void Runtime::draw_frame() {
+  draw_list_.clear();
+  struct Item {
+    double depth;
+    int kind;  // 0 tile layer, 1 instance
+    long long order;
+    Instance* inst;
+    int layer;
+  };
+  std::vector<Item> items;
+  for (std::size_t l = 0; l < tiles_.size(); ++l) {
+    const TileLayer* tl = tiles_.get(static_cast<int>(l));
+    if (tl->visible()) items.push_back({tl->depth(), 0, static_cast<long long>(l), nullptr, static_cast<int>(l)});
+  }
+  for (auto& p : instances_)
+    if (p->alive() && p->visible) items.push_back({p->depth, 1, p->order_, p.get(), -1});
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    if (a.kind != b.kind) return a.kind < b.kind;
+    return a.order < b.order;
+  });
+  draw_.set_space(Space::Room);
+  for (const Item& it : items) {
+    if (it.kind == 0) {
+      draw_.tile_layer(it.layer);
+    } else if (it.inst->alive()) {
+      it.inst->on_draw();
+    }
+  }
+  // A drawing handler that forgot its target or blend must not spoil the overlay.
+  if (draw_.space() == Space::Surface) draw_.surface_reset_target();
+  if (draw_.blend() != Blend::Normal) draw_.blend_mode(Blend::Normal);
+  draw_.set_space(Space::Gui);
+  for (Instance* i : snapshot())
+    if (i->alive() && i->visible) i->on_draw_overlay();
+  for (Instance* i : snapshot())
+    if (i->alive() && i->visible) i->on_draw_overlay_end();
+  double bx, by, bw, bh;
+  if (ads_->banner_visible(bx, by, bw, bh)) draw_.banner_strip(bx, by, bw, bh);
+  draw_.set_space(Space::Room);
+}
+
+}  // namespace hm

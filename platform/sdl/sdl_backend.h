@@ -1,0 +1,21 @@
+#pragma once
+// The SDL2 back end: a window with an accelerated renderer, and an offscreen
+// software renderer that writes screenshots without any display.
+
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+
+namespace hm {
+
+class Settings;
+
+// A portrait window of the given size; nothing when no display can be opened.
+std::unique_ptr<Backend> make_window_backend(const Settings& settings, int w, int h);
+
+// Draws the runtime's last frame with SDL's software renderer into a PNG of
+// the display's size. Needs no video driver.
+bool render_screenshot(const Runtime& rt, const std::string& font_path, const std::string& png_path);
+
+}  // namespace hm

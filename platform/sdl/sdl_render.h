@@ -1,0 +1,63 @@
+#pragma once
+// Turns a draw list into pixels with an SDL_Renderer: sprites and tile sets
+// painted by the art code on first use, text in the DejaVu font.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/draw.h"
+
+namespace hm {
+
+class Runtime;
+
+class SdlRenderer {
+ public:
+  SdlRenderer(SDL_Renderer* r, std::string font_path);
+  ~SdlRenderer();
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Clears the output and draws the runtime's last frame at the display size.
+  void render(const Runtime& rt, int out_w, int out_h);
+  bool custom_blend_supported() const { return cut_blend_ok_; }
+
+ private:
+  struct Xform {
+    double ox = 0, oy = 0, kx = 1, ky = 1;
+    double sx(double x) const { return (x - ox) * kx; }
+    double sy(double y) const { return (y - oy) * ky; }
+  };
+  Xform xform(const Runtime& rt, Space s, int out_w, int out_h) const;
+  SDL_Texture* sprite_texture(int spr);
+  SDL_Texture* tileset_texture(int ts);
+  TTF_Font* font(int px);
+  void draw_sprite(const DrawCmd& c, const Xform& t);
+  void draw_text(const DrawCmd& c, const Xform& t);
+  void draw_tiles(const Runtime& rt, const DrawCmd& c, const Xform& t);
+  void draw_rect(const DrawCmd& c, const Xform& t);
+  void draw_circle(const DrawCmd& c, const Xform& t);
+  SDL_BlendMode blend_for(Blend b) const;
+
+  SDL_Renderer* r_;
+  std::string font_path_;
+  std::unordered_map<int, SDL_Texture*> sprites_;
+  std::unordered_map<int, SDL_Texture*> tilesets_;
+  std::map<int, TTF_Font*> fonts_;
+  struct Surf {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+  };
+  std::unordered_map<int, Surf> surfaces_;
+  Blend blend_ = Blend::Normal;
+  SDL_BlendMode cut_mode_ = SDL_BLENDMODE_BLEND;
+  bool cut_blend_ok_ = false;
+  int out_w_ = 0, out_h_ = 0;
+};
+
+}  // namespace hm

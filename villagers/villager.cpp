@@ -1,0 +1,1 @@
+// The villager agent arrives with the world controller's starting population.
