@@ -1,0 +1,33 @@
+#pragma once
+// A whole game on a headless runtime, for tests: step frames, tap, and reach a
+// running game room.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/runtime.h"
+
+namespace hm::test {
+
+class TestGame {
+ public:
+  // A reproducible run (fresh seeds follow from `seed`), display 540 x 960.
+  explicit TestGame(std::uint32_t seed = 7, Settings settings = Settings());
+  Runtime& rt() { return *rt_; }
+
+  void step(int frames = 1);
+  // A tap in interface units, or at a room pixel, dispatched in the next frame.
+  void tap_gui(double x, double y);
+  void tap_room(double x, double y);
+  // From launch to the first frame of R_Map after "NUOVA PARTITA" (the frame
+  // of the world build); returns that frame.
+  long long new_game();
+  // Steps until the loading cover has gone (at most `limit` frames).
+  void settle(int limit = 40);
+
+ private:
+  std::unique_ptr<Runtime> rt_;
+};
+
+}  // namespace hm::test
