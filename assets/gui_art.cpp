@@ -21,19 +21,25 @@ void paint_fade(C& c, int) {
 }
 
 void paint_panel(C& c, int frame) {
-  // Parchment panels with a wooden frame; each use has its own tint.
-  static const int tint[3][3] = {{228, 206, 160}, {236, 220, 182}, {214, 190, 140}};
+  // Dark panels, so the menus' white text reads: slate for the in-game menu,
+  // walnut for dialogs, deep moss for the main menu; a thin brass frame.
+  static const int tint[3][3] = {{34, 42, 58}, {58, 40, 28}, {30, 48, 36}};
   const int* t = tint[frame % 3];
   for (int y = 0; y < c.h; ++y)
     for (int x = 0; x < c.w; ++x) {
-      int n = static_cast<int>(noise(x, y, 7 + frame) % 14) - 7;
-      c.set(x, y, C::rgba(t[0] + n, t[1] + n, t[2] + n));
+      int n = static_cast<int>(noise(x / 2, y / 2, 7 + frame) % 9) - 4;
+      int shade = (y * 12) / c.h;
+      c.set(x, y, C::rgba(t[0] + n + shade, t[1] + n + shade, t[2] + n + shade, 240));
     }
-  std::uint32_t wood = C::rgba(104, 66, 34), dark = C::rgba(62, 38, 18);
-  for (int i = 0; i < 4; ++i) c.frame(i, i, c.w - 1 - i, c.h - 1 - i, i == 0 || i == 3 ? dark : wood);
+  std::uint32_t brass = C::rgba(176, 140, 64), dark = C::rgba(20, 14, 8);
+  c.frame(0, 0, c.w - 1, c.h - 1, dark);
+  c.frame(2, 2, c.w - 3, c.h - 3, brass);
+  c.frame(3, 3, c.w - 4, c.h - 4, brass);
+  c.frame(5, 5, c.w - 6, c.h - 6, C::rgba(120, 96, 44));
   for (int k = 0; k < 4; ++k) {
-    int cx = k % 2 ? c.w - 6 : 5, cy = k / 2 ? c.h - 6 : 5;
-    c.disc(cx + 0.5, cy + 0.5, 2.5, C::rgba(200, 170, 60));
+    int cx = k % 2 ? c.w - 9 : 8, cy = k / 2 ? c.h - 9 : 8;
+    c.disc(cx + 0.5, cy + 0.5, 3.5, brass);
+    c.disc(cx + 0.5, cy + 0.5, 1.5, C::rgba(240, 210, 120));
   }
 }
 
@@ -58,30 +64,61 @@ void paint_flag(C& c, int frame) {
   c.frame(1, 3, w - 2, h - 4, C::rgba(40, 30, 20));
 }
 
+// 5 x 7 capitals for the logo's name.
+const char* glyph(char ch) {
+  switch (ch) {
+    case 'H': return "10001100011000111111100011000110001";
+    case 'O': return "01110100011000110001100011000101110";
+    case 'L': return "10000100001000010000100001000011111";
+    case 'W': return "10001100011000110101101011101110001";
+    case 'M': return "10001110111010110001100011000110001";
+    case 'E': return "11111100001000011110100001000011111";
+    case 'R': return "11110100011000111110101001001010001";
+    default: return "00000000000000000000000000000000000";
+  }
+}
+
+void pixel_word(C& c, const char* word, int x0, int y0, int px, std::uint32_t fill, std::uint32_t edge) {
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; word[i]; ++i) {
+      const char* g = glyph(word[i]);
+      for (int gy = 0; gy < 7; ++gy)
+        for (int gx = 0; gx < 5; ++gx) {
+          if (g[gy * 5 + gx] != '1') continue;
+          int x = x0 + (i * 6 + gx) * px, y = y0 + gy * px;
+          if (pass == 0)
+            c.rect(x - 2, y - 2, x + px + 1, y + px + 1, edge);
+          else
+            c.rect(x, y, x + px - 1, y + px - 1, fill);
+        }
+    }
+}
+
 void paint_logo(C& c, int) {
-  // A walled hamlet on a hill under a moon: the game's mark.
+  // The name over a walled hamlet on a hill under a moon.
   c.fill(0);
   int w = c.w, h = c.h;
-  c.disc(w * 0.5, h * 0.62, w * 0.46, C::rgba(70, 120, 60));
-  c.disc(w * 0.5, h * 0.66, w * 0.42, C::rgba(86, 142, 70));
-  c.disc(w * 0.78, h * 0.2, w * 0.08, C::rgba(250, 240, 200));
-  std::uint32_t stone = C::rgba(150, 146, 136), roof = C::rgba(170, 60, 40);
-  c.rect(static_cast<int>(w * 0.2), static_cast<int>(h * 0.45), static_cast<int>(w * 0.8),
-         static_cast<int>(h * 0.62), stone);
-  for (int k = 0; k < 7; ++k) {
-    int x0 = static_cast<int>(w * 0.2 + k * w * 0.1);
-    c.rect(x0, static_cast<int>(h * 0.41), x0 + static_cast<int>(w * 0.05), static_cast<int>(h * 0.45), stone);
-  }
+  double hx = w * 0.5, hy = h * 1.05;
+  c.disc(hx, hy, h * 0.62, C::rgba(58, 104, 52));
+  c.disc(hx, hy + 6, h * 0.58, C::rgba(76, 132, 64));
+  c.disc(w * 0.86, h * 0.16, h * 0.07, C::rgba(250, 240, 200));
+  std::uint32_t stone = C::rgba(150, 146, 136), roof = C::rgba(176, 62, 40), dark = C::rgba(70, 44, 22);
+  int wx0 = static_cast<int>(w * 0.34), wx1 = static_cast<int>(w * 0.66);
+  int wy0 = static_cast<int>(h * 0.58), wy1 = static_cast<int>(h * 0.72);
+  c.rect(wx0, wy0, wx1, wy1, stone);
+  for (int x = wx0; x + 8 <= wx1; x += 18) c.rect(x, wy0 - 8, x + 8, wy0, stone);
   for (int k = 0; k < 3; ++k) {
-    int cx = static_cast<int>(w * (0.32 + k * 0.18));
-    int top = static_cast<int>(h * (0.22 + (k % 2) * 0.06));
-    for (int y = top; y < static_cast<int>(h * 0.4); ++y) {
-      int half = (y - top) / 2 + 2;
+    int cx = static_cast<int>(w * (0.41 + k * 0.09));
+    int top = static_cast<int>(h * (0.40 + (k % 2) * 0.05));
+    for (int y = top; y < wy0 - 8; ++y) {
+      int half = (y - top) * 2 / 3 + 2;
       for (int x = cx - half; x <= cx + half; ++x) c.set(x, y, roof);
     }
   }
-  c.rect(static_cast<int>(w * 0.45), static_cast<int>(h * 0.52), static_cast<int>(w * 0.55),
-         static_cast<int>(h * 0.62), C::rgba(70, 44, 22));
+  c.rect(static_cast<int>(w * 0.485), static_cast<int>(h * 0.63), static_cast<int>(w * 0.515), wy1, dark);
+  int px = 8, word_w = 10 * 6 * px - px;
+  pixel_word(c, "HOLLOWMERE", (w - word_w) / 2, static_cast<int>(h * 0.1), px,
+             C::rgba(250, 226, 140), C::rgba(60, 34, 16));
 }
 
 void paint_gear(C& c, int) {
@@ -98,13 +135,44 @@ void paint_gear(C& c, int) {
 
 void paint_banner(C& c, int) { c.fill(C::rgba(30, 30, 30, 255)); }
 
+void paint_backdrop(C& c, int) {
+  // Dusk over rolling hills, a lake and a far-off walled village.
+  int w = c.w, h = c.h;
+  for (int y = 0; y < h; ++y) {
+    double t = static_cast<double>(y) / h;
+    int r = static_cast<int>(30 + 90 * t), g = static_cast<int>(28 + 60 * t), b = static_cast<int>(70 + 40 * t);
+    for (int x = 0; x < w; ++x) c.set(x, y, C::rgba(r, g, b));
+  }
+  for (int k = 0; k < 60; ++k) {
+    int sx = static_cast<int>(noise(k, 1, 3) % w), sy = static_cast<int>(noise(k, 2, 3) % (h / 2));
+    c.set(sx, sy, C::rgba(240, 236, 210));
+  }
+  auto hill = [&](double base, double amp, double freq, double phase, std::uint32_t col) {
+    for (int x = 0; x < w; ++x) {
+      int top = static_cast<int>(h * base + amp * std::sin(x * freq + phase));
+      for (int y = top; y < h; ++y) c.set(x, y, col);
+    }
+  };
+  hill(0.62, 12, 0.031, 0.5, C::rgba(46, 58, 72));
+  hill(0.70, 10, 0.047, 2.0, C::rgba(40, 70, 52));
+  for (int y = static_cast<int>(h * 0.78); y < static_cast<int>(h * 0.84); ++y)
+    for (int x = w / 5; x < w * 4 / 5; ++x) c.set(x, y, C::rgba(52, 84, 120));
+  hill(0.86, 8, 0.06, 1.0, C::rgba(34, 60, 38));
+  int vx = w * 2 / 3, vy = static_cast<int>(h * 0.66);
+  c.rect(vx - 22, vy, vx + 22, vy + 10, C::rgba(70, 70, 76));
+  for (int k = -2; k <= 2; ++k) c.rect(vx + k * 8 - 2, vy - 6, vx + k * 8 + 2, vy, C::rgba(90, 50, 40));
+  c.set(vx - 10, vy + 4, C::rgba(250, 210, 110));
+  c.set(vx + 6, vy + 3, C::rgba(250, 210, 110));
+}
+
 const SpriteInfo kSprites[] = {
     {"spr_fade", 64, 64, 0, 0, 1, paint_fade},
-    {"spr_gui_menu", 64, 64, 0, 0, 3, paint_panel},
+    {"spr_gui_menu", 240, 320, 0, 0, 3, paint_panel},
     {"spr_button_lingua", 48, 36, 24, 18, 2, paint_flag},
-    {"spr_logo", 512, 512, 0, 0, 1, paint_logo},
+    {"spr_logo", 784, 360, 0, 0, 1, paint_logo},
     {"spr_gui_settings", 256, 256, 128, 128, 1, paint_gear},
     {"spr_ads_banner", 8, 8, 0, 0, 1, paint_banner},
+    {"spr_menu_backdrop", 270, 480, 0, 0, 1, paint_backdrop},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@ enum GuiSprite : int {
   spr_logo = 3,
   spr_gui_settings = 4,   // the gear button
   spr_ads_banner = 5,     // the strip behind a top banner
+  spr_menu_backdrop = 6,  // what the start room's view shows
 };
 
 }  // namespace hm::assets

@@ -1,6 +1,7 @@
 #include "interface/menu_principale.h"
 
 #include "assets/art.h"
+#include "assets/gui_art.h"
 #include "core/map.h"
 #include "interface/ads.h"
 #include "interface/fade.h"
@@ -56,6 +57,11 @@ void menu_principale::on_frame() {
     AvviaGioco = 1;
     set_timer(0, 1);
   }
+}
+
+void menu_principale::on_draw() {
+  const View& v = rt().view();
+  draw().sprite_stretched(assets::spr_menu_backdrop, 0, v.x, v.y, v.w, v.h);
 }
 
 void menu_principale::on_draw_overlay() {

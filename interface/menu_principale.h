@@ -13,6 +13,7 @@ class menu_principale : public Object {
   void on_create() override;
   void on_timer(int k) override;
   void on_frame() override;
+  void on_draw() override;
   void on_draw_overlay() override;
   void fields(FieldVisitor& v) override;
 

@@ -115,6 +115,7 @@ class Runtime {
   const Draw& draw() const { return draw_; }
   const DrawList& draw_list() const { return draw_list_; }
   Device& device() { return *device_; }
+  const Device& device() const { return *device_; }
   AdService& ads() { return *ads_; }
   Settings& settings() { return settings_; }
 

@@ -15,10 +15,10 @@ namespace hm {
 
 namespace {
 
-bool read_to_png(SDL_Renderer* r, int w, int h, const std::string& path) {
+bool read_rgba(SDL_Renderer* r, int w, int h, std::vector<std::uint8_t>& rgba) {
   std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
   if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) != 0) return false;
-  std::vector<std::uint8_t> rgba(argb.size() * 4);
+  rgba.assign(argb.size() * 4, 0);
   for (std::size_t i = 0; i < argb.size(); ++i) {
     std::uint32_t p = argb[i];
     rgba[i * 4] = (p >> 16) & 0xff;
@@ -26,7 +26,12 @@ bool read_to_png(SDL_Renderer* r, int w, int h, const std::string& path) {
     rgba[i * 4 + 2] = p & 0xff;
     rgba[i * 4 + 3] = 255;
   }
-  return write_png(path, w, h, rgba);
+  return true;
+}
+
+bool read_to_png(SDL_Renderer* r, int w, int h, const std::string& path) {
+  std::vector<std::uint8_t> rgba;
+  return read_rgba(r, w, h, rgba) && write_png(path, w, h, rgba);
 }
 
 class WindowBackend : public Backend {
@@ -149,8 +154,15 @@ std::unique_ptr<Backend> make_window_backend(const Settings& settings, int w, in
 }
 
 bool render_screenshot(const Runtime& rt, const std::string& font_path, const std::string& png_path) {
-  int w = const_cast<Runtime&>(rt).device().display_width();
-  int h = const_cast<Runtime&>(rt).device().display_height();
+  int w = 0, h = 0;
+  std::vector<std::uint8_t> rgba;
+  return render_rgba(rt, font_path, w, h, rgba) && write_png(png_path, w, h, rgba);
+}
+
+bool render_rgba(const Runtime& rt, const std::string& font_path, int& w, int& h,
+                 std::vector<std::uint8_t>& rgba) {
+  w = rt.device().display_width();
+  h = rt.device().display_height();
   if (w <= 0 || h <= 0) return false;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -164,7 +176,7 @@ bool render_screenshot(const Runtime& rt, const std::string& font_path, const st
   {
     SdlRenderer renderer(r, font_path);
     renderer.render(rt, w, h);
-    ok = read_to_png(r, w, h, png_path);
+    ok = read_rgba(r, w, h, rgba);
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surf);

@@ -3,7 +3,9 @@
 // software renderer that writes screenshots without any display.
 
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 
@@ -17,5 +19,8 @@ std::unique_ptr<Backend> make_window_backend(const Settings& settings, int w, in
 // Draws the runtime's last frame with SDL's software renderer into a PNG of
 // the display's size. Needs no video driver.
 bool render_screenshot(const Runtime& rt, const std::string& font_path, const std::string& png_path);
+// The same frame as RGBA bytes, row by row, at the display's size.
+bool render_rgba(const Runtime& rt, const std::string& font_path, int& w, int& h,
+                 std::vector<std::uint8_t>& rgba);
 
 }  // namespace hm
