@@ -284,6 +284,80 @@ void SdlRenderer::draw_circle(const DrawCmd& c, const Xform& t) {
   }
 }
 
+const std::vector<std::uint32_t>* SdlRenderer::sprite_pixels(int spr, int frame, int& w, int& h) {
+  const assets::SpriteInfo* info = assets::sprite(spr);
+  if (!info) return nullptr;
+  w = info->w;
+  h = info->h;
+  long long key = static_cast<long long>(spr) * 4096 + frame;
+  auto it = sprite_px_.find(key);
+  if (it != sprite_px_.end()) return &it->second;
+  assets::Canvas c(info->w, info->h);
+  if (info->paint) info->paint(c, frame);
+  return &(sprite_px_[key] = std::move(c.px));
+}
+
+void SdlRenderer::cpu_blend(std::uint32_t& dst, int r, int g, int b, double a) {
+  if (blend_ == Blend::Cut) {
+    double da = (dst >> 24) / 255.0 * (1 - a);
+    dst = (static_cast<std::uint32_t>(std::lround(da * 255)) << 24) | (dst & 0xffffff);
+    return;
+  }
+  double da = (dst >> 24) / 255.0;
+  double oa = a + da * (1 - a);
+  auto mix = [&](int s, int d) {
+    return oa > 0 ? static_cast<int>(std::lround((s * a + d * da * (1 - a)) / oa)) : 0;
+  };
+  int dr = (dst >> 16) & 255, dg = (dst >> 8) & 255, db = dst & 255;
+  dst = (static_cast<std::uint32_t>(std::lround(oa * 255)) << 24) | (mix(r, dr) << 16) | (mix(g, dg) << 8) | mix(b, db);
+}
+
+void SdlRenderer::cpu_clear(Surf& s, int colour, double alpha) {
+  std::uint32_t v = (static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)) << 24) |
+                    (colour_red(colour) << 16) | (colour_green(colour) << 8) | colour_blue(colour);
+  std::fill(s.px.begin(), s.px.end(), v);
+}
+
+void SdlRenderer::cpu_rect(Surf& s, const DrawCmd& c) {
+  int x0 = std::max(0, static_cast<int>(std::floor(c.x))), y0 = std::max(0, static_cast<int>(std::floor(c.y)));
+  int x1 = std::min(s.w, static_cast<int>(std::ceil(c.x + c.w))), y1 = std::min(s.h, static_cast<int>(std::ceil(c.y + c.h)));
+  double a = std::clamp(c.alpha, 0.0, 1.0);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      cpu_blend(s.px[static_cast<std::size_t>(y) * s.w + x], colour_red(c.colour), colour_green(c.colour),
+                colour_blue(c.colour), a);
+}
+
+void SdlRenderer::cpu_sprite(Surf& s, const DrawCmd& c) {
+  const assets::SpriteInfo* info = assets::sprite(c.sprite);
+  if (!info) return;
+  int sw, sh;
+  const std::vector<std::uint32_t>* px = sprite_pixels(c.sprite, assets::wrap_image(*info, c.image), sw, sh);
+  if (!px || c.xscale == 0 || c.yscale == 0) return;
+  // Scaled, unrotated, nearest pixel: what the darkness's halos need.
+  double xs = c.xscale, ys = c.yscale;
+  double left = c.x - info->xorig * xs, top = c.y - info->yorig * ys;
+  double right = left + sw * xs, bottom = top + sh * ys;
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  int x0 = std::max(0, static_cast<int>(std::floor(left))), y0 = std::max(0, static_cast<int>(std::floor(top)));
+  int x1 = std::min(s.w, static_cast<int>(std::ceil(right))), y1 = std::min(s.h, static_cast<int>(std::ceil(bottom)));
+  for (int y = y0; y < y1; ++y) {
+    int sy = static_cast<int>(std::floor((y + 0.5 - (c.y - info->yorig * ys)) / ys));
+    if (sy < 0 || sy >= sh) continue;
+    for (int x = x0; x < x1; ++x) {
+      int sx = static_cast<int>(std::floor((x + 0.5 - (c.x - info->xorig * xs)) / xs));
+      if (sx < 0 || sx >= sw) continue;
+      std::uint32_t p = (*px)[static_cast<std::size_t>(sy) * sw + sx];
+      double a = (p >> 24) / 255.0 * std::clamp(c.alpha, 0.0, 1.0);
+      if (a <= 0) continue;
+      int r = ((p >> 16) & 255) * colour_red(c.colour) / 255, g = ((p >> 8) & 255) * colour_green(c.colour) / 255,
+          b = (p & 255) * colour_blue(c.colour) / 255;
+      cpu_blend(s.px[static_cast<std::size_t>(y) * s.w + x], r, g, b, a);
+    }
+  }
+}
+
 void SdlRenderer::render(const Runtime& rt, int out_w, int out_h) {
   out_w_ = out_w;
   out_h_ = out_h;
@@ -300,15 +374,32 @@ void SdlRenderer::render(const Runtime& rt, int out_w, int out_h) {
     const Draw::SurfaceInfo* info = rt.draw().surface_info(id);
     if (!info) return nullptr;
     Surf s;
-    s.w = info->w;
-    s.h = info->h;
-    s.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(s.w, 1),
-                              std::max(s.h, 1));
+    s.w = std::max(info->w, 1);
+    s.h = std::max(info->h, 1);
+    s.cpu = !cut_blend_ok_;
+    if (s.cpu) {
+      s.px.assign(static_cast<std::size_t>(s.w) * s.h, 0);
+      s.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s.w, s.h);
+    } else {
+      s.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, s.w, s.h);
+    }
     if (s.tex) SDL_SetTextureBlendMode(s.tex, SDL_BLENDMODE_BLEND);
-    return &(surfaces_[id] = s);
+    return &(surfaces_[id] = std::move(s));
   };
   for (const DrawCmd& c : rt.draw_list().cmds()) {
     Xform t = xform(rt, c.space, out_w, out_h);
+    if (target >= 0 && surfaces_[target].cpu) {
+      Surf& s = surfaces_[target];
+      bool handled = true;
+      switch (c.type) {
+        case DrawCmd::Type::SurfaceClear: cpu_clear(s, c.colour, c.alpha); break;
+        case DrawCmd::Type::Rect: cpu_rect(s, c); break;
+        case DrawCmd::Type::Sprite: cpu_sprite(s, c); break;
+        case DrawCmd::Type::BlendMode: blend_ = c.blend; break;
+        default: handled = false;
+      }
+      if (handled) continue;
+    }
     switch (c.type) {
       case DrawCmd::Type::Sprite:
       case DrawCmd::Type::SpritePart:
@@ -332,8 +423,8 @@ void SdlRenderer::render(const Runtime& rt, int out_w, int out_h) {
       }
       case DrawCmd::Type::SurfaceTarget: {
         Surf* s = surface_for(c.surface);
-        if (s && s->tex) {
-          SDL_SetRenderTarget(r_, s->tex);
+        if (s && (s->cpu || s->tex)) {
+          if (!s->cpu) SDL_SetRenderTarget(r_, s->tex);
           target = c.surface;
         }
         break;
@@ -354,6 +445,12 @@ void SdlRenderer::render(const Runtime& rt, int out_w, int out_h) {
         if (!s || !s->tex) break;
         SDL_Rect src{static_cast<int>(c.left), static_cast<int>(c.top), static_cast<int>(c.w),
                      static_cast<int>(c.h)};
+        src.w = std::min(src.w, s->w - src.x);
+        src.h = std::min(src.h, s->h - src.y);
+        if (src.w <= 0 || src.h <= 0) break;
+        if (s->cpu)
+          SDL_UpdateTexture(s->tex, &src, s->px.data() + static_cast<std::size_t>(src.y) * s->w + src.x,
+                            s->w * 4);
         SDL_FRect dst{static_cast<float>(t.sx(c.x)), static_cast<float>(t.sy(c.y)),
                       static_cast<float>(c.w * t.kx), static_cast<float>(c.h * t.ky)};
         SDL_SetTextureBlendMode(s->tex, SDL_BLENDMODE_BLEND);

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "platform/draw.h"
@@ -49,10 +50,20 @@ class SdlRenderer {
   std::unordered_map<int, SDL_Texture*> sprites_;
   std::unordered_map<int, SDL_Texture*> tilesets_;
   std::map<int, TTF_Font*> fonts_;
+  // A render target: a texture, or pixels in memory where the renderer has no
+  // custom blending (the software renderer of screenshots).
   struct Surf {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    bool cpu = false;
+    std::vector<std::uint32_t> px;  // ARGB, not premultiplied
   };
+  void cpu_clear(Surf& s, int colour, double alpha);
+  void cpu_rect(Surf& s, const DrawCmd& c);
+  void cpu_sprite(Surf& s, const DrawCmd& c);
+  void cpu_blend(std::uint32_t& dst, int r, int g, int b, double a);
+  const std::vector<std::uint32_t>* sprite_pixels(int spr, int frame, int& w, int& h);
+  std::unordered_map<long long, std::vector<std::uint32_t>> sprite_px_;
   std::unordered_map<int, Surf> surfaces_;
   Blend blend_ = Blend::Normal;
   SDL_BlendMode cut_mode_ = SDL_BLENDMODE_BLEND;
