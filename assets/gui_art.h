@@ -11,6 +11,7 @@ enum GuiSprite : int {
   spr_gui_settings = 4,   // the gear button
   spr_ads_banner = 5,     // the strip behind a top banner
   spr_menu_backdrop = 6,  // what the start room's view shows
+  spr_gui_tutorial = 7,   // the eleven tutorial pages
 };
 
 }  // namespace hm::assets

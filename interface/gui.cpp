@@ -10,6 +10,7 @@
 #include "interface/camera.h"
 #include "interface/fade.h"
 #include "interface/traduttore.h"
+#include "interface/tutorial_text.h"
 #include "platform/geometry.h"
 #include "village/village.h"
 #include "world/dungeon.h"
@@ -283,19 +284,20 @@ void GUI::tutorial_range(int& first, int& last) const {
 }
 
 void GUI::draw_tutorial() {
-  int first, last;
-  tutorial_range(first, last);
   if (SetImageTutorial == 0) {
     SetImageTutorial = 1;
     if (TutorialImage != 10) TutorialImage = global.NuovaPartita == 1 ? 0 : 1;
   }
+  int page = static_cast<int>(TutorialImage);
+  if (page < 0 || page > 10) page = 0;
   double off = YoffAds == 0 || YoffAds == NONE ? 200 : YoffAds;
-  // A plain page until the tutorial's pictures exist: panel, buttons, number.
-  draw().sprite_stretched(spr_gui_menu, 1, ww / 12, hh / 2 - 170 + off - hh / 3, ww - ww / 6, hh / 1.6);
-  text(ww / 8.2, hh / 7 - 40, "X", Scale * 3);
-  text(ww / 1.15, hh / 2.3 - 40, ">", Scale * 3);
-  text(ww / 8, hh / 2.3 - 40, "<", Scale * 3);
-  text(ww / 2, hh / 2.3 - 40, std::to_string(static_cast<int>(TutorialImage)), Scale * 3);
+  draw().sprite(spr_gui_tutorial, page, ww / 2, hh / 2 - 170 + off, Scale, Scale);
+  for (std::size_t i = 0; i < kTutorialCalloutCount; ++i) {
+    const TutorialCallout& c = kTutorialCallouts[i];
+    if (c.page != page) continue;
+    text(ww / c.ax, hh / c.ay + off, traduttore(rt(), c.text), 1.25 * Scale, c.wrap, 50);
+  }
+  text(ww / 2, hh / 1.47 + off, traduttore(rt(), kTutorialBodyIt[page]), Scale, 980, 50);
 }
 
 // ---------------------------------------------------------------- taps

@@ -6,6 +6,7 @@
 #include "core/global.h"
 #include "interface/gui.h"
 #include "interface/traduttore_table.h"
+#include "interface/tutorial_text.h"
 
 namespace hm {
 
@@ -15,6 +16,7 @@ const std::unordered_map<std::string_view, std::string_view>& english() {
     auto* m = new std::unordered_map<std::string_view, std::string_view>();
     for (std::size_t i = 0; i < kEnglishTableSize; ++i)
       m->emplace(kEnglishTable[i].italian, kEnglishTable[i].english);
+    for (int i = 0; i < 11; ++i) m->emplace(kTutorialBodyIt[i], kTutorialBodyEn[i]);
     return m;
   }();
   return *table;
