@@ -1,9 +1,11 @@
 #include "villagers/villager.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 #include <utility>
 
+#include "assets/villager_art.h"
 #include "core/lilith.h"
 #include "core/map.h"
 #include "interface/camera.h"
@@ -188,6 +190,22 @@ void villager::on_frame() {
     return;
   }
   depth = -y;
+}
+
+void villager::on_draw() {
+  const double clock = std::floor(animIndexRelative);
+  const double pose = Animation == "Walk"   ? animIndexWalk
+                      : Animation == "Work" ? animIndexWork
+                                            : animIndexStand;
+  const double px = x + Xoff, py = y + Yoff, xs = ScaleX * Mirror;
+  Draw& d = draw();
+  d.sprite(assets::villager_part_sprite(Body), pose + clock, px, py, xs, ScaleY, 0,
+           static_cast<int>(BodyColor));
+  d.sprite(assets::villager_part_sprite(Skin), Animation == "Idle" ? 0 : SkinAnim + clock, px, py,
+           xs, ScaleY, 0, static_cast<int>(SkinColor));
+  if (NHead != NONE)
+    d.sprite(assets::villager_part_sprite(Head), NHead, px, py, xs, ScaleY, 0,
+             NHead > 11 ? static_cast<int>(HeadColor) : c_white);
 }
 
 void villager::on_timer(int k) {

@@ -20,6 +20,8 @@ class villager : public Mover {
   void on_begin_frame() override;
   void on_frame() override;
   void on_timer(int k) override;
+  // Body, skin and head in the villager's own colours.
+  void on_draw() override;
   void fields(FieldVisitor& v) override;
 
   // Head picture, child looks, relations by reference, own name out of the pool.
