@@ -31,6 +31,37 @@ void Global::fields(FieldVisitor& v) {
   v("List_Nomi_Maschili", List_Nomi_Maschili);
   v("List_Nomi_Femminili", List_Nomi_Femminili);
   v("List_Villager", List_Villager);
+  v("BodyColorVerde", BodyColorVerde);
+  v("BodyColorBlu", BodyColorBlu);
+  v("BodyColorGiallo", BodyColorGiallo);
+  v("BodyColorRosso", BodyColorRosso);
+  v("BodyColorViola", BodyColorViola);
+  v("BodyColorOro", BodyColorOro);
+  v("BodyColorMarrone", BodyColorMarrone);
+  v("BodyColorGrigio", BodyColorGrigio);
+  v("BodyColorVerdeAcqua", BodyColorVerdeAcqua);
+  v("BodyColorRosa", BodyColorRosa);
+  v("HeadColorBiondo", HeadColorBiondo);
+  v("HeadColorCastano", HeadColorCastano);
+  v("HeadColorMoro", HeadColorMoro);
+  v("HeadColorRosso", HeadColorRosso);
+  v("HeadColorPlatino", HeadColorPlatino);
+  v("HeadColorVerde", HeadColorVerde);
+  v("HeadColorBlu", HeadColorBlu);
+  v("HeadColorViola", HeadColorViola);
+  v("SkinColorRosa", SkinColorRosa);
+  v("SkinColorViola", SkinColorViola);
+  v("SkinColorMarroncino", SkinColorMarroncino);
+  v("SkinColorMarrone", SkinColorMarrone);
+  v("SkinColorVerdeAcqua", SkinColorVerdeAcqua);
+  v("SkinColorVerde", SkinColorVerde);
+  v("SkinColorBlu", SkinColorBlu);
+  v("SkinColorAzzurro", SkinColorAzzurro);
+  v("SkinColorGiallo", SkinColorGiallo);
+  v("SkinColorArancio", SkinColorArancio);
+  v("SkinColorRosso", SkinColorRosso);
+  v("SkinColorGrigio", SkinColorGrigio);
+  v("PaletteSwapInit", PaletteSwapInit);
 }
 
 unsigned long long Global::grid_hash() const {

@@ -40,6 +40,18 @@ struct Global : GlobalState {
   List List_Nomi_Maschili;
   List List_Nomi_Femminili;
   List List_Villager;
+  // The colour tables, each colour one number: red + 256 green + 65536 blue.
+  double BodyColorVerde = 0, BodyColorBlu = 0, BodyColorGiallo = 0, BodyColorRosso = 0,
+         BodyColorViola = 0, BodyColorOro = 0, BodyColorMarrone = 0, BodyColorGrigio = 0,
+         BodyColorVerdeAcqua = 0, BodyColorRosa = 0;
+  double HeadColorBiondo = 0, HeadColorCastano = 0, HeadColorMoro = 0, HeadColorRosso = 0,
+         HeadColorPlatino = 0, HeadColorVerde = 0, HeadColorBlu = 0, HeadColorViola = 0;
+  double SkinColorRosa = 0, SkinColorViola = 0, SkinColorMarroncino = 0, SkinColorMarrone = 0,
+         SkinColorVerdeAcqua = 0, SkinColorVerde = 0, SkinColorBlu = 0, SkinColorAzzurro = 0,
+         SkinColorGiallo = 0, SkinColorArancio = 0, SkinColorRosso = 0, SkinColorGrigio = 0;
+  // The palette swap behind the villagers' tints: our renderer tints sprites
+  // directly, so setting it up only counts the set-ups (one per game room).
+  double PaletteSwapInit = 0;
 
   void fields(FieldVisitor& v) override;
   // The terrain classes as one stable number, for dumps and tests.

@@ -1,1 +1,612 @@
-// The villager agent arrives with the world controller's starting population.
+#include "villagers/villager.h"
+
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+#include "assets/villager_art.h"
+#include "core/lilith.h"
+#include "core/map.h"
+#include "interface/camera.h"
+#include "interface/gui.h"
+#include "village/village.h"
+
+namespace hm {
+
+namespace {
+
+bool is_name(const Value& v) { return v.is_text() && !v.text().empty(); }
+
+bool load_pending(Runtime& rt) {
+  Lilith* l = rt.first<Lilith>();
+  return l && l->Load == 1;
+}
+
+double village_id(Runtime& rt) {
+  if (map* m = rt.first<map>())
+    if (rt.get<village>(m->Village)) return m->Village;
+  if (village* v = rt.first<village>()) return v->id;
+  return NONE;
+}
+
+double layer_id(Runtime& rt, const char* name) {
+  int id = rt.tiles().id(name);
+  return id < 0 ? NONE : static_cast<double>(id);
+}
+
+// The relation scan: every villager, in creation order, the last match wins.
+double find_by_name(Runtime& rt, const Value& name) {
+  if (!is_name(name)) return NONE;
+  double found = NONE;
+  for (villager* v : rt.all<villager>())
+    if (v->Nome == name) found = v->id;
+  return found;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ shared draws
+
+List& name_pool(Global& g, const Value& sesso) {
+  return sesso == "Maschio" ? g.List_Nomi_Maschili : g.List_Nomi_Femminili;
+}
+
+Value draw_name(Runtime& rt, List& pool) {
+  // Cannot happen below the population cap; a name beats an endless draw.
+  if (pool.empty()) return Value("Forestiero");
+  for (;;) {
+    long r = static_cast<long>(rt.random().irange(0, static_cast<double>(pool.size())));
+    Value name = pool.at(r);
+    if (name.is_absent()) continue;
+    pool.erase(r);
+    return name;
+  }
+}
+
+Value draw_job(Runtime& rt) {
+  const List& jobs = global_of(rt).List_Lavori;
+  if (jobs.empty()) return NONE;
+  return jobs.at(static_cast<long>(rt.random().irange(0, static_cast<double>(jobs.size()) - 1)));
+}
+
+double* job_places(village& v, const Value& job) {
+  static const std::pair<const char*, double village::*> table[] = {
+      {"Contadino", &village::CasaContadinoPosti},
+      {"Allevatore", &village::CasaAllevatorePosti},
+      {"Boscaiolo", &village::CasaBoscaioloPosti},
+      {"Minatore", &village::CasaMinatorePosti},
+      {"Fabbro", &village::CasaFabbroPosti},
+      {"Falegname", &village::CasaFalegnamePosti},
+      {"Operaio", &village::CasaOperaioPosti},
+      {"Muratore", &village::CasaMuratorePosti},
+      {"Costruttore Navale", &village::CasaCostruttoreNavalePosti},
+      {"Costruttore Carri", &village::CasaCostruttoreCarriPosti},
+      {"Panettiere", &village::CasaPanettierePosti},
+      {"Pescatore", &village::CasaPescatorePosti},
+      {"Pescivendolo", &village::CasaPescivendoloPosti},
+      {"Fioraio", &village::CasaFioraioPosti},
+      {"Apicoltore", &village::CasaApicoltorePosti},
+      {"Alleva Bestie", &village::CasaAllevaBestiePosti},
+      {"Armaiolo", &village::CasaArmaioloPosti},
+      {"Accademia Maghi", &village::CasaAccademiaMaghiPosti},
+      {"Eroe", &village::CasaCasermaEroePosti},
+      {"Soldato", &village::CasaCasermaSoldatoPosti},
+      {"Arciere", &village::CasaCasermaArcierePosti},
+      {"Mago", &village::CasaMagoPosti},
+  };
+  if (!job.is_text()) return nullptr;
+  for (const auto& [name, member] : table)
+    if (job.text() == name) return &(v.*member);
+  return nullptr;
+}
+
+// ------------------------------------------------------------ the record
+
+void villager::on_create() {
+  if (global.LOAD == 0) global.NVillager += 1;
+  path.clear();
+  Random& r = rt().random();
+  Global& g = global;
+  BodyColor = r.choose_of<double>({g.BodyColorVerde, g.BodyColorBlu, g.BodyColorGiallo,
+                                   g.BodyColorRosso, g.BodyColorViola, g.BodyColorOro,
+                                   g.BodyColorMarrone, g.BodyColorGrigio, g.BodyColorVerdeAcqua,
+                                   g.BodyColorRosa});
+  SkinColor = r.choose_of<double>({g.SkinColorRosa, g.SkinColorViola, g.SkinColorMarroncino,
+                                   g.SkinColorMarrone, g.SkinColorVerdeAcqua, g.SkinColorVerde,
+                                   g.SkinColorBlu, g.SkinColorAzzurro, g.SkinColorGiallo,
+                                   g.SkinColorArancio, g.SkinColorRosso, g.SkinColorGrigio});
+  HeadColor = r.choose_of<double>({g.HeadColorBiondo, g.HeadColorCastano, g.HeadColorMoro,
+                                   g.HeadColorRosso, g.HeadColorPlatino, g.HeadColorVerde,
+                                   g.HeadColorBlu, g.HeadColorViola});
+  OraInizioLavoro = static_cast<double>(r.irange(7, 9));
+  OraFineLavoro = 18;
+  OraDormire = r.choose_of<double>({20, 21, 22});
+  Distanza = static_cast<double>(r.irange(3, 8));
+
+  Village = village_id(rt());
+  if (camera* cm = rt().first<camera>()) cam = cm->id;
+  Village_Floor_map_id = layer_id(rt(), "Tiles_Village_Floor");
+  Village_map_id = layer_id(rt(), "Tiles_Village");
+  Village_Case_map_id = layer_id(rt(), "Tiles_Village_Case");
+  Village_Deco_map_id = layer_id(rt(), "Tiles_Village_Deco");
+  Village_Deco_2_map_id = layer_id(rt(), "Tiles_Village_Deco_2");
+}
+
+village* villager::home_village() const {
+  if (village* v = rt().get<village>(Village)) return v;
+  return rt().first<village>();
+}
+
+void villager::pick_head() {
+  Random& r = rt().random();
+  NHead = Sesso == "Maschio" ? r.choose_of<double>({12, 13, 14, 15, 20, 21, 22, 23})
+                             : r.choose_of<double>({16, 17, 18, 19, 20, 21, 22, 23});
+  NHeadPred = NHead;
+}
+
+void villager::first_frame_setup() {
+  if (NHead == NONE) pick_head();
+  if (Eta < 21) {
+    Head = 4;
+    Body = 5;
+  }
+  if (Nome == "Prigioniero") {
+    // Until he is freed and named, a prisoner keeps the prisoner's values.
+    Felicita = 10;
+    Passione = Disprezzo = "";
+    Lavoro = "Prigioniero";
+    Soldi = 0;
+    Padre = Madre = Figlio1 = Figlio2 = Figlio3 = Partner = Amico = "";
+    return;
+  }
+  SetVar = 1;
+  PartnerId = find_by_name(rt(), Partner);
+  AmicoId = find_by_name(rt(), Amico);
+  PadreId = find_by_name(rt(), Padre);
+  MadreId = find_by_name(rt(), Madre);
+  FiglioId = find_by_name(rt(), Figlio1);
+  if (is_name(Nome)) {
+    List& pool = name_pool(global, Sesso);
+    long at = pool.find(Nome);
+    if (at >= 0) pool.erase(at);
+  }
+}
+
+void villager::on_begin_frame() {
+  if (load_pending(rt())) return;
+  Velocity = StandardVelocity * global.SpeedTime;
+  if (path_active()) {
+    set_path_speed(Velocity);
+    PathSpeed = Velocity;
+  }
+}
+
+void villager::on_frame() {
+  if (load_pending(rt())) return;
+  if (SetVar == 0) first_frame_setup();
+  if (Hp <= 0) {
+    rt().destroy(this);
+    return;
+  }
+  depth = -y;
+}
+
+void villager::on_draw() {
+  const double clock = std::floor(animIndexRelative);
+  const double pose = Animation == "Walk"   ? animIndexWalk
+                      : Animation == "Work" ? animIndexWork
+                                            : animIndexStand;
+  const double px = x + Xoff, py = y + Yoff, xs = ScaleX * Mirror;
+  Draw& d = draw();
+  d.sprite(assets::villager_part_sprite(Body), pose + clock, px, py, xs, ScaleY, 0,
+           static_cast<int>(BodyColor));
+  d.sprite(assets::villager_part_sprite(Skin), Animation == "Idle" ? 0 : SkinAnim + clock, px, py,
+           xs, ScaleY, 0, static_cast<int>(SkinColor));
+  if (NHead != NONE)
+    d.sprite(assets::villager_part_sprite(Head), NHead, px, py, xs, ScaleY, 0,
+             NHead > 11 ? static_cast<int>(HeadColor) : c_white);
+}
+
+void villager::on_timer(int k) {
+  switch (k) {
+    case 1:
+      AmmiraPassione = AmicoMeeting = GenitoreMeeting = Compra = 0;
+      break;
+    case 3:
+      Briefing = 1;
+      StartPathWork = 1;
+      NAppSoldati = 0;
+      break;
+    case 4:
+      rt().destroy(this);
+      break;
+    case 5:
+      NuvolettaText = "";
+      if (Working == 1) Animation = "Work";
+      break;
+    case 6:
+      BottinoRicevuto = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+void villager::on_destroy() {
+  Runtime& r = rt();
+  global.NVillager -= 1;
+
+  if (GUI* gui = r.first<GUI>())
+    if (gui->SeguiVillager == id) {
+      gui->SeguiVillager = NONE;
+      gui->TapVillager = 0;
+      gui->EspandiMenuVillager = 0;
+    }
+
+  // A prisoner still in his dungeon was never part of the village.
+  if (Prisoner == 1) return;
+
+  if (Lavoro == "Eroe") {
+    for (villager* v : r.all<villager>())
+      if (v->NEroe == NEroe && v->EroeID == id) {
+        v->NEroe = 0;
+        v->NSoldato = 0;
+        v->EroeID = NONE;
+      }
+    double* slots[3] = {&global.Eroe1, &global.Eroe2, &global.Eroe3};
+    for (double* s : slots)
+      if (*s == id) {
+        *s = NONE;
+        break;
+      }
+    village* vl = home_village();
+    if (InsideDungeon != 1 && vl && !Bestia.is_none()) {
+      Value* kinds[3] = {&vl->Bestia1, &vl->Bestia2, &vl->Bestia3};
+      double* sprs[3] = {&vl->Bestia1Spr, &vl->Bestia2Spr, &vl->Bestia3Spr};
+      double* xs[3] = {&vl->Bestia1X, &vl->Bestia2X, &vl->Bestia3X};
+      double* ys[3] = {&vl->Bestia1Y, &vl->Bestia2Y, &vl->Bestia3Y};
+      for (int k = 0; k < 3; ++k)
+        if (kinds[k]->is_none() && *slots[k] == NONE) {
+          *kinds[k] = Bestia;
+          *sprs[k] = BestiaSpr;
+          *xs[k] = BestiaX;
+          *ys[k] = BestiaY;
+          break;
+        }
+    }
+  }
+
+  if (Lavoro == "Soldato" || Lavoro == "Arciere" || Lavoro == "Mago")
+    if (villager* hero = r.get<villager>(EroeID)) hero->NSoldati -= 1;
+
+  // Only a real name goes back: a blank that never got one must not put NONE
+  // into the pool, where a later draw would hand it out as a name.
+  if (is_name(Nome) && Nome != "Prigioniero") {
+    name_pool(global, Sesso).add(Nome);
+    // A creation record still held (a freed prisoner's) goes with him.
+    const std::string n = std::to_string(static_cast<long long>(NIdentificativo));
+    const std::string next = std::to_string(static_cast<long long>(NIdentificativo) + 1);
+    List& records = global.List_Villager;
+    long from = records.find(Value("Nome" + n));
+    long to = records.find(Value("Nome" + next));
+    if (from >= 0 && to > from) records.erase_range(from, to - from);
+  }
+
+  if (villager* f = r.get<villager>(AmicoId)) {
+    f->AmicoId = NONE;
+    f->Amico = "";
+  }
+  if (villager* p = r.get<villager>(PartnerId)) {
+    p->PartnerId = NONE;
+    p->Partner = "";
+  }
+  if (villager* child = r.get<villager>(FiglioId)) {
+    if (child->Padre == Nome) {
+      child->Padre = "";
+      child->PadreId = NONE;
+    }
+    if (child->Madre == Nome) {
+      child->Madre = "";
+      child->MadreId = NONE;
+    }
+  }
+  for (double parent : {PadreId, MadreId})
+    if (villager* p = r.get<villager>(parent)) {
+      p->FiglioId = NONE;
+      p->Figlio1 = "";
+    }
+
+  if (village* vl = home_village())
+    if (double* places = job_places(*vl, Lavoro)) *places -= 1;
+}
+
+void villager::fields(FieldVisitor& v) {
+  // The save record, in its order (the position x, y comes before it).
+  v("Nome", Nome, kSaved);
+  v("NIdentificativo", NIdentificativo, kSaved);
+  v("Eta", Eta, kSaved);
+  v("Sesso", Sesso, kSaved);
+  v("Felicita", Felicita, kSaved);
+  v("Passione", Passione, kSaved);
+  v("Disprezzo", Disprezzo, kSaved);
+  v("Lavoro", Lavoro, kSaved);
+  v("Soldi", Soldi, kSaved);
+  v("Padre", Padre, kSaved);
+  v("Madre", Madre, kSaved);
+  v("Figlio1", Figlio1, kSaved);
+  v("Figlio2", Figlio2, kSaved);
+  v("Figlio3", Figlio3, kSaved);
+  v("Partner", Partner, kSaved);
+  v("Amico", Amico, kSaved);
+  v("NHead", NHead, kSaved);
+  v("NHeadPred", NHeadPred, kSaved);
+  v("BodyColor", BodyColor, kSaved);
+  v("SkinColor", SkinColor, kSaved);
+  v("HeadColor", HeadColor, kSaved);
+  v("NSoldati", NSoldati, kSaved);
+  v("NSoldato", NSoldato, kSaved);
+  v("NAppSoldati", NAppSoldati, kSaved);
+  v("NEroe", NEroe, kSaved);
+  v("Arma", Arma, kSaved);
+  v("HpArma", HpArma, kSaved);
+  v("Armatura", Armatura, kSaved);
+  v("HpArmatura", HpArmatura, kSaved);
+  v("EscapeDungeon", EscapeDungeon, kSaved);
+  v("EscapingDungeon", EscapingDungeon, kSaved);
+  v("DungeonX", DungeonX, kSaved);
+  v("DungeonY", DungeonY, kSaved);
+  v("Briefing", Briefing, kSaved);
+  v("Uovo", Uovo, kSaved);
+  v("NImageUovo", NImageUovo, kSaved);
+  v("Prisoner", Prisoner, kSaved);
+  v("Bottino", Bottino, kSaved);
+  v("Attack", Attack, kSaved);
+  v("Defense", Defense, kSaved);
+  v("Cavalca", Cavalca, kSaved);
+  v("Cavalcando", Cavalcando, kSaved);
+  v("Bestia", Bestia, kSaved);
+  v("BestiaSpr", BestiaSpr, kSaved);
+  v("BestiaX", BestiaX, kSaved);
+  v("BestiaY", BestiaY, kSaved);
+  v("Hp", Hp, kSaved);
+  v("MaxHp", MaxHp, kSaved);
+  v("HpBestia", HpBestia, kSaved);
+  v("MaxHpBestia", MaxHpBestia, kSaved);
+  v("NewLavoro", NewLavoro, kSaved);
+  v("RisorseTipo", RisorseTipo, kSaved);
+  v("Risorse", Risorse, kSaved);
+  v("InsideVillage", InsideVillage, kSaved);
+  v("InsideDungeon", InsideDungeon, kSaved);
+  v("TargetDungeon", TargetDungeon, kSaved);
+  v("ReturnHome", ReturnHome, kSaved);
+  v("Working", Working, kSaved);
+  v("Action", Action, kSaved);
+  v("Storage", Storage, kSaved);
+  v("CasaRiparare", CasaRiparare, kSaved);
+  v("PathEnd", PathEnd, kSaved);
+  v("StartPath", StartPath, kSaved);
+  v("StartPathHome", StartPathHome, kSaved);
+  v("StartPathWork", StartPathWork, kSaved);
+  v("StartPathSleep", StartPathSleep, kSaved);
+  v("FreeTime", FreeTime, kSaved);
+  v("Produzione", Produzione, kSaved);
+  v("CountProduzione", CountProduzione, kSaved);
+  v("Nave", Nave, kSaved);
+  v("HpNave", HpNave, kSaved);
+  v("Carro", Carro, kSaved);
+  v("HpCarro", HpCarro, kSaved);
+  v("PathAvviato", PathAvviato, kSaved);
+  v("PathInterrotto", PathInterrotto, kSaved);
+  v("Score", Score, kSaved);
+  v("BestFriend", BestFriend, kSaved);
+  v("BestFriendDay", BestFriendDay, kSaved);
+  v("BestPartner", BestPartner, kSaved);
+  v("BestPartnerDay", BestPartnerDay, kSaved);
+  v("AmicoMeeting", AmicoMeeting, kSaved);
+  v("GenitoreMeeting", GenitoreMeeting, kSaved);
+  v("Sleep", Sleep, kSaved);
+  v("Morte", Morte, kSaved);
+  v("MorteControllo", MorteControllo, kSaved);
+  v("Partorisci", Partorisci, kSaved);
+  v("SoldatiSmettiLavoro", SoldatiSmettiLavoro, kSaved);
+  v("SoldatiGiorniFerie", SoldatiGiorniFerie, kSaved);
+  v("SoldatiNeedToWork", SoldatiNeedToWork, kSaved);
+
+  // Kept by the running game only.
+  v("PadreId", PadreId);
+  v("MadreId", MadreId);
+  v("FiglioId", FiglioId);
+  v("PartnerId", PartnerId);
+  v("AmicoId", AmicoId);
+  v("SetVar", SetVar);
+  v("IsNewDay", IsNewDay);
+  v("IsNewDayControl", IsNewDayControl);
+  v("ModFelicita", ModFelicita);
+  v("IDBestFriend", IDBestFriend);
+  v("IDBestPartner", IDBestPartner);
+  v("AppFriendScore", AppFriendScore);
+  v("AppPartnerScore", AppPartnerScore);
+  v("AppBestFriend", AppBestFriend);
+  v("AppBestPartner", AppBestPartner);
+  v("AmmiraPassione", AmmiraPassione);
+  v("Compra", Compra);
+  v("SceltaCompra", SceltaCompra);
+  v("OraInizioLavoro", OraInizioLavoro);
+  v("OraFineLavoro", OraFineLavoro);
+  v("OraDormire", OraDormire);
+  v("Distanza", Distanza);
+  v("TargetHomeX", TargetHomeX);
+  v("TargetHomeY", TargetHomeY);
+  v("TargetWorkX", TargetWorkX);
+  v("TargetWorkY", TargetWorkY);
+  v("PostoLavoro", PostoLavoro);
+  v("PostoCase", PostoCase);
+  v("SistemaPosLavoro", SistemaPosLavoro);
+  v("AtkWork", AtkWork);
+  v("VarEstrazione", VarEstrazione);
+  v("Ora", Ora);
+  v("NuvolettaText", NuvolettaText);
+  v("RisorseNeed", RisorseNeed);
+  v("TargetWork", TargetWork);
+  v("TargetStorageX", TargetStorageX);
+  v("TargetStorageY", TargetStorageY);
+  v("Tile", Tile);
+  v("TileRiver", TileRiver);
+  v("c", c);
+  v("EroeID", EroeID);
+  v("SetEroeId", SetEroeId);
+  v("Dungeon", Dungeon);
+  v("BottinoRicevuto", BottinoRicevuto);
+  v("Atk", Atk);
+  v("AtkOld", AtkOld);
+  v("AtkVar", AtkVar);
+  v("Mana", Mana);
+  v("Enemy", Enemy);
+  v("Enemy1", Enemy1);
+  v("Enemy2", Enemy2);
+  v("d1", d1);
+  v("d2", d2);
+  v("XX", XX);
+  v("YY", YY);
+  v("oldXX", oldXX);
+  v("oldYY", oldYY);
+  v("dir", dir);
+  v("SetDir", SetDir);
+  v("Light", Light);
+  v("SetVarBestia", SetVarBestia);
+  v("UovoOffY", UovoOffY);
+  v("PathSpeed", PathSpeed);
+  v("RandomTargetX", RandomTargetX);
+  v("RandomTargetY", RandomTargetY);
+  v("StandardVelocity", StandardVelocity);
+  v("Velocity", Velocity);
+  v("Animation", Animation);
+  v("animIndex", animIndex);
+  v("animIndexRelative", animIndexRelative);
+  v("animIndexLength", animIndexLength);
+  v("animIndexSpeed", animIndexSpeed);
+  v("animIndexStand", animIndexStand);
+  v("animIndexWalk", animIndexWalk);
+  v("animIndexWork", animIndexWork);
+  v("NAnim", NAnim);
+  v("animLength", animLength);
+  v("animSpeed", animSpeed);
+  v("ScaleX", ScaleX);
+  v("ScaleY", ScaleY);
+  v("Mirror", Mirror);
+  v("OldMirror", OldMirror);
+  v("Xoff", Xoff);
+  v("Yoff", Yoff);
+  v("Body", Body);
+  v("Head", Head);
+  v("Skin", Skin);
+  v("SkinAnim", SkinAnim);
+  v("SkinAnimPred", SkinAnimPred);
+  v("InCamera", InCamera);
+  v("CountCam", CountCam);
+  v("Village", Village);
+  v("cam", cam);
+  v("Village_Floor_map_id", Village_Floor_map_id);
+  v("Village_map_id", Village_map_id);
+  v("Village_Case_map_id", Village_Case_map_id);
+  v("Village_Deco_map_id", Village_Deco_map_id);
+  v("Village_Deco_2_map_id", Village_Deco_2_map_id);
+}
+
+// ------------------------------------------------------------ the makers
+
+namespace {
+
+void draw_passions(Runtime& rt, villager& v) {
+  v.Passione = draw_job(rt);
+  v.Disprezzo = draw_job(rt);
+  while (v.Disprezzo == v.Passione) v.Disprezzo = draw_job(rt);
+}
+
+void no_relations(villager& v) {
+  v.Padre = v.Madre = v.Figlio1 = v.Figlio2 = v.Figlio3 = v.Partner = v.Amico = "";
+}
+
+Value draw_sex(Runtime& rt) { return rt.random().choose({"Maschio", "Femmina"}); }
+
+}  // namespace
+
+villager* make_hired_villager(Runtime& rt, double x, double y) {
+  villager* v = rt.create<villager>(x, y);
+  Global& g = global_of(rt);
+  v->Sesso = draw_sex(rt);
+  v->Nome = draw_name(rt, name_pool(g, v->Sesso));
+  v->InsideVillage = 1;
+  v->NIdentificativo = 0;
+  v->Eta = static_cast<double>(rt.random().irange(22, 30));
+  v->Felicita = 80;
+  v->Passione = draw_job(rt);
+  v->Disprezzo = draw_job(rt);
+  v->Lavoro = "Disoccupato";
+  v->Soldi = 5;
+  no_relations(*v);
+  v->Head = 1;
+  v->Body = 3;
+  v->pick_head();
+  while (v->Disprezzo == v->Passione) v->Disprezzo = draw_job(rt);
+  return v;
+}
+
+villager* make_child(villager& mother) {
+  Runtime& rt = mother.rt();
+  Global& g = global_of(rt);
+  villager* v = rt.create<villager>(mother.x, mother.y);
+  v->InsideVillage = 1;
+  v->InsideDungeon = 0;
+  v->Sesso = draw_sex(rt);
+  v->Nome = draw_name(rt, name_pool(g, v->Sesso));
+  v->NIdentificativo = g.NVillager;
+  v->Eta = 1;
+  v->Felicita = 100;
+  draw_passions(rt, *v);
+  v->Lavoro = "Disoccupato";
+  v->Soldi = 0;
+  no_relations(*v);
+  v->Padre = mother.Partner;
+  v->Madre = mother.Nome;
+  v->Head = 4;
+  v->Body = 5;
+  v->pick_head();
+
+  mother.Figlio1 = v->Nome;
+  mother.FiglioId = v->id;
+  if (villager* partner = rt.get<villager>(mother.PartnerId)) {
+    partner->Figlio1 = v->Nome;
+    partner->FiglioId = v->id;
+  }
+  mother.Partorisci = 0;
+  return v;
+}
+
+villager* make_prisoner(Runtime& rt, double x, double y, double dungeon_id, double hero_id) {
+  Global& g = global_of(rt);
+  villager* v = rt.create<villager>(x, y);
+  v->Prisoner = 1;
+  v->InsideVillage = 0;
+  v->InsideDungeon = 1;
+  v->Dungeon = dungeon_id;
+  v->EroeID = hero_id;
+  if (hero_id != NONE) {
+    if (hero_id == g.Eroe1) v->NEroe = 1;
+    else if (hero_id == g.Eroe2) v->NEroe = 2;
+    else if (hero_id == g.Eroe3) v->NEroe = 3;
+  }
+  v->Nome = "Prigioniero";
+  v->NIdentificativo = 0;
+  v->Eta = static_cast<double>(rt.random().irange(25, 35));
+  v->Sesso = draw_sex(rt);
+  v->Felicita = 10;
+  v->Passione = v->Disprezzo = "";
+  v->Lavoro = "Prigioniero";
+  v->Soldi = 0;
+  no_relations(*v);
+  return v;
+}
+
+}  // namespace hm

@@ -1,0 +1,170 @@
+#pragma once
+// `villager`: one inhabitant of the village. Its record, its creation by each
+// of its makers, the name draw they share, and what its removal puts right.
+
+#include <string>
+
+#include "core/move.h"
+
+namespace hm {
+
+class village;
+
+class villager : public Mover {
+ public:
+  explicit villager(Runtime& rt) : Mover(rt) {}
+  const char* kind() const override { return "villager"; }
+
+  void on_create() override;
+  void on_destroy() override;
+  void on_begin_frame() override;
+  void on_frame() override;
+  void on_timer(int k) override;
+  // Body, skin and head in the villager's own colours.
+  void on_draw() override;
+  void fields(FieldVisitor& v) override;
+
+  // Head picture, child looks, relations by reference, own name out of the pool.
+  void first_frame_setup();
+  // One of the head pictures of the villager's sex, into NHead and NHeadPred.
+  void pick_head();
+  // The village this villager belongs to, or null.
+  village* home_village() const;
+
+  // Identity and family.
+  Value Nome = NONE;
+  double NIdentificativo = 0;
+  double Eta = 20;
+  Value Sesso = NONE;
+  double Felicita = 100;
+  Value Passione = NONE, Disprezzo = NONE;
+  Value Lavoro = NONE, NewLavoro = NONE;
+  double Soldi = 0;
+  Value Padre = NONE, Madre = NONE, Figlio1 = NONE, Figlio2 = NONE, Figlio3 = NONE,
+        Partner = NONE, Amico = NONE;
+  double PadreId = NONE, MadreId = NONE, FiglioId = NONE, PartnerId = NONE, AmicoId = NONE;
+  double SetVar = 0;
+
+  // Life and death.
+  double Morte = 50;
+  double MorteControllo = 0;
+  double Partorisci = 0;
+  double IsNewDay = 0, IsNewDayControl = 0;
+  double Hp = 10, MaxHp = 10;
+
+  // Happiness and social life.
+  double ModFelicita = 1;
+  Value BestFriend = 0, BestPartner = 0;
+  double BestFriendDay = 0, BestPartnerDay = 0;
+  double IDBestFriend = NONE, IDBestPartner = NONE;
+  double AppFriendScore = 0, AppPartnerScore = 0;
+  Value AppBestFriend = 0, AppBestPartner = 0;
+  double AmicoMeeting = 0, GenitoreMeeting = 0;
+  double AmmiraPassione = 0, Compra = 0;
+  Value SceltaCompra = 0;
+
+  // Schedule and work slot (the work and home points are the mover's).
+  double Sleep = 0, FreeTime = 0, StartPathSleep = 0;
+  double Working = 0;
+  Value Action = 0;
+  double OraInizioLavoro = 7, OraFineLavoro = 18, OraDormire = 20, Distanza = 3;
+  Value PostoLavoro = 0;
+  double PostoCase = 0;
+  Value CasaRiparare = 0;
+  double SistemaPosLavoro = 0;
+  double Produzione = 0, CountProduzione = 0;
+  double AtkWork = 0.005, VarEstrazione = 0.0005;
+  double Ora = 732;
+  Value NuvolettaText = "";
+
+  // Gatherers, boat and cart.
+  Value RisorseTipo = "Legno";
+  double Risorse = 0, Storage = 0, ReturnHome = 0, StartPathHome = 0, PathAvviato = 0;
+  double Nave = 0, HpNave = 10, Carro = 0, HpCarro = 20;
+  double RisorseNeed = 3;
+  double TargetWork = NONE;
+  double TargetStorageX = 0, TargetStorageY = 0;
+  double Tile = NONE, TileRiver = NONE;
+  double c = 0;
+
+  // Fighters, squads, expeditions and prisoners.
+  double NEroe = 0, NSoldati = 0, NSoldato = 0, NAppSoldati = 0;
+  double Briefing = 0, TargetDungeon = 0;
+  double DungeonX = NONE, DungeonY = NONE;
+  double EscapeDungeon = 0, EscapingDungeon = 0;
+  double Prisoner = 0;
+  double Bottino = 0;
+  double Arma = 0, HpArma = 20, Armatura = 0, HpArmatura = 20;
+  double Attack = 0;
+  double SoldatiSmettiLavoro = 0, SoldatiGiorniFerie = 2, SoldatiNeedToWork = 2;
+  double EroeID = NONE, SetEroeId = 0;
+  double Dungeon = NONE;
+  double BottinoRicevuto = 0;
+  double Atk = 0.3, AtkOld = 0.3, AtkVar = 0;
+  double Mana = 0;
+  double Enemy = NONE, Enemy1 = NONE, Enemy2 = NONE;
+  double d1 = 10000, d2 = 10000;
+  double XX = NONE, YY = NONE, oldXX = NONE, oldYY = NONE;
+  double dir = NONE, SetDir = 0;
+  double Light = 0;
+
+  // Beast and egg.
+  Value Bestia = NONE;
+  double BestiaSpr = NONE, BestiaX = NONE, BestiaY = NONE;
+  double HpBestia = 20, MaxHpBestia = 20;
+  double Cavalca = 0, Cavalcando = 0;
+  Value Uovo = 0;
+  double NImageUovo = 0;
+  double SetVarBestia = 0, UovoOffY = 0;
+
+  // Movement and area.
+  double InsideVillage = 0, InsideDungeon = 0;
+  double StandardVelocity = 1.25, Velocity = 1;
+
+  // Drawing.
+  double NHead = NONE, NHeadPred = NONE;
+  double BodyColor = 0, SkinColor = 0, HeadColor = 0;
+  double animIndex = 0, animIndexRelative = 0, animIndexLength = 4, animIndexSpeed = 0.2;
+  double animIndexStand = 0, animIndexWalk = 4, animIndexWork = 8;
+  double NAnim = 0, animLength = 0, animSpeed = 0;
+  double ScaleX = 0.9, ScaleY = 0.9;
+  double Mirror = 1, OldMirror = 1;
+  double Xoff = 0, Yoff = 0;
+  double Body = 3, Head = 1, Skin = 2;
+  double InCamera = 0, CountCam = 0;
+
+  // Kept only for their places in the save record.
+  double Score = 0, PathEnd = 0, Defense = 0;
+
+  // References: the village, the camera, the village's five tile layers.
+  double Village = NONE, cam = NONE;
+  double Village_Floor_map_id = NONE, Village_map_id = NONE, Village_Case_map_id = NONE,
+         Village_Deco_map_id = NONE, Village_Deco_2_map_id = NONE;
+};
+
+// The name pool of a sex: the male pool for "Maschio", the female one otherwise.
+List& name_pool(Global& g, const Value& sesso);
+
+// A name from the pool: a position from 0 to the pool's size inclusive is read
+// and removed, again while the read falls past the end. An empty pool gives a
+// stand-in name rather than drawing for ever.
+Value draw_name(Runtime& rt, List& pool);
+
+// A job of List_Lavori, each equally likely.
+Value draw_job(Runtime& rt);
+
+// The place counter of a job on the village, or null for "Disoccupato",
+// "Prigioniero" and anything else without places.
+double* job_places(village& v, const Value& job);
+
+// The makers that fill a new villager in. Each creates it at (x, y); the
+// creation counts it in NVillager unless LOAD is 1.
+//   hire: a grown-up newcomer, hired for wheat at the gate.
+villager* make_hired_villager(Runtime& rt, double x, double y);
+//   birth: the child of `mother`, at her position; her and her partner's
+//   child fields point to it.
+villager* make_child(villager& mother);
+//   a prisoner waiting in dungeon `dungeon_id` for hero `hero_id`.
+villager* make_prisoner(Runtime& rt, double x, double y, double dungeon_id, double hero_id);
+
+}  // namespace hm
