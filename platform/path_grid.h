@@ -24,10 +24,12 @@ class PathGrid {
   int height() const { return h_; }
   int cell() const { return cell_; }
 
+  // The cell holding a room pixel; far-off or non-finite pixels give a cell
+  // well outside the grid.
   int cell_x(double px) const;
   int cell_y(double py) const;
   bool inside(int cx, int cy) const { return cx >= 0 && cy >= 0 && cx < w_ && cy < h_; }
-  bool blocked(int cx, int cy) const { return !inside(cx, cy) || blocked_[cy * w_ + cx] != 0; }
+  bool blocked(int cx, int cy) const { return !inside(cx, cy) || free_[pad(cx, cy)] == 0; }
   bool blocked_at(double px, double py) const { return blocked(cell_x(px), cell_y(py)); }
 
   void block(int cx, int cy, bool b = true);
@@ -36,16 +38,43 @@ class PathGrid {
 
   // Plans from (sx, sy) to (tx, ty): A* over 8 neighbours, octile distances,
   // no corner cutting, a fixed tie order. The path runs from the start through
-  // the centres of the cells between to the exact target. False when no path.
+  // the centres of the cells between to the exact target. False when no path;
+  // a blocked or off-grid target has none. A start on a blocked or off-grid
+  // cell is walked straight to the nearest free cell that joins the target.
   bool plan(double sx, double sy, double tx, double ty, Path& out);
+  // Whether plan() would find a path, without planning one.
+  bool reachable(double sx, double sy, double tx, double ty);
+
+  // The connected area a cell belongs to: cells with the same label are joined
+  // by free steps, 0 for a blocked or off-grid cell. Labels are renumbered
+  // when blocking changes how the grid splits.
+  int region(int cx, int cy);
 
   std::uint64_t hash() const;
 
  private:
   struct Planner;
+  // Cells are kept with a ring of blocked cells around them, so the planner's
+  // inner loop needs no bounds checks.
+  int pad(int cx, int cy) const { return (cy + 1) * pw_ + cx + 1; }
+  void relabel();
+  void ensure_labels() {
+    if (dirty_) relabel();
+  }
+  bool may_split(int i) const;
+  // Resolves the planning start: the start's own cell when it is free, else
+  // the nearest free cell labelled `want`. -1 when there is none.
+  int start_cell(double sx, double sy, int want, bool& moved);
+  int nearest_free(double sx, double sy, int want) const;
+  bool search(int start, int goal, int gx, int gy);
+
   double left_, top_;
   int w_, h_, cell_;
-  std::vector<std::uint8_t> blocked_;
+  int pw_, ph_;                     // padded size
+  std::vector<std::uint8_t> free_;  // padded; 1 free, 0 blocked or border
+  std::vector<std::int32_t> label_;
+  std::int32_t next_label_ = 1;
+  bool dirty_ = false;
   std::unique_ptr<Planner> planner_;
 };
 
