@@ -6,6 +6,15 @@
 
 namespace hm {
 
+// The planner is A* over jump points. On a grid of equal steps most shortest
+// paths differ only in the order of their steps, so the search follows one
+// order (diagonal steps before straight ones) and stops only where the walls
+// force a turn: straight runs are scanned 64 cells at a time and only their
+// ends enter the open set. Without corner cutting the rules are: a diagonal
+// run stops where a straight run from it would stop; a straight run stops at
+// a cell whose side neighbour is free while the cell behind that neighbour is
+// blocked, since there the side can only be reached through the run.
+
 namespace {
 
 // Step costs in fixed point (577 / 408 is within 2e-6 of the square root of
@@ -14,12 +23,10 @@ namespace {
 constexpr std::uint32_t kStraight = 408;
 constexpr std::uint32_t kDiagonal = 577;
 
-// Neighbour order: the four straight steps, then the diagonals.
-constexpr int kDx[8] = {1, 0, -1, 0, 1, -1, -1, 1};
-constexpr int kDy[8] = {0, 1, 0, -1, 1, 1, -1, -1};
-
 // Cells this far out stand for any pixel past them (and for non-finite ones).
 constexpr int kFar = 1 << 29;
+// A scan position that no line holds.
+constexpr int kNowhere = -1000;
 
 std::uint32_t octile(int ax, int ay, int bx, int by) {
   std::uint32_t dx = static_cast<std::uint32_t>(std::abs(ax - bx));
@@ -28,10 +35,53 @@ std::uint32_t octile(int ax, int ay, int bx, int by) {
   return kStraight * (hi - lo) + kDiagonal * lo;
 }
 
+int sign(int v) { return (v > 0) - (v < 0); }
+
+// 64 bits of a bit string from bit `pos` on.
+std::uint64_t window(const std::uint64_t* s, int pos) {
+  const int w = pos >> 6, b = pos & 63;
+  return b ? (s[w] >> b) | (s[w + 1] << (64 - b)) : s[w];
+}
+
+// Scans a line (a row or a column) from position p, one way, for the first
+// cell where a run stops: -1 at a blocked cell first, else the position of
+// the goal or of a cell with a free side neighbour whose neighbour behind is
+// blocked. `line` is the line's bits, `a` and `b` those of the lines beside.
+// Bit positions are offset by 64 (the zero word before each line).
+int scan(const std::uint64_t* line, const std::uint64_t* a, const std::uint64_t* b, int p, int dir,
+         int goal) {
+  if (dir > 0) {
+    for (int q = p + 1;; q += 64) {
+      const int pos = q + 64;
+      const std::uint64_t own = window(line, pos);
+      std::uint64_t stop = ~own | (window(a, pos) & ~window(a, pos - 1)) |
+                           (window(b, pos) & ~window(b, pos - 1));
+      if (goal >= q && goal < q + 64) stop |= 1ull << (goal - q);
+      if (stop) {
+        const int t = __builtin_ctzll(stop);
+        if (q + t == goal) return goal;
+        return (own >> t & 1) ? q + t : -1;
+      }
+    }
+  }
+  for (int q = p - 1;; q -= 64) {
+    const int lo = q - 63, pos = lo + 64;  // bit 63 of the window is q
+    const std::uint64_t own = window(line, pos);
+    std::uint64_t stop = ~own | (window(a, pos) & ~window(a, pos + 1)) |
+                         (window(b, pos) & ~window(b, pos + 1));
+    if (goal >= lo && goal <= q) stop |= 1ull << (goal - lo);
+    if (stop) {
+      const int t = 63 - __builtin_clzll(stop);
+      if (lo + t == goal) return goal;
+      return (own >> t & 1) ? lo + t : -1;
+    }
+  }
+}
+
 }  // namespace
 
 // Scratch for planning and labelling, sized once with the grid so that a plan
-// allocates nothing. A cell's stamp tells whether its cost belongs to the
+// allocates nothing. A cell's stamp tells whether its entries belong to the
 // current search: 2n while open, 2n + 1 once closed.
 struct PathGrid::Planner {
   struct Node {
@@ -46,11 +96,10 @@ struct PathGrid::Planner {
     bool before(const Item& o) const { return key != o.key ? key < o.key : cell < o.cell; }
   };
   std::vector<Node> node;
-  std::vector<std::uint8_t> step;  // the neighbour step that reached the cell
+  std::vector<std::int32_t> parent;
   std::vector<Item> heap;
   std::vector<std::int32_t> stack;
   std::uint32_t now = 0;
-  int off[8] = {};
 
   void push(Item it) {
     heap.push_back(it);
@@ -58,13 +107,14 @@ struct PathGrid::Planner {
     while (i > 0) {
       std::size_t p = (i - 1) / 2;
       if (!heap[i].before(heap[p])) break;
-      std::swap(heap[i], heap[p]);
+      heap[i] = heap[p];
+      heap[p] = it;
       i = p;
     }
   }
   Item pop() {
-    Item top = heap.front();
-    Item last = heap.back();
+    const Item top = heap.front();
+    const Item last = heap.back();
     heap.pop_back();
     const std::size_t n = heap.size();
     if (n > 0) {
@@ -81,7 +131,8 @@ struct PathGrid::Planner {
     }
     return top;
   }
-  void next_search() {
+  void reset() {
+    heap.clear();
     if (++now >= 0x7fffffffu) {
       for (Node& n : node) n.stamp = 0;
       now = 1;
@@ -98,14 +149,18 @@ PathGrid::PathGrid(double left, double top, int w, int h, int cell)
       pw_(w_ + 2),
       ph_(h_ + 2),
       free_(static_cast<std::size_t>(pw_) * ph_, 0),
+      rw_((pw_ + 63) / 64 + 2),
+      cw_((ph_ + 63) / 64 + 2),
+      rows_(static_cast<std::size_t>(rw_) * ph_, 0),
+      cols_(static_cast<std::size_t>(cw_) * pw_, 0),
       label_(free_.size(), 0),
       planner_(std::make_unique<Planner>()) {
   Planner& p = *planner_;
   p.node.resize(free_.size());
-  p.step.resize(free_.size());
+  p.parent.resize(free_.size());
   p.stack.reserve(free_.size());
-  p.heap.reserve(free_.size());
-  for (int k = 0; k < 8; ++k) p.off[k] = kDy[k] * pw_ + kDx[k];
+  // Jump points are few; a plan outgrowing this grows it once for good.
+  p.heap.reserve(std::min<std::size_t>(free_.size(), 1 << 16));
   clear();
 }
 
@@ -123,10 +178,24 @@ int PathGrid::cell_y(double py) const {
   return v < kFar ? static_cast<int>(v) : kFar;
 }
 
+void PathGrid::set_free(int px, int py, bool f) {
+  free_[py * pw_ + px] = f ? 1 : 0;
+  std::uint64_t* r = rows_.data() + static_cast<std::size_t>(py) * rw_;
+  std::uint64_t* c = cols_.data() + static_cast<std::size_t>(px) * cw_;
+  const int rb = px + 64, cb = py + 64;
+  if (f) {
+    r[rb >> 6] |= 1ull << (rb & 63);
+    c[cb >> 6] |= 1ull << (cb & 63);
+  } else {
+    r[rb >> 6] &= ~(1ull << (rb & 63));
+    c[cb >> 6] &= ~(1ull << (cb & 63));
+  }
+}
+
 void PathGrid::clear() {
   for (int cy = 0; cy < h_; ++cy)
     for (int cx = 0; cx < w_; ++cx) {
-      free_[pad(cx, cy)] = 1;
+      set_free(cx + 1, cy + 1, true);
       label_[pad(cx, cy)] = 1;
     }
   next_label_ = 2;
@@ -152,19 +221,19 @@ void PathGrid::block(int cx, int cy, bool b) {
   if (!inside(cx, cy)) return;
   const int i = pad(cx, cy);
   if ((free_[i] == 0) == b) return;
+  set_free(cx + 1, cy + 1, !b);
   if (b) {
-    free_[i] = 0;
     if (!dirty_ && may_split(i)) dirty_ = true;
     label_[i] = 0;
     return;
   }
-  free_[i] = 1;
   if (dirty_) return;
   // A freed cell joins the area of its free neighbours; if it joins two
   // areas, relabel later.
+  const int four[4] = {1, pw_, -1, -pw_};
   std::int32_t l = 0;
-  for (int k = 0; k < 4; ++k) {
-    int n = i + kDy[k] * pw_ + kDx[k];
+  for (int d : four) {
+    const int n = i + d;
     if (!free_[n]) continue;
     if (l == 0) {
       l = label_[n];
@@ -274,43 +343,97 @@ bool PathGrid::reachable(double sx, double sy, double tx, double ty) {
   return blocked(cx, cy) || label_[pad(cx, cy)] == want;
 }
 
-// A* from start to goal (padded indices). The goal is taken when it leaves
-// the open set, so the path is a shortest one. Closed cells are final: the
-// octile estimate never overstates a step.
-bool PathGrid::search(int start, int goal, int gx, int gy) {
-  Planner& p = *planner_;
-  p.next_search();
-  const std::uint32_t open = 2 * p.now, closed = 2 * p.now + 1;
-  p.heap.clear();
-  p.node[start] = {open, 0};
-  {
-    int sx = start % pw_ - 1, sy = start / pw_ - 1;
-    std::uint32_t h = octile(sx, sy, gx, gy);
-    p.push({static_cast<std::uint64_t>(h) << 32 | h, start});
+// Straight runs from (px, py), padded; the cell where the run stops, or -1.
+int PathGrid::scan_row(int px, int py, int dx) const {
+  const std::uint64_t* r = rows_.data() + static_cast<std::size_t>(py) * rw_;
+  int x = scan(r, r - rw_, r + rw_, px, dx, py == goal_y_ ? goal_x_ : kNowhere);
+  return x < 0 ? -1 : py * pw_ + x;
+}
+
+int PathGrid::scan_col(int px, int py, int dy) const {
+  const std::uint64_t* c = cols_.data() + static_cast<std::size_t>(px) * cw_;
+  int y = scan(c, c - cw_, c + cw_, py, dy, px == goal_x_ ? goal_y_ : kNowhere);
+  return y < 0 ? -1 : y * pw_ + px;
+}
+
+// A diagonal run: each step needs both cells beside it free, and the run stops
+// at the goal or where a straight run from it would stop somewhere.
+int PathGrid::jump_diagonal(int px, int py, int dx, int dy) const {
+  const std::uint8_t* fr = free_.data();
+  int c = py * pw_ + px;
+  const int dyp = dy * pw_;
+  for (;;) {
+    if (!fr[c + dx] || !fr[c + dyp] || !fr[c + dx + dyp]) return -1;
+    c += dx + dyp;
+    px += dx;
+    py += dy;
+    if (px == goal_x_ && py == goal_y_) return c;
+    if (scan_row(px, py, dx) >= 0 || scan_col(px, py, dy) >= 0) return c;
   }
+}
+
+// A* over jump points from start to goal (padded indices). The goal is taken
+// when it leaves the open set, so the path is a shortest one.
+bool PathGrid::search(int start, int goal) {
+  Planner& p = *planner_;
+  p.reset();
+  const std::uint32_t open = 2 * p.now, closed = 2 * p.now + 1;
+  goal_x_ = goal % pw_;
+  goal_y_ = goal / pw_;
+  auto relax = [&](int from, int fx, int fy, std::uint32_t g, int n) {
+    if (n < 0) return;
+    Planner::Node& nn = p.node[n];
+    if (nn.stamp == closed) return;
+    const int nx = n % pw_, ny = n / pw_;
+    const std::uint32_t ng = g + octile(fx, fy, nx, ny);
+    if (nn.stamp == open && ng >= nn.g) return;
+    nn = {open, ng};
+    p.parent[n] = from;
+    const std::uint32_t h = octile(nx, ny, goal_x_, goal_y_);
+    p.push({static_cast<std::uint64_t>(ng + h) << 32 | h, n});
+  };
+  p.node[start] = {open, 0};
+  p.parent[start] = -1;
+  p.push({0, start});
   const std::uint8_t* fr = free_.data();
   while (!p.heap.empty()) {
-    const Planner::Item it = p.pop();
-    const int cur = it.cell;
+    const int cur = p.pop().cell;
     Planner::Node& cn = p.node[cur];
-    if (cn.stamp == closed) continue;  // a stale entry
+    if (cn.stamp == closed) continue;  // an entry left behind by a cheaper one
     if (cur == goal) return true;
     cn.stamp = closed;
     const std::uint32_t g = cn.g;
-    const int cx = cur % pw_ - 1, cy = cur / pw_ - 1;
-    for (int k = 0; k < 8; ++k) {
-      const int n = cur + p.off[k];
-      if (!fr[n]) continue;
-      if (k >= 4 && (!fr[cur + kDx[k]] || !fr[cur + kDy[k] * pw_])) continue;
-      Planner::Node& nn = p.node[n];
-      if (nn.stamp == closed) continue;
-      const std::uint32_t ng = g + (k < 4 ? kStraight : kDiagonal);
-      if (nn.stamp == open && ng >= nn.g) continue;
-      nn.stamp = open;
-      nn.g = ng;
-      p.step[n] = static_cast<std::uint8_t>(k);
-      const std::uint32_t h = octile(cx + kDx[k], cy + kDy[k], gx, gy);
-      p.push({static_cast<std::uint64_t>(ng + h) << 32 | h, n});
+    const int x = cur % pw_, y = cur / pw_;
+    int dx = 0, dy = 0;
+    if (p.parent[cur] >= 0) {
+      dx = sign(x - p.parent[cur] % pw_);
+      dy = sign(y - p.parent[cur] / pw_);
+    }
+    if (dx == 0 && dy == 0) {
+      for (int s : {1, -1}) {
+        relax(cur, x, y, g, scan_row(x, y, s));
+        relax(cur, x, y, g, scan_col(x, y, s));
+      }
+      for (int sy : {1, -1})
+        for (int sx : {1, -1}) relax(cur, x, y, g, jump_diagonal(x, y, sx, sy));
+    } else if (dx != 0 && dy != 0) {
+      relax(cur, x, y, g, scan_row(x, y, dx));
+      relax(cur, x, y, g, scan_col(x, y, dy));
+      relax(cur, x, y, g, jump_diagonal(x, y, dx, dy));
+    } else if (dx != 0) {
+      relax(cur, x, y, g, scan_row(x, y, dx));
+      for (int s : {1, -1})
+        if (fr[cur + s * pw_] && !fr[cur + s * pw_ - dx]) {
+          relax(cur, x, y, g, scan_col(x, y, s));
+          relax(cur, x, y, g, jump_diagonal(x, y, dx, s));
+        }
+    } else {
+      relax(cur, x, y, g, scan_col(x, y, dy));
+      for (int s : {1, -1})
+        if (fr[cur + s] && !fr[cur + s - dy * pw_]) {
+          relax(cur, x, y, g, scan_row(x, y, s));
+          relax(cur, x, y, g, jump_diagonal(x, y, s, dy));
+        }
     }
   }
   return false;
@@ -333,25 +456,32 @@ bool PathGrid::plan(double sx, double sy, double tx, double ty, Path& out) {
     out.points.push_back({tx, ty});
     return true;
   }
-  if (!search(start, goal, tcx, tcy)) return false;  // cannot happen within one area
+  if (!search(start, goal)) return false;  // cannot happen within one area
 
-  // Cells from the goal back to the start; the start's own cell is left out
-  // unless the start stood off it, and the goal's cell gives way to the target.
+  // Every cell from the start's to the goal's, run by run; the start's own
+  // cell is left out unless the start stood off it, and the goal's cell gives
+  // way to the target.
   const Planner& p = *planner_;
-  std::size_t cells = 0;
-  for (int c = goal; c != start; c -= p.off[p.step[c]]) ++cells;
-  // cells counts the goal but not the start.
-  const std::size_t between = cells - 1 + (moved ? 1 : 0);
+  std::size_t steps = 0;
+  for (int c = goal; c != start; c = p.parent[c]) {
+    const int q = p.parent[c];
+    steps += static_cast<std::size_t>(
+        std::max(std::abs(c % pw_ - q % pw_), std::abs(c / pw_ - q / pw_)));
+  }
+  const std::size_t between = steps - 1 + (moved ? 1 : 0);
   out.points.resize(between + 2);
   out.points.front() = {sx, sy};
   out.points.back() = {tx, ty};
   std::size_t at = between;
   const double half = cell_ / 2.0;
-  for (int c = goal - p.off[p.step[goal]];; c -= p.off[p.step[c]]) {
-    if (c == start && !moved) break;
-    const int cx = c % pw_ - 1, cy = c / pw_ - 1;
-    out.points[at--] = {left_ + cx * cell_ + half, top_ + cy * cell_ + half};
-    if (c == start) break;
+  auto put = [&](int c) {
+    out.points[at--] = {left_ + (c % pw_ - 1) * cell_ + half, top_ + (c / pw_ - 1) * cell_ + half};
+  };
+  for (int c = goal; c != start; c = p.parent[c]) {
+    const int q = p.parent[c];
+    const int step = sign(q / pw_ - c / pw_) * pw_ + sign(q % pw_ - c % pw_);
+    for (int i = c + step; i != q; i += step) put(i);
+    if (q != start || moved) put(q);
   }
   return true;
 }

@@ -167,15 +167,26 @@ TEST(PathGrid, WindowLeftOfTheOrigin) {
 
 // Random grids against an independent search: a path exactly when one
 // exists, and a shortest one; the same query gives the same path every time.
+// Open fields, scattered cells and long walls with gaps, some wider than 64
+// cells so that runs cross more than one word of the scan.
 TEST(PathGrid, ShortestOnRandomGrids) {
   Random rng;
   rng.set_seed(11);
-  for (int round = 0; round < 30; ++round) {
-    const int w = static_cast<int>(rng.irange(5, 30)), h = static_cast<int>(rng.irange(5, 30));
+  const double density[] = {0.0, 0.1, 0.3, 0.45};
+  for (int round = 0; round < 48; ++round) {
+    const bool wide = round % 6 == 5;
+    const int w = static_cast<int>(wide ? rng.irange(64, 100) : rng.irange(3, 30));
+    const int h = static_cast<int>(wide ? rng.irange(64, 100) : rng.irange(3, 30));
     PathGrid g(16.0 * rng.irange(-3, 3), 16.0 * rng.irange(-3, 3), w, h);
     for (int cy = 0; cy < h; ++cy)
       for (int cx = 0; cx < w; ++cx)
-        if (rng.real(1) < 0.3) g.block(cx, cy);
+        if (rng.real(1) < density[round % 4] * (wide ? 0.3 : 1)) g.block(cx, cy);
+    for (int wall = static_cast<int>(rng.irange(0, 4)); wall > 0; --wall) {
+      const bool across = rng.real(1) < 0.5;
+      const int at = static_cast<int>(rng.irange(0, (across ? h : w) - 1));
+      for (int i = 0; i < (across ? w : h); ++i)
+        if (rng.real(1) < 0.95) across ? g.block(i, at) : g.block(at, i);
+    }
     for (int q = 0; q < 20; ++q) {
       int sx, sy, tx, ty;
       do {
