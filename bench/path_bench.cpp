@@ -64,7 +64,8 @@ std::vector<double> noise(Random& rng) {
         fy = fy * fy * (3 - 2 * fy);
         const double a = lattice[gy * n + gx], b = lattice[gy * n + gx + 1];
         const double c = lattice[(gy + 1) * n + gx], d = lattice[(gy + 1) * n + gx + 1];
-        out[y * kSize + x] += amp * ((a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy);
+        out[y * kSize + x] +=
+            amp * ((a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy);
       }
     amp *= 0.5;
   }
@@ -153,8 +154,10 @@ struct World {
     const Cell tr = nearest_in(main, kSize - 1, 0), bl = nearest_in(main, 0, kSize - 1);
     longs = {{tl, br}, {br, tl}, {tr, bl}, {bl, tr}};
     while (shorts.size() < 512) {
-      Cell a{static_cast<int>(rng.irange(0, kSize - 1)), static_cast<int>(rng.irange(0, kSize - 1))};
-      Cell b{a.x + static_cast<int>(rng.irange(-40, 40)), a.y + static_cast<int>(rng.irange(-40, 40))};
+      Cell a{static_cast<int>(rng.irange(0, kSize - 1)),
+             static_cast<int>(rng.irange(0, kSize - 1))};
+      Cell b{a.x + static_cast<int>(rng.irange(-40, 40)),
+             a.y + static_cast<int>(rng.irange(-40, 40))};
       if (grid.region(a.x, a.y) == main && grid.region(b.x, b.y) == main) shorts.push_back({a, b});
     }
     unreachable = {tl, nearest_in(second, kSize / 2, kSize / 2)};

@@ -55,18 +55,16 @@ class Instance {
   double timer(int k) const;
   bool timer_running(int k) const;
 
-  // Path following: after the frame work, the instance walks `speed` pixels a
-  // frame along `path` from its first point, carrying what is left of a step
-  // past each point; it lands exactly on the last point, where path_end runs
-  // once. `direction` follows the segment being walked. The speed may be
-  // changed in any frame; 0 or less stands still.
+  // Path following: after the frame work, the instance walks the path speed
+  // in pixels a frame along `path` towards its points in turn, carrying what
+  // is left of a step past each point; it lands exactly on the last point,
+  // where path_end runs once. `direction` follows the segment being walked.
+  // The speed may be changed in any frame; 0 or less stands still.
   void path_start(double speed);
   void path_stop();  // ends the path without path_end
   bool path_active() const { return path_active_; }
   double path_speed() const { return path_speed_; }
   void set_path_speed(double s) { path_speed_ = s; }
-  // The index of the point being walked to.
-  std::size_t path_position() const { return path_next_; }
 
   Runtime& rt() const { return rt_; }
   Draw& draw() const;

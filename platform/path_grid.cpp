@@ -54,8 +54,8 @@ int scan(const std::uint64_t* line, const std::uint64_t* a, const std::uint64_t*
     for (int q = p + 1;; q += 64) {
       const int pos = q + 64;
       const std::uint64_t own = window(line, pos);
-      std::uint64_t stop = ~own | (window(a, pos) & ~window(a, pos - 1)) |
-                           (window(b, pos) & ~window(b, pos - 1));
+      std::uint64_t stop =
+          ~own | (window(a, pos) & ~window(a, pos - 1)) | (window(b, pos) & ~window(b, pos - 1));
       if (goal >= q && goal < q + 64) stop |= 1ull << (goal - q);
       if (stop) {
         const int t = __builtin_ctzll(stop);
@@ -67,8 +67,8 @@ int scan(const std::uint64_t* line, const std::uint64_t* a, const std::uint64_t*
   for (int q = p - 1;; q -= 64) {
     const int lo = q - 63, pos = lo + 64;  // bit 63 of the window is q
     const std::uint64_t own = window(line, pos);
-    std::uint64_t stop = ~own | (window(a, pos) & ~window(a, pos + 1)) |
-                         (window(b, pos) & ~window(b, pos + 1));
+    std::uint64_t stop =
+        ~own | (window(a, pos) & ~window(a, pos + 1)) | (window(b, pos) & ~window(b, pos + 1));
     if (goal >= lo && goal <= q) stop |= 1ull << (goal - lo);
     if (stop) {
       const int t = 63 - __builtin_clzll(stop);

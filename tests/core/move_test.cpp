@@ -1,3 +1,5 @@
+#include "core/move.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "core/global.h"
-#include "core/move.h"
 
 namespace hm {
 namespace {
@@ -43,8 +44,9 @@ struct Move : testing::Test {
 };
 
 TEST(RoundPixel, HalvesGoUp) {
-  const double cases[][2] = {{10.5, 11}, {10.49, 10}, {-10.5, -10}, {-10.51, -11},
-                             {0.49999999999999994, 0}, {-0.5, 0}, {7, 7}, {-512.5, -512}};
+  const double cases[][2] = {
+      {10.5, 11}, {10.49, 10}, {-10.5, -10},  {-10.51, -11}, {0.49999999999999994, 0},
+      {-0.5, 0},  {7, 7},      {-512.5, -512}};
   for (auto& c : cases) EXPECT_EQ(round_pixel(c[0]), c[1]) << c[0];
 }
 

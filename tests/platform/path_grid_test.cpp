@@ -1,3 +1,5 @@
+#include "platform/path_grid.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/path_grid.h"
 #include "platform/rng.h"
 
 namespace hm {
@@ -29,7 +30,8 @@ double centre(const PathGrid& g, int c, bool horizontal) {
 // exact costs; infinity when there is none.
 double optimum(const PathGrid& g, int sx, int sy, int tx, int ty) {
   const int w = g.width(), h = g.height();
-  std::vector<double> dist(static_cast<std::size_t>(w) * h, std::numeric_limits<double>::infinity());
+  std::vector<double> dist(static_cast<std::size_t>(w) * h,
+                           std::numeric_limits<double>::infinity());
   using Q = std::pair<double, int>;
   std::priority_queue<Q, std::vector<Q>, std::greater<Q>> q;
   dist[sy * w + sx] = 0;
@@ -94,8 +96,8 @@ struct PlanCase {
   std::vector<std::string> rows;
   double sx, sy, tx, ty;
   bool found;
-  double cost;                      // in cells, when found
-  std::vector<PathPoint> points;    // the exact path, when given
+  double cost;                    // in cells, when found
+  std::vector<PathPoint> points;  // the exact path, when given
 };
 
 TEST(PathGrid, PlanCases) {
@@ -104,22 +106,57 @@ TEST(PathGrid, PlanCases) {
       {"blocked target", {"....", "..#.", "...."}, 8, 8, 40, 24, false, 0, {}},
       {"target left of the grid", open6, 8, 8, -1, 8, false, 0, {}},
       {"target below the grid", open6, 8, 8, 8, 96, false, 0, {}},
-      {"diagonal beats the straight steps", open6, 8, 8, 88, 88, true, 5 * kSqrt2,
+      {"diagonal beats the straight steps",
+       open6,
+       8,
+       8,
+       88,
+       88,
+       true,
+       5 * kSqrt2,
        {{8, 8}, {24, 24}, {40, 40}, {56, 56}, {72, 72}, {88, 88}}},
       {"no corner cutting", {".#", ".."}, 8, 8, 24, 24, true, 2, {{8, 8}, {8, 24}, {24, 24}}},
       {"a diagonal gap does not join", {".#", "#."}, 8, 8, 24, 24, false, 0, {}},
-      {"round a wall without cutting its ends", {".....", ".###.", "....."}, 8, 24, 72, 24, true, 6,
+      {"round a wall without cutting its ends",
+       {".....", ".###.", "....."},
+       8,
+       24,
+       72,
+       24,
+       true,
+       6,
        {}},
       {"a closed wall", {"..#..", "..#..", "..#.."}, 8, 8, 72, 40, false, 0, {}},
       {"start and target share a cell", open6, 3, 4, 12, 13, true, 0, {{3, 4}, {12, 13}}},
       // From a blocked cell the nearest free centre comes first (the top one of
       // three at equal distance).
-      {"start on a blocked cell", {"....", ".##.", "...."}, 24, 24, 56, 24, true, 3,
+      {"start on a blocked cell",
+       {"....", ".##.", "...."},
+       24,
+       24,
+       56,
+       24,
+       true,
+       3,
        {{24, 24}, {24, 8}, {40, 8}, {56, 8}, {56, 24}}},
       // The pocket at the top left is as near, but does not join the target.
-      {"start on a blocked cell beside a pocket", {".#...", "##...", "....."}, 24, 8, 72, 40, true,
-       2 * kSqrt2, {{24, 8}, {40, 8}, {56, 24}, {72, 40}}},
-      {"start off the grid", {"....", "...."}, -20, 8, 56, 8, true, 3,
+      {"start on a blocked cell beside a pocket",
+       {".#...", "##...", "....."},
+       24,
+       8,
+       72,
+       40,
+       true,
+       2 * kSqrt2,
+       {{24, 8}, {40, 8}, {56, 24}, {72, 40}}},
+      {"start off the grid",
+       {"....", "...."},
+       -20,
+       8,
+       56,
+       8,
+       true,
+       3,
        {{-20, 8}, {8, 8}, {24, 8}, {40, 8}, {56, 8}}},
       {"exact pixels at both ends", open6, 1, 2, 94, 93, true, 5 * kSqrt2, {}},
   };
@@ -195,10 +232,12 @@ TEST(PathGrid, ShortestOnRandomGrids) {
       } while (g.blocked(sx, sy));
       tx = static_cast<int>(rng.irange(0, w - 1));
       ty = static_cast<int>(rng.irange(0, h - 1));
-      const double px = g.left() + sx * 16 + rng.irange(0, 15), py = g.top() + sy * 16 + rng.irange(0, 15);
-      const double qx = g.left() + tx * 16 + rng.irange(0, 15), qy = g.top() + ty * 16 + rng.irange(0, 15);
-      const double best = g.blocked(tx, ty) ? std::numeric_limits<double>::infinity()
-                                            : optimum(g, sx, sy, tx, ty);
+      const double px = g.left() + sx * 16 + rng.irange(0, 15),
+                   py = g.top() + sy * 16 + rng.irange(0, 15);
+      const double qx = g.left() + tx * 16 + rng.irange(0, 15),
+                   qy = g.top() + ty * 16 + rng.irange(0, 15);
+      const double best =
+          g.blocked(tx, ty) ? std::numeric_limits<double>::infinity() : optimum(g, sx, sy, tx, ty);
       Path p;
       bool found = g.plan(px, py, qx, qy, p);
       ASSERT_EQ(found, std::isfinite(best)) << "round " << round << " query " << q;
