@@ -59,6 +59,7 @@ struct FailCase {
 // Every failed plan: rounded position, the speed asked for, no offsets, an
 // empty path, "Idle", and nothing else touched; the mover then stays put.
 TEST_F(Move, FailedPlans) {
+  // clang-format off
   const std::vector<FailCase> cases = {
       {"target in a blocked cell", 6 * 16 + 3, 6 * 16 + 9, false},
       {"target left of the grid", -3, 40, false},
@@ -66,6 +67,7 @@ TEST_F(Move, FailedPlans) {
       {"target walled off", 15 * 16 + 8, 40, false},
       {"no such grid", 40, 40, true},
   };
+  // clang-format on
   for (const FailCase& c : cases) {
     SCOPED_TRACE(c.name);
     Walker* w = walker(20.5, 30.4);
@@ -106,6 +108,7 @@ struct WalkCase {
 };
 
 TEST_F(Move, WalksArriveExactlyOnce) {
+  // clang-format off
   const std::vector<WalkCase> cases = {
       // Four diagonal cells: 64 * sqrt(2) = 90.5 pixels, not the 128 of straight steps.
       {"a diagonal walk", 8, 8, 72, 72, 1, 91},
@@ -114,6 +117,7 @@ TEST_F(Move, WalksArriveExactlyOnce) {
       {"the target is the start", 40, 40, 40, 40, 1, 1},
       {"a start inside the block walks out first", 6 * 16 + 8, 6 * 16 + 8, 8, 8, 2, 0},
   };
+  // clang-format on
   for (const WalkCase& c : cases) {
     SCOPED_TRACE(c.name);
     Walker* w = walker(c.sx, c.sy);
@@ -152,12 +156,14 @@ TEST_F(Move, RandomModes) {
     double mode, tx, ty;
     bool found;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"mode 1, a path", 1, 40, 40, true},
       {"mode 1, into the block", 1, 6 * 16 + 8, 6 * 16 + 8, false},
       {"mode 2, a path", 2, 40, 40, true},
       {"mode 2, into the block", 2, 6 * 16 + 8, 6 * 16 + 8, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     rt.random().set_seed(42);

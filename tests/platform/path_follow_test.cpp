@@ -43,6 +43,7 @@ struct FollowCase {
 };
 
 TEST_F(Follow, FrameByFrame) {
+  // clang-format off
   const std::vector<FollowCase> cases = {
       {"straight, landing short of a whole step",
        {{0, 0}, {10, 0}},
@@ -55,10 +56,7 @@ TEST_F(Follow, FrameByFrame) {
        {{3, 3, 0, 270, 0}, {3, 3, 3, 270, 1}}},
       {"the speed changes mid-path",
        {{0, 0}, {0, -20}},
-       {{5, 0, -5, 90, 0},
-        {5, 0, -10, 90, 0},
-        {2, 0, -12, 90, 0},
-        {20, 0, -20, 90, 1},
+       {{5, 0, -5, 90, 0}, {5, 0, -10, 90, 0}, {2, 0, -12, 90, 0}, {20, 0, -20, 90, 1},
         {20, 0, -20, 90, 1}}},
       {"no speed, no step",
        {{0, 0}, {16, 16}},
@@ -70,6 +68,7 @@ TEST_F(Follow, FrameByFrame) {
        {{5, 0}},
        {{2, 2, 0, 0, 0}, {2, 4, 0, 0, 0}, {2, 5, 0, 0, 1}}},
   };
+  // clang-format on
   for (const FollowCase& c : cases) {
     SCOPED_TRACE(c.name);
     Walker* w = walker(c.points, 0);

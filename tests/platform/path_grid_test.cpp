@@ -102,64 +102,31 @@ struct PlanCase {
 
 TEST(PathGrid, PlanCases) {
   const std::vector<std::string> open6(6, "......");
+  // clang-format off
   const std::vector<PlanCase> cases = {
       {"blocked target", {"....", "..#.", "...."}, 8, 8, 40, 24, false, 0, {}},
       {"target left of the grid", open6, 8, 8, -1, 8, false, 0, {}},
       {"target below the grid", open6, 8, 8, 8, 96, false, 0, {}},
-      {"diagonal beats the straight steps",
-       open6,
-       8,
-       8,
-       88,
-       88,
-       true,
-       5 * kSqrt2,
+      {"diagonal beats the straight steps", open6, 8, 8, 88, 88, true, 5 * kSqrt2,
        {{8, 8}, {24, 24}, {40, 40}, {56, 56}, {72, 72}, {88, 88}}},
       {"no corner cutting", {".#", ".."}, 8, 8, 24, 24, true, 2, {{8, 8}, {8, 24}, {24, 24}}},
       {"a diagonal gap does not join", {".#", "#."}, 8, 8, 24, 24, false, 0, {}},
-      {"round a wall without cutting its ends",
-       {".....", ".###.", "....."},
-       8,
-       24,
-       72,
-       24,
-       true,
-       6,
+      {"round a wall without cutting its ends", {".....", ".###.", "....."}, 8, 24, 72, 24, true, 6,
        {}},
       {"a closed wall", {"..#..", "..#..", "..#.."}, 8, 8, 72, 40, false, 0, {}},
       {"start and target share a cell", open6, 3, 4, 12, 13, true, 0, {{3, 4}, {12, 13}}},
       // From a blocked cell the nearest free centre comes first (the top one of
       // three at equal distance).
-      {"start on a blocked cell",
-       {"....", ".##.", "...."},
-       24,
-       24,
-       56,
-       24,
-       true,
-       3,
+      {"start on a blocked cell", {"....", ".##.", "...."}, 24, 24, 56, 24, true, 3,
        {{24, 24}, {24, 8}, {40, 8}, {56, 8}, {56, 24}}},
       // The pocket at the top left is as near, but does not join the target.
-      {"start on a blocked cell beside a pocket",
-       {".#...", "##...", "....."},
-       24,
-       8,
-       72,
-       40,
-       true,
-       2 * kSqrt2,
-       {{24, 8}, {40, 8}, {56, 24}, {72, 40}}},
-      {"start off the grid",
-       {"....", "...."},
-       -20,
-       8,
-       56,
-       8,
-       true,
-       3,
+      {"start on a blocked cell beside a pocket", {".#...", "##...", "....."}, 24, 8, 72, 40, true,
+       2 * kSqrt2, {{24, 8}, {40, 8}, {56, 24}, {72, 40}}},
+      {"start off the grid", {"....", "...."}, -20, 8, 56, 8, true, 3,
        {{-20, 8}, {8, 8}, {24, 8}, {40, 8}, {56, 8}}},
       {"exact pixels at both ends", open6, 1, 2, 94, 93, true, 5 * kSqrt2, {}},
   };
+  // clang-format on
   for (const PlanCase& c : cases) {
     SCOPED_TRACE(c.name);
     PathGrid g(0, 0, static_cast<int>(c.rows[0].size()), static_cast<int>(c.rows.size()));
