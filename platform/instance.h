@@ -55,7 +55,11 @@ class Instance {
   double timer(int k) const;
   bool timer_running(int k) const;
 
-  // Path following: move PathSpeed-like pixels a frame along `path`.
+  // Path following: after the frame work, the instance walks the path speed
+  // in pixels a frame along `path` towards its points in turn, carrying what
+  // is left of a step past each point; it lands exactly on the last point,
+  // where path_end runs once. `direction` follows the segment being walked.
+  // The speed may be changed in any frame; 0 or less stands still.
   void path_start(double speed);
   void path_stop();  // ends the path without path_end
   bool path_active() const { return path_active_; }

@@ -2,94 +2,487 @@
 
 #include <algorithm>
 #include <cmath>
-#include <queue>
+#include <limits>
 
 namespace hm {
 
+// The planner is A* over jump points. On a grid of equal steps most shortest
+// paths differ only in the order of their steps, so the search follows one
+// order (diagonal steps before straight ones) and stops only where the walls
+// force a turn: straight runs are scanned 64 cells at a time and only their
+// ends enter the open set. Without corner cutting the rules are: a diagonal
+// run stops where a straight run from it would stop; a straight run stops at
+// a cell whose side neighbour is free while the cell behind that neighbour is
+// blocked, since there the side can only be reached through the run.
+
+namespace {
+
+// Step costs in fixed point (577 / 408 is within 2e-6 of the square root of
+// two): whole numbers make equal costs exactly equal, so ties are broken by
+// the rules below and never by rounding.
+constexpr std::uint32_t kStraight = 408;
+constexpr std::uint32_t kDiagonal = 577;
+
+// Cells this far out stand for any pixel past them (and for non-finite ones).
+constexpr int kFar = 1 << 29;
+// A scan position that no line holds.
+constexpr int kNowhere = -1000;
+
+std::uint32_t octile(int ax, int ay, int bx, int by) {
+  std::uint32_t dx = static_cast<std::uint32_t>(std::abs(ax - bx));
+  std::uint32_t dy = static_cast<std::uint32_t>(std::abs(ay - by));
+  std::uint32_t lo = std::min(dx, dy), hi = std::max(dx, dy);
+  return kStraight * (hi - lo) + kDiagonal * lo;
+}
+
+int sign(int v) { return (v > 0) - (v < 0); }
+
+// 64 bits of a bit string from bit `pos` on.
+std::uint64_t window(const std::uint64_t* s, int pos) {
+  const int w = pos >> 6, b = pos & 63;
+  return b ? (s[w] >> b) | (s[w + 1] << (64 - b)) : s[w];
+}
+
+// Scans a line (a row or a column) from position p, one way, for the first
+// cell where a run stops: -1 at a blocked cell first, else the position of
+// the goal or of a cell with a free side neighbour whose neighbour behind is
+// blocked. `line` is the line's bits, `a` and `b` those of the lines beside.
+// Bit positions are offset by 64 (the zero word before each line).
+int scan(const std::uint64_t* line, const std::uint64_t* a, const std::uint64_t* b, int p, int dir,
+         int goal) {
+  if (dir > 0) {
+    for (int q = p + 1;; q += 64) {
+      const int pos = q + 64;
+      const std::uint64_t own = window(line, pos);
+      std::uint64_t stop =
+          ~own | (window(a, pos) & ~window(a, pos - 1)) | (window(b, pos) & ~window(b, pos - 1));
+      if (goal >= q && goal < q + 64) stop |= 1ull << (goal - q);
+      if (stop) {
+        const int t = __builtin_ctzll(stop);
+        if (q + t == goal) return goal;
+        return (own >> t & 1) ? q + t : -1;
+      }
+    }
+  }
+  for (int q = p - 1;; q -= 64) {
+    const int lo = q - 63, pos = lo + 64;  // bit 63 of the window is q
+    const std::uint64_t own = window(line, pos);
+    std::uint64_t stop =
+        ~own | (window(a, pos) & ~window(a, pos + 1)) | (window(b, pos) & ~window(b, pos + 1));
+    if (goal >= lo && goal <= q) stop |= 1ull << (goal - lo);
+    if (stop) {
+      const int t = 63 - __builtin_clzll(stop);
+      if (lo + t == goal) return goal;
+      return (own >> t & 1) ? lo + t : -1;
+    }
+  }
+}
+
+}  // namespace
+
+// Scratch for planning and labelling, sized once with the grid so that a plan
+// allocates nothing. A cell's stamp tells whether its entries belong to the
+// current search: 2n while open, 2n + 1 once closed.
 struct PathGrid::Planner {
-  std::vector<double> g;
-  std::vector<int> parent;
-  std::vector<std::uint32_t> stamp;
+  struct Node {
+    std::uint32_t stamp = 0;
+    std::uint32_t g = 0;
+  };
+  // Lower f first, then lower h (the one nearer the goal), then the lower cell
+  // index: a total order, so the search never depends on the heap's layout.
+  struct Item {
+    std::uint64_t key;  // f << 32 | h
+    std::int32_t cell;
+    bool before(const Item& o) const { return key != o.key ? key < o.key : cell < o.cell; }
+  };
+  std::vector<Node> node;
+  std::vector<std::int32_t> parent;
+  std::vector<Item> heap;
+  std::vector<std::int32_t> stack;
   std::uint32_t now = 0;
+
+  void push(Item it) {
+    heap.push_back(it);
+    std::size_t i = heap.size() - 1;
+    while (i > 0) {
+      std::size_t p = (i - 1) / 2;
+      if (!heap[i].before(heap[p])) break;
+      heap[i] = heap[p];
+      heap[p] = it;
+      i = p;
+    }
+  }
+  Item pop() {
+    const Item top = heap.front();
+    const Item last = heap.back();
+    heap.pop_back();
+    const std::size_t n = heap.size();
+    if (n > 0) {
+      std::size_t i = 0;
+      for (;;) {
+        std::size_t c = 2 * i + 1;
+        if (c >= n) break;
+        if (c + 1 < n && heap[c + 1].before(heap[c])) ++c;
+        if (!heap[c].before(last)) break;
+        heap[i] = heap[c];
+        i = c;
+      }
+      heap[i] = last;
+    }
+    return top;
+  }
+  void reset() {
+    heap.clear();
+    if (++now >= 0x7fffffffu) {
+      for (Node& n : node) n.stamp = 0;
+      now = 1;
+    }
+  }
 };
 
 PathGrid::PathGrid(double left, double top, int w, int h, int cell)
-    : left_(left), top_(top), w_(std::max(w, 0)), h_(std::max(h, 0)), cell_(cell),
-      blocked_(static_cast<std::size_t>(w_) * h_, 0), planner_(std::make_unique<Planner>()) {}
+    : left_(left),
+      top_(top),
+      w_(std::max(w, 0)),
+      h_(std::max(h, 0)),
+      cell_(std::max(cell, 1)),
+      pw_(w_ + 2),
+      ph_(h_ + 2),
+      free_(static_cast<std::size_t>(pw_) * ph_, 0),
+      rw_((pw_ + 63) / 64 + 2),
+      cw_((ph_ + 63) / 64 + 2),
+      rows_(static_cast<std::size_t>(rw_) * ph_, 0),
+      cols_(static_cast<std::size_t>(cw_) * pw_, 0),
+      label_(free_.size(), 0),
+      planner_(std::make_unique<Planner>()) {
+  Planner& p = *planner_;
+  p.node.resize(free_.size());
+  p.parent.resize(free_.size());
+  p.stack.reserve(free_.size());
+  // Jump points are few; a plan outgrowing this grows it once for good.
+  p.heap.reserve(std::min<std::size_t>(free_.size(), 1 << 16));
+  clear();
+}
 
 PathGrid::~PathGrid() = default;
 
-int PathGrid::cell_x(double px) const { return static_cast<int>(std::floor((px - left_) / cell_)); }
-int PathGrid::cell_y(double py) const { return static_cast<int>(std::floor((py - top_) / cell_)); }
+int PathGrid::cell_x(double px) const {
+  double v = std::floor((px - left_) / cell_);
+  if (!(v > -kFar)) return -kFar;
+  return v < kFar ? static_cast<int>(v) : kFar;
+}
+
+int PathGrid::cell_y(double py) const {
+  double v = std::floor((py - top_) / cell_);
+  if (!(v > -kFar)) return -kFar;
+  return v < kFar ? static_cast<int>(v) : kFar;
+}
+
+void PathGrid::set_free(int px, int py, bool f) {
+  free_[py * pw_ + px] = f ? 1 : 0;
+  std::uint64_t* r = rows_.data() + static_cast<std::size_t>(py) * rw_;
+  std::uint64_t* c = cols_.data() + static_cast<std::size_t>(px) * cw_;
+  const int rb = px + 64, cb = py + 64;
+  if (f) {
+    r[rb >> 6] |= 1ull << (rb & 63);
+    c[cb >> 6] |= 1ull << (cb & 63);
+  } else {
+    r[rb >> 6] &= ~(1ull << (rb & 63));
+    c[cb >> 6] &= ~(1ull << (cb & 63));
+  }
+}
+
+void PathGrid::clear() {
+  for (int cy = 0; cy < h_; ++cy)
+    for (int cx = 0; cx < w_; ++cx) {
+      set_free(cx + 1, cy + 1, true);
+      label_[pad(cx, cy)] = 1;
+    }
+  next_label_ = 2;
+  dirty_ = false;
+}
+
+// Blocking a cell splits its area only if its free straight neighbours are not
+// joined to one another around it; when they are, the labels stay true. When
+// they are not, the split may still close further away: relabel to be sure.
+bool PathGrid::may_split(int i) const {
+  const int ring[8] = {-pw_, -pw_ + 1, 1, pw_ + 1, pw_, pw_ - 1, -1, -pw_ - 1};
+  int straight = 0, links = 0;
+  for (int j = 0; j < 8; j += 2) {
+    if (!free_[i + ring[j]]) continue;
+    ++straight;
+    if (free_[i + ring[j + 1]] && free_[i + ring[(j + 2) % 8]]) ++links;
+  }
+  if (straight <= 1) return false;
+  return straight - links > 1;
+}
 
 void PathGrid::block(int cx, int cy, bool b) {
   if (!inside(cx, cy)) return;
-  blocked_[cy * w_ + cx] = b ? 1 : 0;
+  const int i = pad(cx, cy);
+  if ((free_[i] == 0) == b) return;
+  set_free(cx + 1, cy + 1, !b);
+  if (b) {
+    if (!dirty_ && may_split(i)) dirty_ = true;
+    label_[i] = 0;
+    return;
+  }
+  if (dirty_) return;
+  // A freed cell joins the area of its free neighbours; if it joins two
+  // areas, relabel later.
+  const int four[4] = {1, pw_, -1, -pw_};
+  std::int32_t l = 0;
+  for (int d : four) {
+    const int n = i + d;
+    if (!free_[n]) continue;
+    if (l == 0) {
+      l = label_[n];
+    } else if (label_[n] != l) {
+      dirty_ = true;
+      return;
+    }
+  }
+  label_[i] = l != 0 ? l : next_label_++;
 }
 
-void PathGrid::clear() { std::fill(blocked_.begin(), blocked_.end(), 0); }
+// Areas joined by straight steps: a diagonal step needs both cells beside it
+// free, so it never joins what straight steps do not.
+void PathGrid::relabel() {
+  std::fill(label_.begin(), label_.end(), 0);
+  next_label_ = 1;
+  std::vector<std::int32_t>& st = planner_->stack;
+  const int four[4] = {1, pw_, -1, -pw_};
+  for (int cy = 0; cy < h_; ++cy)
+    for (int cx = 0; cx < w_; ++cx) {
+      int i = pad(cx, cy);
+      if (!free_[i] || label_[i] != 0) continue;
+      const std::int32_t l = next_label_++;
+      label_[i] = l;
+      st.clear();
+      st.push_back(i);
+      while (!st.empty()) {
+        int c = st.back();
+        st.pop_back();
+        for (int d : four) {
+          int n = c + d;
+          if (free_[n] && label_[n] == 0) {
+            label_[n] = l;
+            st.push_back(n);
+          }
+        }
+      }
+    }
+  dirty_ = false;
+}
+
+int PathGrid::region(int cx, int cy) {
+  if (blocked(cx, cy)) return 0;
+  ensure_labels();
+  return label_[pad(cx, cy)];
+}
+
+// Rings of cells around the start, clipped to the grid, until no farther ring
+// can hold a nearer cell centre. Equal distances keep the first found.
+int PathGrid::nearest_free(double sx, double sy, int want) const {
+  const long long scx = cell_x(sx), scy = cell_y(sy);
+  auto outside_by = [](long long c, int n) { return c < 0 ? -c : (c >= n ? c - (n - 1) : 0); };
+  const long long r0 = std::max(outside_by(scx, w_), outside_by(scy, h_));
+  const long long rmax = std::max(std::max(std::abs(scx), std::abs(scx - (w_ - 1))),
+                                  std::max(std::abs(scy), std::abs(scy - (h_ - 1))));
+  int best = -1;
+  double best_d = std::numeric_limits<double>::infinity();
+  auto consider = [&](long long cx, long long cy) {
+    const int i = pad(static_cast<int>(cx), static_cast<int>(cy));
+    if (!free_[i] || label_[i] != want) return;
+    double ex = left_ + (static_cast<double>(cx) + 0.5) * cell_ - sx;
+    double ey = top_ + (static_cast<double>(cy) + 0.5) * cell_ - sy;
+    double d = ex * ex + ey * ey;
+    if (d < best_d) {
+      best_d = d;
+      best = i;
+    }
+  };
+  for (long long r = r0; r <= rmax; ++r) {
+    if (best >= 0) {
+      double m = (static_cast<double>(r) - 0.5) * cell_;
+      if (m > 0 && m * m > best_d) break;
+    }
+    const long long x0 = std::max(scx - r, 0LL), x1 = std::min(scx + r, w_ - 1LL);
+    const long long top = scy - r, bottom = scy + r;
+    if (top >= 0 && top < h_)
+      for (long long cx = x0; cx <= x1; ++cx) consider(cx, top);
+    if (r == 0) continue;
+    if (bottom >= 0 && bottom < h_)
+      for (long long cx = x0; cx <= x1; ++cx) consider(cx, bottom);
+    const long long y0 = std::max(top + 1, 0LL), y1 = std::min(bottom - 1, h_ - 1LL);
+    const long long left = scx - r, right = scx + r;
+    if (left >= 0 && left < w_)
+      for (long long cy = y0; cy <= y1; ++cy) consider(left, cy);
+    if (right >= 0 && right < w_)
+      for (long long cy = y0; cy <= y1; ++cy) consider(right, cy);
+  }
+  return best;
+}
+
+int PathGrid::start_cell(double sx, double sy, int want, bool& moved) {
+  const int cx = cell_x(sx), cy = cell_y(sy);
+  moved = blocked(cx, cy);
+  if (!moved) return label_[pad(cx, cy)] == want ? pad(cx, cy) : -1;
+  return nearest_free(sx, sy, want);
+}
+
+bool PathGrid::reachable(double sx, double sy, double tx, double ty) {
+  if (!std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(tx) || !std::isfinite(ty))
+    return false;
+  const int tcx = cell_x(tx), tcy = cell_y(ty);
+  if (blocked(tcx, tcy)) return false;
+  ensure_labels();
+  const int want = label_[pad(tcx, tcy)];
+  const int cx = cell_x(sx), cy = cell_y(sy);
+  // A blocked or off-grid start always finds the target's own area.
+  return blocked(cx, cy) || label_[pad(cx, cy)] == want;
+}
+
+// Straight runs from (px, py), padded; the cell where the run stops, or -1.
+int PathGrid::scan_row(int px, int py, int dx) const {
+  const std::uint64_t* r = rows_.data() + static_cast<std::size_t>(py) * rw_;
+  int x = scan(r, r - rw_, r + rw_, px, dx, py == goal_y_ ? goal_x_ : kNowhere);
+  return x < 0 ? -1 : py * pw_ + x;
+}
+
+int PathGrid::scan_col(int px, int py, int dy) const {
+  const std::uint64_t* c = cols_.data() + static_cast<std::size_t>(px) * cw_;
+  int y = scan(c, c - cw_, c + cw_, py, dy, px == goal_x_ ? goal_y_ : kNowhere);
+  return y < 0 ? -1 : y * pw_ + px;
+}
+
+// A diagonal run: each step needs both cells beside it free, and the run stops
+// at the goal or where a straight run from it would stop somewhere.
+int PathGrid::jump_diagonal(int px, int py, int dx, int dy) const {
+  const std::uint8_t* fr = free_.data();
+  int c = py * pw_ + px;
+  const int dyp = dy * pw_;
+  for (;;) {
+    if (!fr[c + dx] || !fr[c + dyp] || !fr[c + dx + dyp]) return -1;
+    c += dx + dyp;
+    px += dx;
+    py += dy;
+    if (px == goal_x_ && py == goal_y_) return c;
+    if (scan_row(px, py, dx) >= 0 || scan_col(px, py, dy) >= 0) return c;
+  }
+}
+
+// A* over jump points from start to goal (padded indices). The goal is taken
+// when it leaves the open set, so the path is a shortest one.
+bool PathGrid::search(int start, int goal) {
+  Planner& p = *planner_;
+  p.reset();
+  const std::uint32_t open = 2 * p.now, closed = 2 * p.now + 1;
+  goal_x_ = goal % pw_;
+  goal_y_ = goal / pw_;
+  auto relax = [&](int from, int fx, int fy, std::uint32_t g, int n) {
+    if (n < 0) return;
+    Planner::Node& nn = p.node[n];
+    if (nn.stamp == closed) return;
+    const int nx = n % pw_, ny = n / pw_;
+    const std::uint32_t ng = g + octile(fx, fy, nx, ny);
+    if (nn.stamp == open && ng >= nn.g) return;
+    nn = {open, ng};
+    p.parent[n] = from;
+    const std::uint32_t h = octile(nx, ny, goal_x_, goal_y_);
+    p.push({static_cast<std::uint64_t>(ng + h) << 32 | h, n});
+  };
+  p.node[start] = {open, 0};
+  p.parent[start] = -1;
+  p.push({0, start});
+  const std::uint8_t* fr = free_.data();
+  while (!p.heap.empty()) {
+    const int cur = p.pop().cell;
+    Planner::Node& cn = p.node[cur];
+    if (cn.stamp == closed) continue;  // an entry left behind by a cheaper one
+    if (cur == goal) return true;
+    cn.stamp = closed;
+    const std::uint32_t g = cn.g;
+    const int x = cur % pw_, y = cur / pw_;
+    int dx = 0, dy = 0;
+    if (p.parent[cur] >= 0) {
+      dx = sign(x - p.parent[cur] % pw_);
+      dy = sign(y - p.parent[cur] / pw_);
+    }
+    if (dx == 0 && dy == 0) {
+      for (int s : {1, -1}) {
+        relax(cur, x, y, g, scan_row(x, y, s));
+        relax(cur, x, y, g, scan_col(x, y, s));
+      }
+      for (int sy : {1, -1})
+        for (int sx : {1, -1}) relax(cur, x, y, g, jump_diagonal(x, y, sx, sy));
+    } else if (dx != 0 && dy != 0) {
+      relax(cur, x, y, g, scan_row(x, y, dx));
+      relax(cur, x, y, g, scan_col(x, y, dy));
+      relax(cur, x, y, g, jump_diagonal(x, y, dx, dy));
+    } else if (dx != 0) {
+      relax(cur, x, y, g, scan_row(x, y, dx));
+      for (int s : {1, -1})
+        if (fr[cur + s * pw_] && !fr[cur + s * pw_ - dx]) {
+          relax(cur, x, y, g, scan_col(x, y, s));
+          relax(cur, x, y, g, jump_diagonal(x, y, dx, s));
+        }
+    } else {
+      relax(cur, x, y, g, scan_col(x, y, dy));
+      for (int s : {1, -1})
+        if (fr[cur + s] && !fr[cur + s - dy * pw_]) {
+          relax(cur, x, y, g, scan_row(x, y, s));
+          relax(cur, x, y, g, jump_diagonal(x, y, s, dy));
+        }
+    }
+  }
+  return false;
+}
 
 bool PathGrid::plan(double sx, double sy, double tx, double ty, Path& out) {
   out.clear();
-  int scx = cell_x(sx), scy = cell_y(sy), tcx = cell_x(tx), tcy = cell_y(ty);
-  if (blocked(scx, scy) || blocked(tcx, tcy)) return false;
-  const int n = w_ * h_;
-  Planner& p = *planner_;
-  if (static_cast<int>(p.g.size()) != n) {
-    p.g.assign(n, 0);
-    p.parent.assign(n, -1);
-    p.stamp.assign(n, 0);
-    p.now = 0;
+  if (!std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(tx) || !std::isfinite(ty))
+    return false;
+  const int tcx = cell_x(tx), tcy = cell_y(ty);
+  if (blocked(tcx, tcy)) return false;
+  ensure_labels();
+  const int goal = pad(tcx, tcy);
+  bool moved = false;
+  const int start = start_cell(sx, sy, label_[goal], moved);
+  // Different areas: no search at all.
+  if (start < 0) return false;
+  if (start == goal) {
+    out.points.push_back({sx, sy});
+    out.points.push_back({tx, ty});
+    return true;
   }
-  ++p.now;
-  auto h = [&](int cx, int cy) {
-    int dx = std::abs(cx - tcx), dy = std::abs(cy - tcy);
-    return (std::max(dx, dy) - std::min(dx, dy)) + std::sqrt(2.0) * std::min(dx, dy);
+  if (!search(start, goal)) return false;  // cannot happen within one area
+
+  // Every cell from the start's to the goal's, run by run; the start's own
+  // cell is left out unless the start stood off it, and the goal's cell gives
+  // way to the target.
+  const Planner& p = *planner_;
+  std::size_t steps = 0;
+  for (int c = goal; c != start; c = p.parent[c]) {
+    const int q = p.parent[c];
+    steps += static_cast<std::size_t>(
+        std::max(std::abs(c % pw_ - q % pw_), std::abs(c / pw_ - q / pw_)));
+  }
+  const std::size_t between = steps - 1 + (moved ? 1 : 0);
+  out.points.resize(between + 2);
+  out.points.front() = {sx, sy};
+  out.points.back() = {tx, ty};
+  std::size_t at = between;
+  const double half = cell_ / 2.0;
+  auto put = [&](int c) {
+    out.points[at--] = {left_ + (c % pw_ - 1) * cell_ + half, top_ + (c / pw_ - 1) * cell_ + half};
   };
-  using Node = std::pair<double, int>;
-  std::priority_queue<Node, std::vector<Node>, std::greater<Node>> open;
-  int start = scy * w_ + scx, goal = tcy * w_ + tcx;
-  p.g[start] = 0;
-  p.parent[start] = -1;
-  p.stamp[start] = p.now;
-  open.push({h(scx, scy), start});
-  static const int dx[8] = {1, 0, -1, 0, 1, -1, -1, 1};
-  static const int dy[8] = {0, 1, 0, -1, 1, 1, -1, -1};
-  bool found = start == goal;
-  while (!open.empty() && !found) {
-    auto [f, cur] = open.top();
-    open.pop();
-    int cx = cur % w_, cy = cur / w_;
-    if (f > p.g[cur] + h(cx, cy) + 1e-9) continue;
-    for (int k = 0; k < 8; ++k) {
-      int nx = cx + dx[k], ny = cy + dy[k];
-      if (blocked(nx, ny)) continue;
-      if (k >= 4 && (blocked(cx + dx[k], cy) || blocked(cx, cy + dy[k]))) continue;
-      int ni = ny * w_ + nx;
-      double ng = p.g[cur] + (k >= 4 ? std::sqrt(2.0) : 1.0);
-      if (p.stamp[ni] == p.now && ng >= p.g[ni] - 1e-12) continue;
-      p.stamp[ni] = p.now;
-      p.g[ni] = ng;
-      p.parent[ni] = cur;
-      if (ni == goal) {
-        found = true;
-        break;
-      }
-      open.push({ng + h(nx, ny), ni});
-    }
+  for (int c = goal; c != start; c = p.parent[c]) {
+    const int q = p.parent[c];
+    const int step = sign(q / pw_ - c / pw_) * pw_ + sign(q % pw_ - c % pw_);
+    for (int i = c + step; i != q; i += step) put(i);
+    if (q != start || moved) put(q);
   }
-  if (!found) return false;
-  std::vector<int> cells;
-  for (int c = goal; c != -1; c = p.parent[c]) {
-    cells.push_back(c);
-    if (c == start) break;
-  }
-  std::reverse(cells.begin(), cells.end());
-  out.points.push_back({sx, sy});
-  for (std::size_t i = 1; i + 1 < cells.size(); ++i)
-    out.points.push_back({left_ + (cells[i] % w_) * cell_ + cell_ / 2.0,
-                          top_ + (cells[i] / w_) * cell_ + cell_ / 2.0});
-  out.points.push_back({tx, ty});
   return true;
 }
 
@@ -103,8 +496,9 @@ std::uint64_t PathGrid::hash() const {
   };
   mix(static_cast<std::uint64_t>(w_));
   mix(static_cast<std::uint64_t>(h_));
-  for (int i = 0; i < w_ * h_; ++i)
-    if (blocked_[i]) mix(static_cast<std::uint64_t>(i));
+  for (int cy = 0; cy < h_; ++cy)
+    for (int cx = 0; cx < w_; ++cx)
+      if (!free_[pad(cx, cy)]) mix(static_cast<std::uint64_t>(cy * w_ + cx));
   return h;
 }
 

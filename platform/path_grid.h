@@ -24,28 +24,69 @@ class PathGrid {
   int height() const { return h_; }
   int cell() const { return cell_; }
 
+  // The cell holding a room pixel; far-off or non-finite pixels give a cell
+  // well outside the grid.
   int cell_x(double px) const;
   int cell_y(double py) const;
   bool inside(int cx, int cy) const { return cx >= 0 && cy >= 0 && cx < w_ && cy < h_; }
-  bool blocked(int cx, int cy) const { return !inside(cx, cy) || blocked_[cy * w_ + cx] != 0; }
+  bool blocked(int cx, int cy) const { return !inside(cx, cy) || free_[pad(cx, cy)] == 0; }
   bool blocked_at(double px, double py) const { return blocked(cell_x(px), cell_y(py)); }
 
   void block(int cx, int cy, bool b = true);
   void block_at(double px, double py, bool b = true) { block(cell_x(px), cell_y(py), b); }
   void clear();
 
-  // Plans from (sx, sy) to (tx, ty): A* over 8 neighbours, octile distances,
-  // no corner cutting, a fixed tie order. The path runs from the start through
-  // the centres of the cells between to the exact target. False when no path.
+  // Plans from (sx, sy) to (tx, ty): a shortest chain of cells over 8
+  // neighbours with octile costs, a diagonal step only between two free cells
+  // (no corner cutting), ties broken in a fixed order. The path runs from the
+  // start through the centres of the cells between to the exact target. False
+  // when there is none, at once when the two lie in different areas; a blocked
+  // or off-grid target has none. A start on a blocked or off-grid cell is
+  // walked straight to the nearest free cell that joins the target. Allocates
+  // nothing once `out` has held a path as long.
   bool plan(double sx, double sy, double tx, double ty, Path& out);
+  // Whether plan() would find a path, without planning one.
+  bool reachable(double sx, double sy, double tx, double ty);
+
+  // The connected area a cell belongs to: cells with the same label are joined
+  // by free steps, 0 for a blocked or off-grid cell. Labels are renumbered
+  // when blocking changes how the grid splits.
+  int region(int cx, int cy);
 
   std::uint64_t hash() const;
 
  private:
   struct Planner;
+  // Cells are kept with a ring of blocked cells around them, so the planner's
+  // inner loops need no bounds checks. Coordinates below are in that frame.
+  int pad(int cx, int cy) const { return (cy + 1) * pw_ + cx + 1; }
+  void set_free(int px, int py, bool f);
+  void relabel();
+  void ensure_labels() {
+    if (dirty_) relabel();
+  }
+  bool may_split(int i) const;
+  // Resolves the planning start: the start's own cell when it is free, else
+  // the nearest free cell labelled `want`. -1 when there is none.
+  int start_cell(double sx, double sy, int want, bool& moved);
+  int nearest_free(double sx, double sy, int want) const;
+  bool search(int start, int goal);
+  int scan_row(int px, int py, int dx) const;
+  int scan_col(int px, int py, int dy) const;
+  int jump_diagonal(int px, int py, int dx, int dy) const;
+
   double left_, top_;
   int w_, h_, cell_;
-  std::vector<std::uint8_t> blocked_;
+  int pw_, ph_;                     // padded size
+  std::vector<std::uint8_t> free_;  // 1 free, 0 blocked or border
+  // The same as bits along each row and each column (with a zero word before
+  // and after), so a scan looks at 64 cells at a time.
+  int rw_, cw_;
+  std::vector<std::uint64_t> rows_, cols_;
+  std::vector<std::int32_t> label_;
+  std::int32_t next_label_ = 1;
+  bool dirty_ = false;
+  int goal_x_ = -1, goal_y_ = -1;  // of the search under way
   std::unique_ptr<Planner> planner_;
 };
 

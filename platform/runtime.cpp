@@ -61,9 +61,8 @@ void Instance::run_timers() {
 
 void Instance::path_start(double speed) {
   path_speed_ = speed;
-  path_next_ = 1;
-  path_active_ = path.size() >= 1;
-  if (path_active_ && path.size() == 1) path_next_ = 0;
+  path_next_ = path.size() == 1 ? 0 : 1;
+  path_active_ = !path.empty();
 }
 
 void Instance::path_stop() {
@@ -71,35 +70,61 @@ void Instance::path_stop() {
   path_next_ = 0;
 }
 
+namespace {
+
+// The direction of a step between two points, exact for the eight grid
+// directions, so a test such as "faces right below 90 degrees" never depends
+// on the last bit of an arc tangent.
+double step_direction(double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  if (dy == 0) return dx < 0 ? 180 : 0;
+  if (dx == 0) return dy < 0 ? 90 : 270;
+  if (dx == dy) return dx > 0 ? 315 : 135;
+  if (dx == -dy) return dx > 0 ? 45 : 225;
+  return point_direction(x1, y1, x2, y2);
+}
+
+}  // namespace
+
+// Walks the path speed in pixels along the path, over as many points as that
+// reaches, and lands exactly on the last one. A path emptied or cut short by
+// code ends without its notice, like path_stop.
 void Instance::advance_motion() {
   if (path_active_) {
-    double budget = path_speed_;
-    while (path_active_) {
+    double budget = path_speed_ > 0 ? path_speed_ : 0;
+    for (;;) {
       if (path_next_ >= path.size()) {
-        path_active_ = false;
-        on_path_end();
+        path_stop();
         break;
       }
-      const PathPoint& p = path.points[path_next_];
-      double dx = p.x - x, dy = p.y - y;
-      double d = std::hypot(dx, dy);
-      if (d > 0) direction = point_direction(x, y, p.x, p.y);
-      if (d <= budget || d == 0) {
-        // Reaching a point: the last one is landed on exactly.
-        x = p.x;
-        y = p.y;
-        budget -= d;
-        ++path_next_;
-        if (path_next_ >= path.size()) {
-          path_active_ = false;
-          on_path_end();
-          break;
-        }
-        if (budget <= 0) break;
-      } else {
-        if (budget <= 0) break;
+      const PathPoint p = path.points[path_next_];
+      if (path_next_ > 0) {
+        const PathPoint& from = path.points[path_next_ - 1];
+        if (from.x != p.x || from.y != p.y) direction = step_direction(from.x, from.y, p.x, p.y);
+      } else if (p.x != x || p.y != y) {
+        direction = step_direction(x, y, p.x, p.y);
+      }
+      const double dx = p.x - x, dy = p.y - y;
+      const double d = std::hypot(dx, dy);
+      if (d > budget) {
         x += dx / d * budget;
         y += dy / d * budget;
+        break;
+      }
+      x = p.x;
+      y = p.y;
+      budget -= d;
+      ++path_next_;
+      if (path_next_ >= path.size()) {
+        path_active_ = false;
+        path_next_ = 0;
+        on_path_end();  // may start another path or destroy the instance
+        break;
+      }
+      if (budget <= 0) {
+        // Standing on a corner: face the segment that follows.
+        const PathPoint& q = path.points[path_next_];
+        if (q.x != p.x || q.y != p.y) direction = step_direction(p.x, p.y, q.x, q.y);
         break;
       }
     }
