@@ -43,16 +43,18 @@ constexpr Rgb kMud{112, 88, 52};
 
 Rgb grass_px(int x, int y) {
   std::uint32_t n = noise(x, y, 17);
-  Rgb c = shade(kGrass, jitter(x, y, 18, 5));
-  if (n % 11 == 0) c = shade(kGrass, -14);       // darker blades
-  else if (n % 13 == 0) c = shade(kGrass, 12);   // sunlit tips
+  // Low contrast: every land cell repeats this picture.
+  Rgb c = shade(kGrass, jitter(x, y, 18, 3));
+  if (n % 17 == 0) c = shade(kGrass, -11);       // darker blades
+  else if (n % 23 == 0) c = shade(kGrass, 9);    // sunlit tips
   return c;
 }
 
 Rgb sea_px(int x, int y) {
-  Rgb c = shade(kSea, jitter(x, y, 31, 3));
-  // Short wave crests, two pixels long.
-  if (noise(x / 2, y, 32) % 29 == 0) c = mix(c, kFoam, 0.35);
+  Rgb c = shade(kSea, jitter(x, y, 31, 2));
+  // Faint wave crests, two pixels long: every tile repeats them, so they stay
+  // soft enough not to draw a lattice over the sea.
+  if (noise(x / 2, y, 32) % 37 == 0) c = mix(c, kFoam, 0.16);
   return c;
 }
 

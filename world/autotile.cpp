@@ -12,27 +12,26 @@ Patch::Patch(int left, int top, int width, int height, int margin)
       margin_(margin),
       fixed_margin_(true),
       cells_(static_cast<std::size_t>(width + 2) * (height + 2), 0) {
-  for (int ly = 0; ly < h_ + 2; ++ly)
-    for (int lx = 0; lx < w_ + 2; ++lx)
+  for (int lx = 0; lx < w_ + 2; ++lx)
+    for (int ly = 0; ly < h_ + 2; ++ly)
       if (lx == 0 || ly == 0 || lx == w_ + 1 || ly == h_ + 1)
-        cells_[static_cast<std::size_t>(ly) * (w_ + 2) + lx] = margin;
+        cells_[at(lx, ly)] = margin;
 }
 
 Patch Patch::from_layer(const TileLayer& layer, int left, int top, int width, int height) {
   Patch p(left, top, width, height, 0);
   p.fixed_margin_ = false;
-  for (int ly = 0; ly < height + 2; ++ly)
-    for (int lx = 0; lx < width + 2; ++lx)
-      p.cells_[static_cast<std::size_t>(ly) * (width + 2) + lx] =
-          layer.get_cell(left + lx - 1, top + ly - 1);
+  for (int lx = 0; lx < width + 2; ++lx)
+    for (int ly = 0; ly < height + 2; ++ly)
+      p.cells_[p.at(lx, ly)] = layer.get_cell(left + lx - 1, top + ly - 1);
   return p;
 }
 
 void Patch::to_layer(TileLayer& layer) const {
   int m = fixed_margin_ ? 0 : 1;
-  for (int ly = 1 - m; ly < h_ + 1 + m; ++ly)
-    for (int lx = 1 - m; lx < w_ + 1 + m; ++lx) {
-      int t = cells_[static_cast<std::size_t>(ly) * (w_ + 2) + lx];
+  for (int lx = 1 - m; lx < w_ + 1 + m; ++lx)
+    for (int ly = 1 - m; ly < h_ + 1 + m; ++ly) {
+      int t = cells_[at(lx, ly)];
       int cx = left_ + lx - 1, cy = top_ + ly - 1;
       if (t != 0 || layer.get_cell(cx, cy) != 0) layer.set_cell(cx, cy, t);
     }
@@ -45,36 +44,29 @@ int first_pass(const Rules& r, Patch& p, int cx, int cy, int variant) {
   const int L = p.get(cx - 1, cy), R = p.get(cx + 1, cy);
   const int U = p.get(cx, cy - 1), D = p.get(cx, cy + 1);
   const int O = r.open;
-  auto set = [](int t) { return t != 0; };
-  struct Rule {
-    bool holds;
-    int writes;
-  };
-  const Rule rules[12] = {
-      {set(L) && R == O && U == O && set(D), kTopRight},
-      {L == O && set(R) && U == O && set(D), kTopLeft},
-      {set(L) && R == O && set(U) && D == O, kBottomRight},
-      {L == O && set(R) && set(U) && D == O, kBottomLeft},
-      {set(L) && set(R) && U == O && set(D), kTop},
-      {set(L) && set(R) && set(U) && D == O, kBottom},
-      {set(L) && R == O && set(U) && set(D), kRight},
-      {L == O && set(R) && set(U) && set(D), kLeft},
-      {L == O && R == O && U == O && D == plain, kTipDown},
-      {L == O && R == O && U == plain && D == O, kTipUp},
-      {L == plain && R == O && U == O && D == O, kTipLeft},
-      {L == O && R == plain && U == O && D == O, kTipRight},
-  };
-  for (int i = 0; i < 12; ++i)
-    if (rules[i].holds) {
-      p.set(cx, cy, r.base + rules[i].writes + variant);
-      return i + 1;
-    }
-  return 0;
+  const bool l = L != 0, r_ = R != 0, u = U != 0, d = D != 0;
+  int off = 0, rule = 0;
+  if (l && R == O && U == O && d) off = kTopRight, rule = 1;
+  else if (L == O && r_ && U == O && d) off = kTopLeft, rule = 2;
+  else if (l && R == O && u && D == O) off = kBottomRight, rule = 3;
+  else if (L == O && r_ && u && D == O) off = kBottomLeft, rule = 4;
+  else if (l && r_ && U == O && d) off = kTop, rule = 5;
+  else if (l && r_ && u && D == O) off = kBottom, rule = 6;
+  else if (l && R == O && u && d) off = kRight, rule = 7;
+  else if (L == O && r_ && u && d) off = kLeft, rule = 8;
+  else if (L == O && R == O && U == O && D == plain) off = kTipDown, rule = 9;
+  else if (L == O && R == O && U == plain && D == O) off = kTipUp, rule = 10;
+  else if (L == plain && R == O && U == O && D == O) off = kTipLeft, rule = 11;
+  else if (L == O && R == plain && U == O && D == O) off = kTipRight, rule = 12;
+  if (rule) p.set(cx, cy, r.base + off + variant);
+  return rule;
 }
 
 void second_pass(const Rules& r, Patch& p, int cx, int cy, int variant) {
   const int n = r.base;
   const int C = p.get(cx, cy);
+  // Only edge, corner and tip tiles (or their variants) take part below.
+  if (C - n < kRight || C - n > 23 + kVariant) return;
   const int L = p.get(cx - 1, cy), R = p.get(cx + 1, cy);
   const int U = p.get(cx, cy - 1), D = p.get(cx, cy + 1);
 

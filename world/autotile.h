@@ -83,7 +83,7 @@ class Patch {
   int get(int cx, int cy) const {
     int lx = cx - left_ + 1, ly = cy - top_ + 1;
     if (lx < 0 || ly < 0 || lx >= w_ + 2 || ly >= h_ + 2) return margin_;
-    return cells_[static_cast<std::size_t>(ly) * (w_ + 2) + lx];
+    return cells_[at(lx, ly)];
   }
   // Writes outside the window and margin are dropped; so are writes into a
   // fixed margin (one made by the first constructor).
@@ -91,13 +91,15 @@ class Patch {
     int lx = cx - left_ + 1, ly = cy - top_ + 1;
     if (lx < 0 || ly < 0 || lx >= w_ + 2 || ly >= h_ + 2) return;
     if (fixed_margin_ && !inside(cx, cy)) return;
-    cells_[static_cast<std::size_t>(ly) * (w_ + 2) + lx] = tile;
+    cells_[at(lx, ly)] = tile;
   }
 
   // Writes the window (and a margin copied from a layer) back to the layer.
   void to_layer(TileLayer& layer) const;
 
  private:
+  // Column by column: the sweeps run down each column in turn.
+  std::size_t at(int lx, int ly) const { return static_cast<std::size_t>(lx) * (h_ + 2) + ly; }
   int left_, top_, w_, h_;
   int margin_;
   bool fixed_margin_;

@@ -4,6 +4,7 @@
 
 #include "world/water.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/global.h"
@@ -42,9 +43,9 @@ void stamp_water(const Classes& c, Patch& water, Patch& floor) {
     for (int y = 0; y < c.size; ++y) {
       int k = c.at(x, y);
       if (k == terrain::kWater) {
-        for (int dx = -1; dx <= 1; ++dx)
-          for (int dy = -1; dy <= 1; ++dy)
-            if (water.inside(x + dx, y + dy)) water.set(x + dx, y + dy, kWater);
+        const int x1 = std::min(x + 1, c.size - 1), y1 = std::min(y + 1, c.size - 1);
+        for (int sx = std::max(x - 1, 0); sx <= x1; ++sx)
+          for (int sy = std::max(y - 1, 0); sy <= y1; ++sy) water.set(sx, sy, kWater);
       } else if (water.get(x, y) == 0) {
         // A stamp from a later cell (right or below) may still cover it.
         floor.set(x, y, kLand);
@@ -211,6 +212,9 @@ bool merges(int R) {
 
 void river_steps(Patch& rv, const Patch& wt, int cx, int cy, int r_start) {
   const int W = wt.get(cx, cy);
+  // Without a river here only a few shore tiles have steps (fix-ups of the
+  // neighbours' junctions).
+  if (r_start == 0 && (W < 187 || W > 190)) return;
   if (W == kWater && merges(r_start)) rv.set(cx, cy, kWater);
 
   const int R = rv.get(cx, cy);
