@@ -50,7 +50,9 @@ struct World {
 void BM_TerrainWaterRivers(benchmark::State& state) {
   World w;
   for (auto _ : state) {
+    state.PauseTiming();  // the world build's resets, outside these steps
     w.fresh(7);
+    state.ResumeTiming();
     w.terrain();
     generate_map_object(*w.m);
     benchmark::DoNotOptimize(w.rt->tiles().get("Tiles_River")->get_cell(128, 128));
@@ -73,7 +75,9 @@ void BM_WaterShoresRivers(benchmark::State& state) {
   w.fresh(7);
   w.terrain();
   for (auto _ : state) {
+    state.PauseTiming();
     w.fresh(7);
+    state.ResumeTiming();
     generate_map_object(*w.m);
   }
 }

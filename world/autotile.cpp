@@ -27,13 +27,13 @@ Patch Patch::from_layer(const TileLayer& layer, int left, int top, int width, in
   return p;
 }
 
-void Patch::to_layer(TileLayer& layer) const {
+void Patch::to_layer(TileLayer& layer, bool clear_zeros) const {
   int m = fixed_margin_ ? 0 : 1;
   for (int lx = 1 - m; lx < w_ + 1 + m; ++lx)
     for (int ly = 1 - m; ly < h_ + 1 + m; ++ly) {
       int t = cells_[at(lx, ly)];
       int cx = left_ + lx - 1, cy = top_ + ly - 1;
-      if (t != 0 || layer.get_cell(cx, cy) != 0) layer.set_cell(cx, cy, t);
+      if (t != 0 || (clear_zeros && layer.get_cell(cx, cy) != 0)) layer.set_cell(cx, cy, t);
     }
 }
 

@@ -95,7 +95,9 @@ class Patch {
   }
 
   // Writes the window (and a margin copied from a layer) back to the layer.
-  void to_layer(TileLayer& layer) const;
+  // With `clear_zeros` false, cells that read 0 here are left as the layer
+  // has them (for a layer that was just cleared).
+  void to_layer(TileLayer& layer, bool clear_zeros = true) const;
 
  private:
   // Column by column: the sweeps run down each column in turn.
@@ -122,12 +124,15 @@ void second_pass(const Rules& r, Patch& p, int cx, int cy, int variant = 0);
 template <class After>
 void interleaved_sweep(const Rules& r, Patch& p, After after) {
   const int x0 = p.left(), y0 = p.top(), w = p.width(), h = p.height();
+  const int plain = r.base + kPlain;
   for (int a = -1; a < w; ++a)
     for (int b = -1; b < h; ++b) {
-      if (a + 1 <= w - 2 && b + 1 <= h - 2) first_pass(r, p, x0 + a + 1, y0 + b + 1);
+      // Most cells are plain inside or open outside: test for them here.
+      if (a + 1 <= w - 2 && b + 1 <= h - 2 && p.get(x0 + a + 1, y0 + b + 1) == plain)
+        first_pass(r, p, x0 + a + 1, y0 + b + 1);
       if (a >= 0 && b >= 0) {
-        int start = p.get(x0 + a, y0 + b);
-        second_pass(r, p, x0 + a, y0 + b);
+        const int start = p.get(x0 + a, y0 + b);
+        if (start - r.base >= kRight && start - r.base <= 23 + kVariant) second_pass(r, p, x0 + a, y0 + b);
         after(x0 + a, y0 + b, start);
       }
     }

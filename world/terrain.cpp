@@ -47,8 +47,10 @@ class HeightField {
   }
 
  private:
+  // Row by row, the order the passes walk in; the map's own field is copied
+  // out column by column at the end.
   std::size_t index(double x, double y) const {
-    return static_cast<std::size_t>(x) * n_ + static_cast<std::size_t>(y);
+    return static_cast<std::size_t>(y) * n_ + static_cast<std::size_t>(x);
   }
   std::vector<double>& h_;
   double side_;
@@ -57,22 +59,25 @@ class HeightField {
 
 double draw(Random& r) { return r.real_range(-1, 1); }
 
-// One refinement pass; the map's position serves as the loop counters.
+// One refinement pass. The map's position holds the loop counters as they end.
 void diamond_square(map& m, HeightField& f, Random& rnd, double stepsize, double scale) {
   const double side = m.width;
   const double halfstep = stepsize / 2;
-  for (m.y = halfstep; m.y < side + halfstep; m.y += stepsize)
-    for (m.x = halfstep; m.x < side + halfstep; m.x += stepsize) {
+  double x = 0, y = 0;
+  for (y = halfstep; y < side + halfstep; y += stepsize)
+    for (x = halfstep; x < side + halfstep; x += stepsize) {
       double d = draw(rnd);
-      f.sample_square(m.x, m.y, stepsize, d * scale);
+      f.sample_square(x, y, stepsize, d * scale);
     }
-  for (m.y = 0; m.y < side; m.y += stepsize)
-    for (m.x = 0; m.x < side; m.x += stepsize) {
+  for (y = 0; y < side; y += stepsize)
+    for (x = 0; x < side; x += stepsize) {
       double d1 = draw(rnd);
-      f.sample_diamond(m.x + halfstep, m.y, stepsize, d1 * scale);
+      f.sample_diamond(x + halfstep, y, stepsize, d1 * scale);
       double d2 = draw(rnd);
-      f.sample_diamond(m.x, m.y + halfstep, stepsize, d2 * scale);
+      f.sample_diamond(x, y + halfstep, stepsize, d2 * scale);
     }
+  m.x = x;
+  m.y = y;
 }
 
 }  // namespace
@@ -90,7 +95,8 @@ void generate_map(map& m, double size, double featuresize, double waterlevel, do
   const std::size_t side = static_cast<std::size_t>(size);
   m.grid.assign(side * side, 0.0);
   g.grid.assign(side * side, 0);
-  HeightField f(m.grid, size);
+  std::vector<double> rows(side * side, 0.0);
+  HeightField f(rows, size);
   Random& rnd = m.rt().random();
 
   // Seeds every featuresize cells; the last columns and rows get none and grow
@@ -106,8 +112,11 @@ void generate_map(map& m, double size, double featuresize, double waterlevel, do
   }
 
   for (std::size_t x = 0; x < side; ++x)
-    for (std::size_t y = 0; y < side; ++y)
-      g.grid[x * side + y] = terrain::classify(m.grid[x * side + y], waterlevel, raduralevel, beachsize);
+    for (std::size_t y = 0; y < side; ++y) {
+      const double h = rows[y * side + x];
+      m.grid[x * side + y] = h;
+      g.grid[x * side + y] = terrain::classify(h, waterlevel, raduralevel, beachsize);
+    }
 }
 
 }  // namespace hm

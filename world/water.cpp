@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "core/global.h"
 #include "core/map.h"
@@ -43,9 +44,11 @@ void stamp_water(const Classes& c, Patch& water, Patch& floor) {
     for (int y = 0; y < c.size; ++y) {
       int k = c.at(x, y);
       if (k == terrain::kWater) {
+        // Below another water cell only the stamp's lowest row is new.
+        const bool run = y > 0 && c.at(x, y - 1) == terrain::kWater;
         const int x1 = std::min(x + 1, c.size - 1), y1 = std::min(y + 1, c.size - 1);
         for (int sx = std::max(x - 1, 0); sx <= x1; ++sx)
-          for (int sy = std::max(y - 1, 0); sy <= y1; ++sy) water.set(sx, sy, kWater);
+          for (int sy = run ? y1 : std::max(y - 1, 0); sy <= y1; ++sy) water.set(sx, sy, kWater);
       } else if (water.get(x, y) == 0) {
         // A stamp from a later cell (right or below) may still cover it.
         floor.set(x, y, kLand);
@@ -305,10 +308,15 @@ void generate_map_object(map& m) {
   for (int i = 0; i < water::kRiverWalks; ++i) water::river_walk(rt.random(), classes, water, river);
   water::outline_rivers(river, water);
 
+  // These three layers hold nothing but what this step paints.
   TileLayers& tiles = rt.tiles();
-  if (TileLayer* l = tiles.get(static_cast<int>(m.Floor_map_id))) floor.to_layer(*l);
-  if (TileLayer* l = tiles.get(static_cast<int>(m.Water_map_id))) water.to_layer(*l);
-  if (TileLayer* l = tiles.get(static_cast<int>(m.River_map_id))) river.to_layer(*l);
+  const std::pair<double, const Patch*> out[] = {
+      {m.Floor_map_id, &floor}, {m.Water_map_id, &water}, {m.River_map_id, &river}};
+  for (auto [handle, patch] : out)
+    if (TileLayer* l = tiles.get(static_cast<int>(handle))) {
+      l->clear();
+      patch->to_layer(*l, false);
+    }
   if (PathGrid* grid = rt.grids().get(m.Grid))
     for (int x = 0; x < size; ++x)
       for (int y = 0; y < size; ++y) grid->block(x, y, water.get(x, y) != 0);
