@@ -96,7 +96,9 @@ const SpriteInfo* sprite(int id) {
 
 const TilesetInfo* tileset(int id) {
   switch (id) {
-    case ts_world: return world_tileset(id);
+    case ts_world:
+    case ts_world_deco:
+    case ts_world_risorse: return world_tileset(id);
     case ts_village_floor:
     case ts_village: return village_tileset(id);
     case ts_dungeon: return dungeon_tileset(id);

@@ -63,10 +63,12 @@ int wrap_image(const SpriteInfo& s, double image);
 
 enum Tileset : int {
   ts_none = 0,
-  ts_world = 1,          // "Tiles_Floor", "Tiles_Water", "Tiles_River", "Tiles_Deco", "Tiles_Risorse"
+  ts_world = 1,          // "Tiles_Floor", "Tiles_Water", "Tiles_River"
   ts_village_floor = 2,  // "Tiles_Village_Floor"
   ts_village = 3,        // the village's buildings and decoration layers
   ts_dungeon = 4,        // "Tiles_Dungeon", 24 wide
+  ts_world_deco = 5,     // "Tiles_Deco": the world's decoration
+  ts_world_risorse = 6,  // "Tiles_Risorse": deposits and river decoration
 };
 
 enum Font : int { fnt_main = 0 };
