@@ -5,9 +5,9 @@
 namespace hm {
 namespace {
 
-using test::WorldFixture;
+using test::VillagerWorldFixture;
 
-class Clock : public WorldFixture {
+class Clock : public VillagerWorldFixture {
  protected:
   Lilith* clock() {
     if (!l) l = make_lilith(0, 0);

@@ -10,7 +10,7 @@
 namespace hm {
 namespace {
 
-using test::WorldFixture;
+using test::VillagerWorldFixture;
 
 bool contains(const List& l, const Value& v) { return l.find(v) >= 0; }
 
@@ -34,7 +34,7 @@ int letters(const std::string& s, bool& ascii, bool& well_formed) {
   return n;
 }
 
-class LilithCreation : public WorldFixture {};
+class LilithCreation : public VillagerWorldFixture {};
 
 TEST_F(LilithCreation, NewGameMakesTenStartingVillagersThroughTheirRecords) {
   // Several populations in a row, so the draws meet their edge cases.
@@ -207,7 +207,7 @@ TEST_F(LilithCreation, ClockStartsAtDayOneEightOClockAtX1) {
 
 // ------------------------------------------------------------ name draw
 
-class NameDraw : public WorldFixture {};
+class NameDraw : public VillagerWorldFixture {};
 
 TEST_F(NameDraw, ADrawPastTheLastEntryRemovesNothingAndDrawsAgain) {
   // A seed whose first draw over a one-name pool lands past its end.

@@ -10,7 +10,7 @@
 namespace hm {
 namespace {
 
-using test::WorldFixture;
+using test::VillagerWorldFixture;
 
 struct Collect : FieldVisitor {
   std::vector<std::string> saved;
@@ -25,7 +25,7 @@ struct Collect : FieldVisitor {
   }
 };
 
-class VillagerRecord : public WorldFixture {
+class VillagerRecord : public VillagerWorldFixture {
  protected:
   Collect table(villager* v) {
     Collect c;
@@ -137,7 +137,7 @@ TEST_F(VillagerRecord, CreationCountsTheVillagerUnlessLoading) {
 
 // ------------------------------------------------------------ makers
 
-class VillagerMakers : public WorldFixture {
+class VillagerMakers : public VillagerWorldFixture {
  protected:
   void SetUp() override { make_lilith(0, 0); }
   static bool male_head(double h) { return (h >= 12 && h <= 15) || (h >= 20 && h <= 23); }
@@ -232,7 +232,7 @@ TEST_F(VillagerMakers, APrisonerWaitsForItsDungeonsHero) {
 
 // ------------------------------------------------------------ first frame
 
-class VillagerFirstFrame : public WorldFixture {
+class VillagerFirstFrame : public VillagerWorldFixture {
  protected:
   void SetUp() override { make_lilith(0, 0); }
 };
@@ -276,7 +276,7 @@ TEST_F(VillagerFirstFrame, NothingHappensWhileALoadIsPending) {
 
 // ------------------------------------------------------------ destruction
 
-class VillagerRemoval : public WorldFixture {
+class VillagerRemoval : public VillagerWorldFixture {
  protected:
   void SetUp() override { make_lilith(0, 0); }
 };

@@ -14,12 +14,12 @@
 
 namespace hm::test {
 
-class WorldFixture : public ::testing::Test {
+class VillagerWorldFixture : public ::testing::Test {
  protected:
   static constexpr double kGateX = 512, kGateY = 608;
   static constexpr double kSpawnX = 544, kSpawnY = 560;
 
-  WorldFixture() : rt(game.rt()), g(global_of(rt)) {
+  VillagerWorldFixture() : rt(game.rt()), g(global_of(rt)) {
     game.new_game();
     game.settle();
     clear_world();
