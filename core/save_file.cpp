@@ -1,0 +1,169 @@
+#include "core/save_file.h"
+
+#include <cmath>
+
+#include "core/light.h"
+#include "core/lilith.h"
+#include "core/map.h"
+#include "core/save.h"
+#include "core/save_records.h"
+#include "platform/files.h"
+#include "platform/runtime.h"
+#include "platform/serial.h"
+#include "village/village.h"
+#include "villagers/villager.h"
+#include "world/dungeon.h"
+
+namespace hm {
+
+namespace {
+
+// The largest file and counts a sound save can hold; anything past them is
+// damage, not a game.
+constexpr std::size_t kMaxFileBytes = 16u << 20;
+constexpr double kMaxVillagers = 1000;
+constexpr double kMaxPerDungeon = 1000;
+
+bool is_whole(double v) { return std::isfinite(v) && v == std::floor(v); }
+
+}  // namespace
+
+bool write_save_file(Runtime& rt, const std::string& path, const std::string& serialised) {
+  if (rt.device().is_android()) {
+    // The two folders, made whenever they are missing.
+    if (!files::dir_exists("/sdcard/Brindlewick")) files::make_dirs("/sdcard/Brindlewick");
+    if (files::dir_exists("/sdcard/Brindlewick")) files::make_dirs("/sdcard/Brindlewick/Hollowmere");
+  }
+  const std::string tmp = path + ".tmp", bak = path + ".bak";
+  if (!files::write_text(tmp, base64_encode(serialised))) {
+    files::remove(tmp);
+    return false;
+  }
+  if (files::exists(path)) {
+    if (files::exists(bak)) files::remove(bak);
+    if (!files::rename(path, bak)) {
+      files::remove(tmp);
+      return false;
+    }
+  }
+  if (!files::rename(tmp, path)) {
+    // Put the previous save back where it was.
+    if (files::exists(bak) && !files::exists(path)) files::rename(bak, path);
+    files::remove(tmp);
+    return false;
+  }
+  return true;
+}
+
+std::optional<CheckedSave> read_save_file(Runtime& rt, const std::string& path, std::string& why) {
+  auto line = files::read_first_line(path, kMaxFileBytes + 1);
+  if (!line) {
+    why = "the file cannot be read";
+    return std::nullopt;
+  }
+  if (line->size() > kMaxFileBytes) {
+    why = "the file is too large";
+    return std::nullopt;
+  }
+  auto text = base64_decode(*line);
+  if (!text) {
+    why = "the file is not base64";
+    return std::nullopt;
+  }
+  ParseResult parsed = deserialize(*text);
+  if (!parsed.ok) {
+    why = "the save list is malformed";
+    return std::nullopt;
+  }
+  return check_save_list(rt, std::move(parsed.values), why);
+}
+
+std::optional<CheckedSave> check_save_list(Runtime& rt, List values, std::string& why) {
+  save::Reader r(values);
+  auto number = [&](const char* name, double& out) {
+    Value v = r.next();
+    if (!v.is_number() || !std::isfinite(v.num())) {
+      why = std::string(name) + (v.is_absent() ? " is missing" : " is not a number");
+      return false;
+    }
+    out = v.num();
+    return true;
+  };
+  // The map header.
+  Value lingua = r.next();
+  if (!lingua.is_text()) {
+    why = "the language is not a text";
+    return std::nullopt;
+  }
+  double seed, slot, nvillager, nrisorse;
+  if (!number("the world seed", seed)) return std::nullopt;
+  if (!is_whole(seed) || seed < 0 || seed >= 4294967296.0) {
+    why = "the world seed is not a seed";
+    return std::nullopt;
+  }
+  for (int i = 1; i <= 10; ++i) {
+    if (!number("a seed slot", slot)) return std::nullopt;
+    if (slot != NONE && (!is_whole(slot) || slot < 0 || slot >= 4294967296.0)) {
+      why = "a seed slot holds no seed";
+      return std::nullopt;
+    }
+  }
+  if (!number("the villager count", nvillager) || !number("the extraction-point count", nrisorse))
+    return std::nullopt;
+  if (!is_whole(nvillager) || nvillager < 0 || nvillager > kMaxVillagers || !is_whole(nrisorse) ||
+      nrisorse < 0 || nrisorse > 3) {
+    why = "a count is out of range";
+    return std::nullopt;
+  }
+  List flags;
+  if (!save::check_run(r, why)) return std::nullopt;
+  std::size_t deposits_start = r.pos();
+  std::size_t deposit_values = 0;
+  if (!save::check_run(r, why, &deposit_values)) return std::nullopt;
+  // Deposit records: a kind, then whole pixel coordinates inside the world.
+  if (deposit_values % 3 != 0) {
+    why = "the deposit run is not made of records";
+    return std::nullopt;
+  }
+  int dungeon_sites = 0;
+  for (std::size_t i = 0; i < deposit_values; i += 3) {
+    Value kind = values.at(static_cast<long>(deposits_start + i));
+    Value px = values.at(static_cast<long>(deposits_start + i + 1));
+    Value py = values.at(static_cast<long>(deposits_start + i + 2));
+    bool known = kind == "Legno" || kind == "Ferro" || kind == "Pesce" || kind == "Dungeon";
+    bool placed = px.is_number() && py.is_number() && is_whole(px.num() / 16) && is_whole(py.num() / 16) &&
+                  px.num() >= 0 && py.num() >= 0 && px.num() < 4096 && py.num() < 4096;
+    if (!known || !placed) {
+      why = "a deposit record is damaged";
+      return std::nullopt;
+    }
+    if (kind == "Dungeon") ++dungeon_sites;
+  }
+  CheckedSave out;
+  out.K = r.pos();
+
+  // The world state: the clock, then every record with its fields' types.
+  for (const char* f : {"Giorno", "Mese", "Anno", "Ora", "Minuti"}) {
+    double d;
+    if (!number(f, d)) return std::nullopt;
+  }
+  Value stagione = r.next();
+  if (!(stagione.is_text() || stagione == NONE)) {
+    why = "the season is damaged";
+    return std::nullopt;
+  }
+  if (!save::check_run(r, why)) return std::nullopt;
+  village vproto(rt);
+  if (!save::check_record(vproto, r, why)) return std::nullopt;
+  for (int i = 0; i < static_cast<int>(nvillager); ++i) {
+    villager p(rt);
+    if (!save::check_record(p, r, why)) return std::nullopt;
+  }
+  if (!check_dungeon_blocks(rt, r, dungeon_sites, why)) return std::nullopt;
+  double darkness;
+  if (!number("the darkness", darkness)) return std::nullopt;
+  out.values = std::move(values);
+  return out;
+}
+
+}  // namespace hm

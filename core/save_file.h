@@ -1,0 +1,36 @@
+#pragma once
+// The save file on disk and the checks a save list passes before it is used.
+
+#include <optional>
+#include <string>
+
+#include "platform/value.h"
+
+namespace hm {
+
+class Runtime;
+
+// Builds the whole save list; false when the game cannot be saved now (not in
+// the game room, or no world seed).
+bool build_save_list(Runtime& rt, List& out);
+// Blocks 6 to 9: dungeons, their monsters and chests, the extraction points.
+void append_dungeon_blocks(Runtime& rt, List& out);
+
+// Writes the serialised list as one base64 line: to a temporary file in the
+// same folder first, flushed, then the previous save becomes the ".bak" and
+// the temporary file the save. False when anything failed; the previous save
+// is then still in place.
+bool write_save_file(Runtime& rt, const std::string& path, const std::string& serialised);
+
+// A save list that passed every check, with where its world state begins.
+struct CheckedSave {
+  List values;
+  std::size_t K = 0;
+};
+// Reads, decodes and checks the whole file. Nothing when it is not a sound
+// save; `why` then says what was wrong.
+std::optional<CheckedSave> read_save_file(Runtime& rt, const std::string& path, std::string& why);
+// The same checks on a list already in memory.
+std::optional<CheckedSave> check_save_list(Runtime& rt, List values, std::string& why);
+
+}  // namespace hm
