@@ -795,12 +795,12 @@ void tree(C& c, int code) {
           c.disc(4 + static_cast<double>(noise(k, 1, 9) % 8), 10 + static_cast<double>(noise(k, 2, 9) % 8), 1.0,
                  s.look == 0 ? rgb(220, 40, 40) : rgb(240, 150, 40));
       break;
-    default:  // a bush
+    default:  // a tall bush
       soft_shadow(c, 9, 29, 7, 2.2, 0.5);
-      crown(c, 8, 24, 6.5, s, 6);
+      crown(c, 8, 21, 7.2, s, 6);
       if (s.look == 0)
         for (int k = 0; k < 4; ++k)
-          c.disc(4 + static_cast<double>(noise(k, 3, 9) % 9), 20 + static_cast<double>(noise(k, 4, 9) % 7), 0.9,
+          c.disc(4 + static_cast<double>(noise(k, 3, 9) % 9), 17 + static_cast<double>(noise(k, 4, 9) % 8), 0.9,
                  rgb(90, 40, 160));
       break;
   }
@@ -1161,10 +1161,15 @@ void season_roof(C& c, int code) {
       if (!covered(bx / 16, by / 16)) continue;
       bool roof = group == 4 ? (by < 15 && std::abs(bx - 33) <= (by * 13) / 14) : in_roof(bx, by);
       if (!roof) continue;
-      if (look == 0) {  // snow, heaviest near the ridge
-        double depth = group == 4 ? 1.0 : 1.0 - (by - 3) / 30.0;
-        if ((noise(bx, by / 2, 500) % 100) / 100.0 < 0.35 + 0.6 * depth) c.set(x, y, grain(kSnow, bx, by, 501, 6));
-        else if (by % 4 == 3) c.set(x, y, rgb(210, 222, 234));
+      // Keep the house's sign clear.
+      if (group != 4 && std::hypot(bx + 0.5 - 23.5, by + 0.5 - 15.5) < 8.5) continue;
+      if (look == 0) {  // snow: a cap along the ridge, and on the ledges of the courses
+        const int wave = static_cast<int>(noise(bx / 3, 0, 500) % 3);
+        const bool cap = group == 4 ? by < 6 + wave : by < 8 + wave;
+        const bool ledge = (by - 3) % 4 <= 1 && noise(bx / 4, by / 4, 502) % 4 != 0;
+        const bool eave = group != 4 && by >= 25;
+        if (cap || ledge || eave) c.set(x, y, grain(kSnow, bx, by, 501, 4));
+        else if ((by - 3) % 4 == 2) c.set(x, y, rgb(206, 220, 232));
       } else if (look == 1) {  // fallen leaves
         if (chance(bx, by, 510, 90)) c.set(x, y, noise(bx, by, 511) % 2 ? rgb(214, 120, 40) : rgb(180, 70, 30));
       } else {  // moss at the eaves
@@ -1367,7 +1372,6 @@ void animal(C& c, int kind) {
 
 void forge(C& c, int) {
   // Two columns, two rows: the hood over the walkers, the hearth below.
-  c.fill(0);
   stone_block(c, 2, 6, 29, 31, 641, rgb(120, 110, 104));
   poly(c, {{0, 14}, {8, 2}, {24, 2}, {32, 14}}, rgb(70, 64, 62));
   c.rect(12, 0, 19, 4, rgb(90, 84, 80));
@@ -1837,8 +1841,8 @@ void paint_marker(C& c, int) {
   c.rect(29, 52, 34, 58, rgb(70, 50, 36));
   // Houses with red and blue roofs, a road to the gate.
   c.rect(31, 34, 33, 52, kDirt);
-  static const int hx[5] = {20, 36, 44, 24, 34};
-  static const int hy[5] = {22, 18, 30, 36, 28};
+  static const int hx[5] = {17, 35, 43, 19, 37};
+  static const int hy[5] = {20, 15, 27, 34, 37};
   for (int k = 0; k < 5; ++k) {
     u32 roof = k % 2 ? rgb(60, 90, 160) : rgb(180, 60, 44);
     c.rect(hx[k], hy[k] + 3, hx[k] + 7, hy[k] + 8, rgb(226, 212, 180));
