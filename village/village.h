@@ -23,6 +23,10 @@ class village : public Object {
   void on_draw() override;
   void fields(FieldVisitor& v) override;
 
+  // The last step of the frame work: an extraction point of each missing kind,
+  // one a frame, or the restore of the saved ones after a load.
+  void choose_extraction_points();
+
   // Undoes a layout try that gave up: its lamps and markers, its register
   // records (those from register position `register_start` on), its lists,
   // results and tiles; the built flags go back to `built` (house-kind order).
