@@ -70,9 +70,6 @@ void BM_WorldBuildTerrainToDecoration(benchmark::State& state) {
     generate_map_object(m);
     m.Village = NONE;
     add_village(m, 1);
-    // While the site search is not joined to the build, the village is made
-    // here, where the search would have left the generator.
-    if (!rt.get<village>(m.Village)) m.Village = rt.create<village>(2048, 2048, -1000)->id;
     add_deco(m);
     benchmark::DoNotOptimize(m.Village);
   }
