@@ -16,6 +16,9 @@ class village : public Object {
   double TargetUscitaX = NONE, TargetUscitaY = NONE;
   double SpawnVillageX = NONE, SpawnVillageY = NONE;
   double CasaAllevaBestie = 0;
+  // Stocks that dungeon chests add to.
+  double QtyRisorsaFrumentoStorage = 0, QtyRisorsaCarneStorage = 0, QtyRisorsaLegnoStorage = 10,
+         QtyRisorsaFerroStorage = 10;
 
   // Season pass flags: the clock zeroes all four when the season changes.
   double CambioStagioneEstate = 0, CambioStagioneAutunno = 0, CambioStagioneInverno = 0,
