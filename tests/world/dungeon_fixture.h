@@ -71,6 +71,14 @@ class DungeonFixture : public ::testing::Test {
     return d;
   }
 
+  // A site whose build is already asked for: it neither builds nor spawns,
+  // so its monsters, chests and arrows can be watched alone.
+  dungeon* quiet_site(double x, double y, std::uint32_t seed = 2) {
+    dungeon* d = make_site(x, y, seed);
+    d->CreaDungeon = 1;
+    return d;
+  }
+
   // A hero of slot 1 standing at the site's entrance, inside.
   villager* enter(dungeon& d, double dx = 8, double dy = 12) {
     villager* h = rt.create<villager>(d.x + dx, d.y + dy);

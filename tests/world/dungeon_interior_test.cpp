@@ -81,9 +81,10 @@ TEST_F(DungeonInterior, SeedsGiveTheirPinnedInteriors) {
     SCOPED_TRACE(c.seed);
     layer().clear();
     dungeon* d = make_site(2000, 2000, c.seed);
+    const double id = d->id;
     enter(*d);
     build(*d);
-    ASSERT_TRUE(rt.exists(d->id));
+    ASSERT_TRUE(rt.exists(id));
     ASSERT_EQ(d->DungeonCreato, 1);
     EXPECT_EQ(d->Tipo, c.Tipo);
     const std::uint64_t tiles = area_hash(layer(), d->x, d->y);

@@ -157,8 +157,9 @@ TEST_F(DungeonSite, AGiveUpIsReplacedAndTheReplacementBuilds) {
   rep->EroeInside = 1;
   rep->EroeID = hero->id;
   rep->NEroe = 3;
-  for (int i = 0; i < 4 && rep->DungeonCreato == 0 && rt.exists(rep->id); ++i) game.step();
-  if (rt.exists(rep->id)) EXPECT_EQ(rep->DungeonCreato, 1);  // a fresh seed rarely gives up too
+  const double rep_id = rep->id;
+  build(*rep);
+  if (rt.exists(rep_id)) EXPECT_EQ(rep->DungeonCreato, 1);  // a fresh seed rarely gives up too
 }
 
 // An interior that fails its bounds test is replaced in the same way.
@@ -186,8 +187,9 @@ TEST_F(DungeonSite, AReplacementMadeInTheLoadWindowWaitsAndBuilds) {
   EXPECT_EQ(rep->DungeonCreato, 0);
   EXPECT_EQ(rep->CreaDungeon, 1);  // its build waits for the seed
   g.LOAD = 0;
-  for (int i = 0; i < 4 && rep->DungeonCreato == 0 && rt.exists(rep->id); ++i) game.step();
-  ASSERT_TRUE(rt.exists(rep->id));
+  const double rep_id = rep->id;
+  build(*rep);
+  ASSERT_TRUE(rt.exists(rep_id));
   EXPECT_EQ(rep->Destroyed, 0);
   EXPECT_EQ(rep->DungeonCreato, 1);
   EXPECT_EQ(m->SeedDungeon[1], rep->SeedDungeon);
@@ -231,9 +233,11 @@ TEST_F(DungeonSite, NewGameMakesNoReplacementAndAnyRemovalLeavesTheDungeonView) 
 // hero's flag over a built one); in the dungeon view only the one shown.
 TEST_F(DungeonSite, TheDungeonViewDrawsOnlyTheSiteShown) {
   dungeon* a = make_site(2000, 2000, 2);
+  const double a_id = a->id;
   dungeon* b = make_site(2200, 2000, 4);
   villager* hero = enter(*a);
   build(*a);
+  ASSERT_TRUE(rt.exists(a_id));
   ASSERT_EQ(a->DungeonCreato, 1);
   cam->set_size(600, 600);
   cam->place(1800, 1700);
