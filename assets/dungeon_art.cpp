@@ -939,6 +939,21 @@ void paint_arrow(C& c, int frame) {
   }
 }
 
+// The hero's flag over a site: a pennant in the colour of his slot, with the
+// slot's number in pips, so three expeditions are told apart on the map.
+void paint_eroe_flag(C& c, int frame) {
+  c.fill(0);
+  Pen p{c};
+  static const RGB cloth[3] = {{206, 40, 44}, {44, 96, 214}, {236, 184, 40}};
+  const RGB k = cloth[frame % 3];
+  p.line(2, 1, 2, 15.5, 1.2, {96, 70, 44});
+  p.dot(2, 0.8, {236, 210, 120});
+  p.tri(2.6, 1.5, 13.5, 4.5, 2.6, 8.5, k);
+  p.tri(2.6, 1.5, 13.5, 4.5, 2.6, 3.2, add(k, 30));
+  for (int i = 0; i <= frame % 3; ++i) p.dot(4.5 + i * 2.2, 4.8, {255, 255, 255});
+  outline(c, {30, 22, 18});
+}
+
 // ---------------------------------------------------------------------------
 // Monsters. Each is drawn in a 24-pixel design space (feet on row 21, facing
 // right) onto a 32 x 32 picture, a boss at 5/3 the size onto a 48 x 48 one.
@@ -1768,6 +1783,7 @@ const SpriteInfo kSprites[] = {
     {"spr_forziere", 20, 16, 10, 10, 2, paint_chest},
     {"spr_loot", 16, 16, 8, 8, 13, paint_loot},
     {"spr_arrow", 24, 12, 12, 6, 3, paint_arrow},
+    {"spr_eroe_flag", 16, 16, 2, 15, 3, paint_eroe_flag},
 };
 
 const TilesetInfo kDungeonTiles = {"ts_dungeon", kDungeonTileColumns, kDungeonTileCount, paint_dungeon_tile};
@@ -1775,7 +1791,7 @@ const TilesetInfo kDungeonTiles = {"ts_dungeon", kDungeonTileColumns, kDungeonTi
 }  // namespace
 
 const SpriteInfo* dungeon_sprite(int id) {
-  if (id >= spr_dungeon && id <= spr_arrow) return &kSprites[id - spr_dungeon];
+  if (id >= spr_dungeon && id <= spr_eroe_flag) return &kSprites[id - spr_dungeon];
   if (id >= spr_enemy_first && id <= spr_enemy_last) return &kMonsterSprites[id - spr_enemy_first];
   return nullptr;
 }

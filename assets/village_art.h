@@ -1,10 +1,17 @@
 #pragma once
-// Village sprites (numbers 200-299).
+// Village sprites (numbers 200-299) and the village's two tile sets.
 
 namespace hm::assets {
 
 enum VillageSprite : int {
   village_sprite_first = 200,
+  spr_village = 200,  // the village's marker on the world map
+  spr_light = 201,    // lamps: torch by day, 4 torch flames, street lamp by day, 4 lit
+  spr_block = 202,    // house-site marker, seen only while the layout runs
 };
+
+// Tiles past the last index a village layer uses draw nothing.
+inline constexpr int kVillageFloorTiles = 320;
+inline constexpr int kVillageTiles = 1820;
 
 }  // namespace hm::assets

@@ -53,7 +53,7 @@ const ColourRow kColours[] = {
     {&Global::SkinColorGrigio, colour(85, 85, 85)},
 };
 
-const char* const kJobs[] = {
+const char* const kJobNames[] = {
     "Contadino",  "Allevatore",    "Boscaiolo",      "Minatore",          "Fabbro",
     "Falegname",  "Operaio",       "Muratore",       "Costruttore Navale", "Costruttore Carri",
     "Panettiere", "Pescatore",     "Pescivendolo",   "Fioraio",            "Apicoltore",
@@ -110,7 +110,7 @@ void Lilith::make_tables() {
   global.Eroe1 = global.Eroe2 = global.Eroe3 = NONE;
   for (const ColourRow& c : kColours) global.*(c.field) = c.value;
   global.List_Lavori.clear();
-  for (const char* j : kJobs) global.List_Lavori.add(j);
+  for (const char* j : kJobNames) global.List_Lavori.add(j);
   global.List_AppLavori.clear();
   for (const char* j : kUnlockable) global.List_AppLavori.add(j);
   global.List_Nomi_Maschili.clear();

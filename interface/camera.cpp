@@ -116,7 +116,14 @@ void camera::clamp_pan(double& left, double& top) const {
     }
   }
   if (dungeon_view()) {
-    if (dungeon* d = rt().get<dungeon>(Dungeon)) {
+    dungeon* d = rt().get<dungeon>(Dungeon);
+    // An interior not built yet has no bounds: the view stays where it is.
+    if (!d || d->DungeonCreato != 1) {
+      left = x1;
+      top = y1;
+      return;
+    }
+    {
       lx0 = d->XStart;
       lx1 = d->XEnd - w;
       ly0 = d->YStart;

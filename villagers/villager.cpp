@@ -193,6 +193,10 @@ void villager::on_frame() {
 }
 
 void villager::on_draw() {
+  // A villager is drawn only while its area is the one on view.
+  const bool village_view = global.VillageVisible == 1, dungeon_view = global.DungeonVisible == 1;
+  if (InsideVillage == 1 ? !village_view : InsideDungeon == 1 ? !dungeon_view : (village_view || dungeon_view))
+    return;
   const double clock = std::floor(animIndexRelative);
   const double pose = Animation == "Walk"   ? animIndexWalk
                       : Animation == "Work" ? animIndexWork

@@ -66,7 +66,7 @@ TEST(DungeonArt, SiteChestLootAndArrowHaveTheirPictures) {
   struct Case {
     int id, frames;
   };
-  for (Case c : {Case{spr_dungeon, 5}, Case{spr_forziere, 2}, Case{spr_loot, 13}, Case{spr_arrow, 3}}) {
+  for (Case c : {Case{spr_dungeon, 5}, Case{spr_forziere, 2}, Case{spr_loot, 13}, Case{spr_arrow, 3}, Case{spr_eroe_flag, 3}}) {
     const SpriteInfo* s = sprite(c.id);
     ASSERT_NE(s, nullptr) << c.id;
     ASSERT_EQ(s->frames, c.frames) << s->name;
@@ -77,7 +77,7 @@ TEST(DungeonArt, SiteChestLootAndArrowHaveTheirPictures) {
       EXPECT_TRUE(seen.insert(p.px).second) << s->name << " " << f << " repeats a picture";
     }
   }
-  for (int id = spr_arrow + 1; id < spr_enemy_first; ++id) EXPECT_EQ(sprite(id), nullptr) << id;
+  for (int id = spr_eroe_flag + 1; id < spr_enemy_first; ++id) EXPECT_EQ(sprite(id), nullptr) << id;
   EXPECT_EQ(sprite(dungeon_sprite_end), nullptr);
 }
 

@@ -66,7 +66,7 @@ TEST(VillageSite, BoundedSearchFallsBack) {
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->x, 2048);
   EXPECT_EQ(v->y, 2048);
-  EXPECT_EQ(v->depth, -1000);
+  EXPECT_EQ(v->depth, -5000);  // asked for at -1000, the village takes its own
 
   // Without the create flag it only reseeds.
   int before = f.rt().count<village>();

@@ -1,0 +1,7 @@
+#include "village/village.h"
+
+namespace hm {
+
+void village::choose_extraction_points() {}
+
+}  // namespace hm

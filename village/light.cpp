@@ -1,0 +1,35 @@
+#include "village/light.h"
+
+#include "assets/village_art.h"
+#include "interface/camera.h"
+
+namespace hm {
+
+void light::on_create() {
+  depth = -5000;
+  image_xscale = image_yscale = 0.65;
+  image_index = 0;
+  sprite_index = assets::spr_light;
+  if (camera* c = rt().first<camera>()) cam = c->id;
+  // A lamp with an overlay just left of it would burn inside the masonry.
+  if (TileLayer* l = rt().tiles().get("Tiles_Village_Case"))
+    if (l->get(x - 16, y) != 0) rt().destroy(this);
+}
+
+void light::on_draw() {
+  if (InCamera != 1 || global.VillageVisible != 1) return;
+  draw().sprite(sprite_index, image_index, x, y, image_xscale, image_yscale, 0, c_white, 1);
+}
+
+void light::fields(FieldVisitor& v) {
+  v("cam", cam);
+  v("InCamera", InCamera);
+  v("ImagePred", ImagePred);
+  v("animIndexStand", animIndexStand);
+  v("animIndexRelative", animIndexRelative);
+  v("animIndexSpeed", animIndexSpeed);
+  v("animIndexLength", animIndexLength);
+  v("animIndex", animIndex);
+}
+
+}  // namespace hm

@@ -1,0 +1,181 @@
+#include "world/enemy.h"
+
+#include "assets/dungeon_art.h"
+#include "interface/camera.h"
+#include "platform/geometry.h"
+#include "villagers/villager.h"
+#include "world/arrow.h"
+#include "world/dungeon.h"
+
+namespace hm {
+
+void enemy::on_create() {
+  path.clear();
+  depth = -1050;
+  if (camera* c = rt().first<camera>()) cam = c->id;
+}
+
+void enemy::choose_look(dungeon& site) {
+  const DungeonKind* k = dungeon_kind_named(site.Tipo);
+  if (!k) k = &dungeon_kind(site.n);
+  Random& r = rt().random();
+  Sprite = r.choose_of<double>({static_cast<double>(k->common[0]), static_cast<double>(k->common[1]),
+                                static_cast<double>(k->common[2]), static_cast<double>(k->common[3])});
+  Arciere = Sprite == 42 && site.Tipo == "Castello" ? 1 : 0;
+  if (site.Boss == 0 && r.irange(0, 1000) < 500) {
+    // An archer that becomes the boss keeps its bow.
+    Sprite = k->boss;
+    Hp = 35;
+    Atk = 0.65;
+    Boss = 1;
+    site.Boss = 1;
+  }
+  SetSpr = 1;
+}
+
+void enemy::strike(villager& target) {
+  if (Arciere == 1) {
+    shoot_arrow(rt(), x, y, direction, Atk, kArrowHitsVillagers, 0, DungeonID);
+    return;
+  }
+  const double damage = Atk * global.SpeedTime;
+  // A beast under its hero takes the blows meant for him.
+  if (target.Lavoro == "Eroe" && !target.Bestia.is_none()) {
+    target.HpBestia -= damage;
+    return;
+  }
+  target.Hp -= damage;
+  if (target.HpArmatura > 0) target.HpArmatura -= damage / 10;
+}
+
+void enemy::on_frame() {
+  Runtime& r = rt();
+  InCamera = in_camera_rect(r, cam, x, y, 10) ? 1 : 0;
+  depth = -y;
+
+  dungeon* site = r.get<dungeon>(DungeonID);
+  if (!site) {
+    r.destroy(this);
+    return;
+  }
+
+  // A saved look that names no monster is chosen again.
+  if (SetSpr == 1 && assets::monster_sprite(Sprite) < 0) SetSpr = 0;
+  if (SetSpr == 0) choose_look(*site);
+
+  if (Hp <= 0) {
+    site->NEnemy -= 1;
+    if (villager* hero = r.get<villager>(site->EroeID)) {
+      hero->Bottino += Boss == 1 ? 3 : 1;
+      hero->BottinoRicevuto = 1;
+      hero->set_timer(6, 15);
+    }
+    r.destroy(this);
+    return;
+  }
+
+  image_xscale = facing_of(direction);
+
+  // Twenty frames a cycle: the base picture for five, then the next three
+  // for five each. The counter is 1 in the cycle's fifth frame.
+  ticks_ += 1;
+  const double base = (Animation == "Walk"   ? animIndexWalk
+                       : Animation == "Work" ? animIndexWork
+                                             : animIndexStand) +
+                      NAnim;
+  if (ticks_ >= 5) image_index = base + ticks_ / 5;
+  if (ticks_ >= 20) {
+    image_index = base;
+    ticks_ = 0;
+  }
+  animIndexRelative = ticks_ / 5.0;
+
+  if (site->EroeInside == 1) Attack = 1;
+  if (Attack != 1) return;
+
+  // Only the villagers inside this dungeon: the interior shares its room
+  // pixels with the world map round the site.
+  villager* target = nullptr;
+  double best = 0;
+  for (villager* v : r.all<villager>()) {
+    if (!site->holds(*v)) continue;
+    const double d = (v->x - x) * (v->x - x) + (v->y - y) * (v->y - y);
+    if (!target || d < best) {
+      target = v;
+      best = d;
+    }
+  }
+  Enemy = target ? target->id : NONE;
+  const double notice = Arciere == 1 ? kArcherNotice : kMeleeNotice;
+  const double reach = Arciere == 1 ? kArcherReach : kMeleeReach;
+  if (!target || point_distance(x, y, target->x, target->y) > notice || target->Lavoro == "Prigioniero") {
+    Attack = 0;
+    StartPath = 0;
+    return;
+  }
+  const double tx = target->x, ty = target->y;
+  if (rect_touches_circle(tx - 10, ty - 10, tx + 10, ty + 10, x, y, reach)) {
+    direction = point_direction(x, y, tx, ty);
+    if (ticks_ == 5) strike(*target);
+    Animation = "Work";
+    path_stop();
+  } else {
+    move(*this, site->Grid, tx, ty, Velocity, 0, 0, 0);
+  }
+}
+
+void enemy::on_path_end() { Animation = "Idle"; }
+
+void enemy::on_draw() {
+  if (global.DungeonVisible != 1 || global.VillageVisible != 0 || InCamera != 1) return;
+  const int spr = assets::monster_sprite(Sprite);
+  if (spr < 0) return;
+  if (camera* c = rt().get<camera>(cam))
+    if (c->Dungeon != DungeonID) return;
+  draw().sprite(spr, image_index, x, y, image_xscale, 1);
+}
+
+void enemy::fields(FieldVisitor& v) {
+  // The save record, in its order.
+  v("x", x, kSaved);
+  v("y", y, kSaved);
+  v("Hp", Hp, kSaved);
+  v("Speed", Speed, kSaved);
+  v("Attack", Attack, kSaved);
+  v("Defense", Defense, kSaved);
+  v("Action", Action, kSaved);
+  v("PathEnd", PathEnd, kSaved);
+  v("StartPath", StartPath, kSaved);
+  v("StartPathHome", StartPathHome, kSaved);
+  v("StartPathWork", StartPathWork, kSaved);
+  v("Arciere", Arciere, kSaved);
+  v("Sprite", Sprite, kSaved);
+  v("Atk", Atk);
+  v("Velocity", Velocity);
+  v("Boss", Boss);
+  v("SetSpr", SetSpr);
+  v("DungeonID", DungeonID);
+  v("Enemy", Enemy);
+  v("Animation", Animation);
+  v("animIndexRelative", animIndexRelative);
+  v("animIndexSpeed", animIndexSpeed);
+  v("animIndexLength", animIndexLength);
+  v("animIndexStand", animIndexStand);
+  v("animIndexWalk", animIndexWalk);
+  v("animIndexWork", animIndexWork);
+  v("NAnim", NAnim);
+  v("PathSpeed", PathSpeed);
+  v("RandomTargetX", RandomTargetX);
+  v("RandomTargetY", RandomTargetY);
+  v("TargetWorkX", TargetWorkX);
+  v("TargetWorkY", TargetWorkY);
+  v("TargetHomeX", TargetHomeX);
+  v("TargetHomeY", TargetHomeY);
+  v("PathInterrotto", PathInterrotto);
+  v("SkinAnim", SkinAnim);
+  v("SkinAnimPred", SkinAnimPred);
+  v("InCamera", InCamera);
+  v("cam", cam);
+}
+
+}  // namespace hm
