@@ -2,6 +2,7 @@
 // `map` owns the run: the globals, the launch read (timer 0) and the world
 // build (timer 1), the world map's path grids and tile-layer handles.
 
+#include <memory>
 #include <vector>
 
 #include "core/object.h"
@@ -42,6 +43,9 @@ class map : public Object {
   double width = 0, height = 0;
   double featuresize = 0, waterlevel = 0, raduralevel = 0, beachsize = 0, seamless = 0;
   std::vector<double> grid;
+
+  // The checked save list that phase 1 read, for phase 2 to go on from K.
+  std::shared_ptr<List> pending_save;
 
  private:
   void reset_world_state();

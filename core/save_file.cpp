@@ -22,7 +22,6 @@ namespace {
 // damage, not a game.
 constexpr std::size_t kMaxFileBytes = 16u << 20;
 constexpr double kMaxVillagers = 1000;
-constexpr double kMaxPerDungeon = 1000;
 
 bool is_whole(double v) { return std::isfinite(v) && v == std::floor(v); }
 
@@ -115,7 +114,6 @@ std::optional<CheckedSave> check_save_list(Runtime& rt, List values, std::string
     why = "a count is out of range";
     return std::nullopt;
   }
-  List flags;
   if (!save::check_run(r, why)) return std::nullopt;
   std::size_t deposits_start = r.pos();
   std::size_t deposit_values = 0;
@@ -125,7 +123,7 @@ std::optional<CheckedSave> check_save_list(Runtime& rt, List values, std::string
     why = "the deposit run is not made of records";
     return std::nullopt;
   }
-  int dungeon_sites = 0;
+  List deposits;
   for (std::size_t i = 0; i < deposit_values; i += 3) {
     Value kind = values.at(static_cast<long>(deposits_start + i));
     Value px = values.at(static_cast<long>(deposits_start + i + 1));
@@ -137,7 +135,9 @@ std::optional<CheckedSave> check_save_list(Runtime& rt, List values, std::string
       why = "a deposit record is damaged";
       return std::nullopt;
     }
-    if (kind == "Dungeon") ++dungeon_sites;
+    deposits.add(kind);
+    deposits.add(px);
+    deposits.add(py);
   }
   CheckedSave out;
   out.K = r.pos();
@@ -159,9 +159,13 @@ std::optional<CheckedSave> check_save_list(Runtime& rt, List values, std::string
     villager p(rt);
     if (!save::check_record(p, r, why)) return std::nullopt;
   }
-  if (!check_dungeon_blocks(rt, r, dungeon_sites, why)) return std::nullopt;
+  if (!check_dungeon_blocks(rt, r, deposits, why)) return std::nullopt;
   double darkness;
   if (!number("the darkness", darkness)) return std::nullopt;
+  if (!r.at_end()) {
+    why = "values follow the darkness";
+    return std::nullopt;
+  }
   out.values = std::move(values);
   return out;
 }

@@ -15,6 +15,14 @@ class Runtime;
 bool build_save_list(Runtime& rt, List& out);
 // Blocks 6 to 9: dungeons, their monsters and chests, the extraction points.
 void append_dungeon_blocks(Runtime& rt, List& out);
+void append_extraction_points(Runtime& rt, List& out);
+
+namespace save {
+class Reader;
+}
+// The same blocks checked at the reader's cursor, which they move past.
+bool check_dungeon_blocks(Runtime& rt, save::Reader& r, const List& deposits, std::string& why);
+bool check_extraction_points(Runtime& rt, save::Reader& r, std::string& why);
 
 // Writes the serialised list as one base64 line: to a temporary file in the
 // same folder first, flushed, then the previous save becomes the ".bak" and

@@ -121,6 +121,10 @@ const TextRow kEnglishTable[] = {
     {"Eroe che Cavalca", "Riding Hero"},
     {"Uovo trovato nel Forziere", "Egg found in the Chest"},
     {"Bottone Uovo: Quando è al 100% Assegna Bestia a Eroe", "Egg Button: When at 100%, assign Beast to Hero"},
+    // The game's own messages about saves.
+    {"Nessun salvataggio valido: nuova partita", "No valid save: a new game"},
+    {"Salvataggio danneggiato: caricato il precedente", "Damaged save: the previous one was loaded"},
+    {"Salvataggio danneggiato: impossibile caricarlo", "Damaged save: it cannot be loaded"},
 };
 const std::size_t kEnglishTableSize = sizeof kEnglishTable / sizeof kEnglishTable[0];
 

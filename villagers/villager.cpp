@@ -326,7 +326,9 @@ void villager::on_destroy() {
 }
 
 void villager::fields(FieldVisitor& v) {
-  // The save record, in its order (the position x, y comes before it).
+  // The save record, in its order.
+  v("x", x, kSaved);
+  v("y", y, kSaved);
   v("Nome", Nome, kSaved);
   v("NIdentificativo", NIdentificativo, kSaved);
   v("Eta", Eta, kSaved);

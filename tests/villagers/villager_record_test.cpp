@@ -35,9 +35,9 @@ class VillagerRecord : public VillagerWorldFixture {
 };
 
 TEST_F(VillagerRecord, SavedFieldsFollowTheSaveRecordOrder) {
-  // After the position x, y, in this order.
+  // 91 values: the position, then the record's fields in this order.
   const std::vector<std::string> record = {
-      "Nome", "NIdentificativo", "Eta", "Sesso", "Felicita", "Passione", "Disprezzo", "Lavoro",
+      "x", "y", "Nome", "NIdentificativo", "Eta", "Sesso", "Felicita", "Passione", "Disprezzo", "Lavoro",
       "Soldi", "Padre", "Madre", "Figlio1", "Figlio2", "Figlio3", "Partner", "Amico", "NHead",
       "NHeadPred", "BodyColor", "SkinColor", "HeadColor", "NSoldati", "NSoldato", "NAppSoldati",
       "NEroe", "Arma", "HpArma", "Armatura", "HpArmatura", "EscapeDungeon", "EscapingDungeon",

@@ -1,0 +1,115 @@
+// Blocks 6 to 9 of the save list, written and checked: dungeon records with
+// their monsters and chests, then the extraction points.
+#include <cmath>
+
+#include "core/map.h"
+#include "core/object.h"
+#include "core/save_file.h"
+#include "core/save_records.h"
+#include "platform/runtime.h"
+#include "village/village.h"
+#include "world/dungeon.h"
+#include "world/enemy.h"
+#include "world/forziere.h"
+
+namespace hm {
+
+namespace {
+
+// The rebuilt world makes one site per "Dungeon" deposit record and numbers
+// them 1, 2, ... in the list's order; a replacement keeps its number.
+int dungeon_sites(const List& deposits) {
+  int n = 0;
+  for (std::size_t i = 0; i + 2 < deposits.size(); i += 3)
+    if (deposits.at(static_cast<long>(i)) == "Dungeon") ++n;
+  return n;
+}
+
+constexpr double kMaxContents = 1000;
+
+}  // namespace
+
+void append_dungeon_blocks(Runtime& rt, List& out) {
+  Global& g = global_of(rt);
+  const int sites = dungeon_sites(g.List_Risorse);
+  std::vector<dungeon*> dungeons = rt.all<dungeon>();
+  std::vector<enemy*> monsters_out;
+  std::vector<forziere*> chests_out;
+  // One record per site the load will make, found by its number, so that the
+  // loader's matching by number and its counts hold whatever happened since.
+  for (int k = 1; k <= sites; ++k) {
+    dungeon* d = nullptr;
+    for (dungeon* c : dungeons)
+      if (c->NDungeon == k) {
+        d = c;
+        break;
+      }
+    std::size_t start = out.size();
+    std::size_t monsters = 0, chests = 0;
+    if (d) {
+      for (enemy* e : rt.all<enemy>())
+        if (e->DungeonID == d->id) monsters_out.push_back(e), ++monsters;
+      for (forziere* f : rt.all<forziere>())
+        if (f->Dungeon == d->id) chests_out.push_back(f), ++chests;
+      save::append_record(*d, out);
+    } else {
+      dungeon blank(rt);
+      save::append_record(blank, out);
+    }
+    out.set(static_cast<long>(start), k);
+    out.set(static_cast<long>(start + 5), static_cast<double>(monsters));
+    out.set(static_cast<long>(start + 6), static_cast<double>(chests));
+  }
+  for (enemy* e : monsters_out) save::append_record(*e, out);
+  for (forziere* f : chests_out) save::append_record(*f, out);
+  append_extraction_points(rt, out);
+}
+
+bool check_dungeon_blocks(Runtime& rt, save::Reader& r, const List& deposits, std::string& why) {
+  const int sites = dungeon_sites(deposits);
+  double monsters = 0, chests = 0;
+  for (int k = 0; k < sites; ++k) {
+    Value number = r.peek();
+    if (!number.is_number() || number.num() < 1 || number.num() > sites || number.num() != std::floor(number.num())) {
+      why = "a dungeon record names no dungeon";
+      return false;
+    }
+    dungeon proto(rt);
+    std::size_t start = r.pos();
+    if (!save::check_record(proto, r, why)) return false;
+    double m = r.list().at(static_cast<long>(start + 5)).num(), c = r.list().at(static_cast<long>(start + 6)).num();
+    if (m < 0 || c < 0 || m > kMaxContents || c > kMaxContents || m != std::floor(m) || c != std::floor(c)) {
+      why = "a dungeon's counts are out of range";
+      return false;
+    }
+    monsters += m;
+    chests += c;
+  }
+  for (double i = 0; i < monsters; ++i) {
+    enemy proto(rt);
+    if (!save::check_record(proto, r, why)) return false;
+  }
+  for (double i = 0; i < chests; ++i) {
+    forziere proto(rt);
+    if (!save::check_record(proto, r, why)) return false;
+  }
+  return check_extraction_points(rt, r, why);
+}
+
+}  // namespace hm
+
+namespace hm {
+
+void append_extraction_points(Runtime&, List& out) { out.add(save::kEndOfRun); }
+
+bool check_extraction_points(Runtime&, save::Reader& r, std::string& why) {
+  std::size_t n = 0;
+  if (!save::check_run(r, why, &n)) return false;
+  if (n % 4 != 0) {
+    why = "the extraction-point run is not made of records";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace hm
