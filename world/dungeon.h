@@ -11,6 +11,7 @@ class dungeon : public Object {
   const char* kind() const override { return "dungeon"; }
   void fields(FieldVisitor& v) override;
 
+  double Seed = NONE;
   double NewGame = 0;
   double XStart = 0, XEnd = 0, YStart = 0, YEnd = 0;
   double DungeonCreato = 0;
