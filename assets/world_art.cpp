@@ -759,13 +759,17 @@ void paint_fishing(C& c, bool a, int f) {
     c.rect(9, 0, 9, 6, col({92, 62, 36}));  // mast with the pennant
     for (int k = 0; k < 3; ++k) c.rect(10, k, 13 - k, k, col({200, 52, 44}));
   } else {
-    for (int k = 0; k < 6; ++k) {  // a ring of stakes
-      const double ang = k * 1.0472;
-      const int sx = static_cast<int>(16 + std::cos(ang) * 12), sy = static_cast<int>(8 + std::sin(ang) * 5);
-      c.rect(sx, sy - 3, sx + 1, sy + 1, col({116, 80, 46}));
-      c.set(sx, sy - 3, col({156, 112, 68}));
+    // A net hung in a ring of stakes: its mesh over the water inside.
+    each_in_ellipse(c, 16, 9, 13, 5.5, [&](int x, int y, double, double, double d) {
+      if (d > 0.78) over(c, x, y, C::rgba(224, 214, 184, 210));
+      else if ((x + y) % 3 == 0 || (x - y + 30) % 3 == 0) over(c, x, y, C::rgba(224, 214, 184, 110));
+    });
+    for (int k = 0; k < 8; ++k) {
+      const double ang = k * 0.7854;
+      const int sx = static_cast<int>(15.5 + std::cos(ang) * 13), sy = static_cast<int>(9 + std::sin(ang) * 5.5);
+      c.rect(sx, sy - 4, sx + 1, sy, col({116, 80, 46}));
+      c.rect(sx, sy - 4, sx + 1, sy - 4, col({166, 120, 74}));
     }
-    c.line(4, 8, 28, 8, C::rgba(220, 216, 196, 140));  // the net across the weir
     // A fish leaping across the weir, frame by frame.
     static const int jx[4] = {9, 14, 19, 24}, jy[4] = {9, 4, 4, 9};
     fish_shape(c, jx[f], jy[f], 6, true, col({206, 220, 232}));

@@ -2,6 +2,7 @@
 // time, at the nearest deposit its gatherers can walk to; after a load the
 // saved ones come back instead.
 
+#include <cmath>
 #include <limits>
 
 #include "assets/world_art.h"
@@ -46,7 +47,8 @@ void village::choose_extraction_points() {
     for (long p = 0; p + 3 < n; p += 4) {
       const Value px = saved.at(p), py = saved.at(p + 1), vit = saved.at(p + 2), kind = saved.at(p + 3);
       double village::*flag = flag_of(kind);
-      if (!flag || this->*flag == 1 || !vit.is_number() || !deposits::record_ok(kind, px, py)) continue;
+      if (!flag || this->*flag == 1 || !vit.is_number() || !std::isfinite(vit.num()) ||
+          !deposits::record_ok(kind, px, py)) continue;
       risorsa* r = make_point(*this, px.num(), py.num(), kind);
       r->Vitality = vit.num();
       this->*flag = 1;
@@ -60,6 +62,7 @@ void village::choose_extraction_points() {
     return;
   }
 
+  CreaRisorsa = 0;
   if (CreaRisorsaForesta == 1 && CreaRisorsaMiniera == 1 && CreaRisorsaPesca == 1) return;
   if (CreaAutomaticExtractionPoint != 1) return;
 
@@ -99,7 +102,6 @@ void village::choose_extraction_points() {
   List_Risorse.add(r->id);
   this->*flag_of(kind) = 1;
   CreaAutomaticExtractionPoint = 1;
-  CreaRisorsa = 0;
 }
 
 }  // namespace hm

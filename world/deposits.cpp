@@ -58,6 +58,15 @@ bool on_site(const map& m, int i0, int j0, int i1, int j1) {
   return false;
 }
 
+// Does the village's picture cover any of the cells [i0, i1] x [j0, j1]? The
+// clearance circle alone, drawn round a block's corner, lets the block's far
+// side reach into the picture.
+bool on_village(const map& m, int i0, int j0, int i1, int j1) {
+  village_site::Box b;
+  if (!village_site::village_box(m, b)) return false;
+  return 16.0 * i0 < b.right && 16.0 * (i1 + 1) > b.left && 16.0 * j0 < b.bottom && 16.0 * (j1 + 1) > b.top;
+}
+
 std::uint32_t world_seed(const map& m) {
   return m.Seed.is_number() ? static_cast<std::uint32_t>(m.Seed.num()) : 0u;
 }
@@ -223,7 +232,8 @@ bool record_ok(const List& list, long pos) {
 }
 
 bool free_block(const map& m, int i, int j, double clearance) {
-  if (village_site::near_village(m, 16.0 * i, 16.0 * j, clearance)) return false;
+  if (village_site::near_village(m, 16.0 * i, 16.0 * j, clearance) || on_village(m, i, j, i + 2, j + 2))
+    return false;
   const TileLayer* water = layer(m, m.Water_map_id);
   const TileLayer* river = layer(m, m.River_map_id);
   for (int a = 0; a <= 2; a += 2)
@@ -238,7 +248,7 @@ bool fish_cell(const map& m, int i, int j) {
   const TileLayer* dep = layer(m, m.Risorse_map_id);
   if (cell(wl, i, j) != water::kWater && cell(rl, i, j) != water::kRiver) return false;
   if (cell(dep, i + 1, j) != 0 || cell(dep, i - 1, j) != 0) return false;
-  return !on_site(m, i, j, i + 1, j);
+  return !on_site(m, i, j, i + 1, j) && !on_village(m, i, j, i + 1, j);
 }
 
 void paint_block(map& m, Kind k, int i, int j) {

@@ -41,12 +41,13 @@ bool record_ok(const Value& kind, const Value& x, const Value& y);
 // The same for the record at `pos` of a deposit list.
 bool record_ok(const List& list, long pos);
 
-// May a 3 x 3 block stand at cell (i, j)? Clear of the village's picture by
-// `clearance`; no water, river or deposit tile at the block's corners; no
-// deposit tile anywhere under it; off every dungeon site.
+// May a 3 x 3 block stand at cell (i, j)? Its corner clear of the village's
+// picture by `clearance` and the block off it; no water or river tile at the
+// block's corners; no deposit tile anywhere under it; off every dungeon site.
 bool free_block(const map& m, int i, int j, double clearance);
 // May a fish deposit stand at cell (i, j)? Plain water or plain river under
-// it, no deposit tile beside it on either side, off every dungeon site.
+// it, no deposit tile beside it on either side, off every dungeon site and
+// off the village's picture.
 bool fish_cell(const map& m, int i, int j);
 
 void paint_block(map& m, Kind k, int i, int j);
