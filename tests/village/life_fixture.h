@@ -54,6 +54,7 @@ class LifeGame {
   void village_view(double x, double y, double w = 300, double h = 533) {
     g.VillageVisible = 1;
     g.DungeonVisible = 0;
+    show_village_layers(rt);
     View& view = rt.view();
     view.x = x;
     view.y = y;
