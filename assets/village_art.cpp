@@ -1883,10 +1883,147 @@ void paint_block(C& c, int) {
   poly(c, {{9, 2}, {15, 5}, {9, 8}}, rgb(220, 60, 50));
 }
 
+// The halo cut out of the night: only its opacity counts. Picture 0 is the
+// wide, faint spill; picture 1 the brighter pool near the flame.
+void paint_luce(C& c, int f) {
+  c.fill(0);
+  const double r = f == 0 ? 32.0 : 20.0;
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x) {
+      double d = std::hypot(x + 0.5 - 32, y + 0.5 - 32) / r;
+      if (d >= 1) continue;
+      // Smooth to the rim, so the cut never shows an edge.
+      double a = (1 - d * d) * (1 - d * d);
+      if (f == 0) a *= 0.6 + 0.4 * (1 - d);
+      c.set(x, y, C::rgba(255, 255, 255, clamp8(static_cast<int>(std::lround(a * 255)))));
+    }
+}
+
+// Five birds in a loose V seen from above, heading right; the four pictures
+// beat the wings: spread, half, drawn in, half.
+void paint_stormo(C& c, int f) {
+  c.fill(0);
+  static const double span[4] = {9.0, 6.5, 3.5, 6.5};
+  static const double sweep[4] = {1.0, 2.5, 4.0, 2.5};
+  struct Bird {
+    double x, y;
+    int phase;
+  };
+  static const Bird birds[5] = {{45, 20, 0}, {33, 11, 1}, {33, 29, 3}, {20, 4, 2}, {21, 36, 1}};
+  const double k = 1.5;  // the drawing below is laid out on a 56 by 40 grid
+  const u32 ink = rgb(44, 42, 52), edge = rgb(24, 22, 30), light = rgb(140, 136, 150);
+  for (const Bird& b : birds) {
+    int n = (f + b.phase) % 4;
+    double s = span[n] * k, w = sweep[n] * k, bx = b.x * k, by = b.y * k;
+    for (double side : {-1.0, 1.0})
+      // A long wing: forward to the wrist, back to a pointed tip.
+      poly(c, {{bx + 1.0 * k, by}, {bx + 1.2 * k, by + side * s * 0.5}, {bx - w, by + side * s},
+               {bx - 0.8 * k, by + side * s * 0.45}, {bx - 1.5 * k, by}},
+           ink);
+    ellipse(c, bx, by, 2.6 * k, 1.2 * k, ink);
+    c.disc(bx - 0.5 * k, by, 0.7, light);
+    c.disc(bx + 2.6 * k, by, 1.0 * k, edge);
+    c.rect(static_cast<int>(bx + 3.6 * k), static_cast<int>(by), static_cast<int>(bx + 4.2 * k), static_cast<int>(by),
+           rgb(214, 166, 64));
+    poly(c, {{bx - 2.0 * k, by}, {bx - 4.8 * k, by - 1.4 * k}, {bx - 4.8 * k, by + 1.4 * k}}, ink);
+  }
+}
+
+// The construction site over a house's three by three cells: staked ground,
+// then footings and poles, walls in scaffolding, and the roof's frame.
+void paint_build_case(C& c, int f) {
+  c.fill(0);
+  // The cleared plot.
+  for (int y = 20; y <= 47; ++y)
+    for (int x = 1; x <= 46; ++x) {
+      bool edge = x == 1 || x == 46 || y == 20 || y == 47;
+      if (edge && chance(x, y, 903, 400)) continue;
+      c.set(x, y, grain(kDirt, x, y, 904, 8));
+    }
+  shadow(c, 2, 44, 46, 47, 0.25);
+  const u32 wall = rgb(214, 200, 170), mortar = rgb(170, 156, 130);
+  auto pole = [&](int x, int top) {
+    c.rect(x, top, x + 1, 45, kWoodDark);
+    c.set(x, top, kWood);
+  };
+  auto plank = [&](int x0, int x1, int y) {
+    c.rect(x0, y, x1, y + 1, kWoodLight);
+    c.rect(x0, y + 2, x1, y + 2, kWoodDark);
+  };
+  if (f == 0) {
+    // Corner stakes with their cord, and the first materials.
+    for (int x : {5, 42})
+      for (int y : {24, 43}) c.rect(x, y - 4, x, y, kWoodDark);
+    for (int x = 5; x <= 42; x += 2) {
+      c.set(x, 21, kStraw);
+      c.set(x, 40, kStraw);
+    }
+    for (int y = 21; y <= 40; y += 2) {
+      c.set(5, y, kStraw);
+      c.set(42, y, kStraw);
+    }
+    for (int k = 0; k < 3; ++k) plank(9, 24, 30 + k * 3);
+    for (int k = 0; k < 4; ++k) stone_block(c, 29 + (k % 2) * 6, 30 + (k / 2) * 5, 33 + (k % 2) * 6, 33 + (k / 2) * 5, 905 + k);
+    return;
+  }
+  // Footings: a course of stone along the front and back.
+  stone_block(c, 3, 41, 44, 45, 906);
+  // Walls rise with the progress.
+  const int wall_top = f == 1 ? 38 : f == 2 ? 30 : 24;
+  for (int y = wall_top; y <= 40; ++y)
+    for (int x = 4; x <= 43; ++x) {
+      u32 col = grain(wall, x, y, 907, 6);
+      if (y % 5 == 4 || (x + (y / 5) % 2 * 4) % 8 == 0) col = mortar;
+      // The top course is still ragged.
+      if (y == wall_top && chance(x, y, 908, 450)) continue;
+      c.set(x, y, col);
+    }
+  if (f >= 2) {
+    // Window and door openings.
+    for (int wx : {8, 34}) c.rect(wx, 32, wx + 5, 37, rgb(60, 46, 36));
+    c.rect(19, 32, 28, 40, rgb(60, 46, 36));
+  }
+  if (f == 3) {
+    // The roof's frame: ridge, rafters and the first battens.
+    thick_line(c, 2, 24, 24, 5, 0.8, kWoodDark);
+    thick_line(c, 45, 24, 24, 5, 0.8, kWoodDark);
+    c.rect(22, 4, 26, 5, kWoodDark);
+    for (int k = 1; k < 5; ++k) {
+      int x = 4 + k * 4;
+      thick_line(c, x, 24, 24, 6, 0.45, kWood);
+      thick_line(c, 44 - k * 4, 24, 24, 6, 0.45, kWood);
+    }
+    for (int y = 10; y <= 22; y += 4) {
+      int half = (y - 5) * 22 / 19;
+      c.rect(24 - half, y, 24 + half, y, kWoodLight);
+    }
+    // Half the roof already boarded.
+    poly(c, {{3, 24}, {24, 6}, {24, 24}}, rgb(150, 70, 52));
+    for (int y = 9; y <= 23; y += 3)
+      for (int x = 3; x <= 24; ++x)
+        if (alpha(c.get(x, y)) && red(c.get(x, y)) == 150) c.set(x, y, rgb(120, 54, 40));
+  }
+  // Scaffolding: poles, boards and a ladder.
+  const int top = f == 1 ? 30 : f == 2 ? 20 : 14;
+  for (int x : {1, 45}) pole(x, top);
+  plank(0, 47, top + 4);
+  if (f >= 2) plank(0, 47, top + 14);
+  for (int y = top + 2; y <= 44; y += 3) c.rect(38, y, 41, y, kWoodLight);
+  c.rect(37, top + 1, 37, 44, kWoodDark);
+  c.rect(42, top + 1, 42, 44, kWoodDark);
+  // A bucket of mortar and a stack of bricks in front.
+  c.disc(9, 44, 2.5, rgb(110, 110, 116));
+  c.rect(8, 42, 10, 43, mortar);
+  for (int k = 0; k < 3; ++k) c.rect(13 + k * 3, 43 - k % 2, 15 + k * 3, 45, rgb(176, 72, 52));
+}
+
 const SpriteInfo kSprites[] = {
     {"spr_village", 64, 64, 32, 32, 1, paint_marker},
     {"spr_light", 16, 16, 8, 8, 10, paint_light},
     {"spr_block", 16, 16, 8, 15, 1, paint_block},
+    {"spr_luce", 64, 64, 32, 32, 2, paint_luce},
+    {"stormo", 84, 60, 42, 30, 4, paint_stormo},
+    {"build_case", 48, 48, 16, 16, 4, paint_build_case},
 };
 
 const TilesetInfo kFloor{"ts_village_floor", 20, kVillageFloorTiles, paint_floor_tile};

@@ -8,6 +8,9 @@ enum VillageSprite : int {
   spr_village = 200,  // the village's marker on the world map
   spr_light = 201,    // lamps: torch by day, 4 torch flames, street lamp by day, 4 lit
   spr_block = 202,    // house-site marker, seen only while the layout runs
+  spr_luce = 203,     // the halo cut out of the night: a wide spill and a bright pool
+  spr_stormo = 204,   // a bird flock heading right, four wing beats
+  spr_build_case = 205,  // construction site, one picture per quarter of progress
 };
 
 // Tiles past the last index a village layer uses draw nothing.

@@ -3,8 +3,11 @@
 // timer 0 also close the start-up hand-shake.
 
 #include "core/object.h"
+#include "platform/rng.h"
 
 namespace hm {
+
+class camera;
 
 class BRINDLE_LIGHT_SYSTEM : public Object {
  public:
@@ -23,6 +26,20 @@ class BRINDLE_LIGHT_SYSTEM : public Object {
   double W = 0, H = 0;
   double xx = 0, yy = 0;
   double Darkness = 0;
+
+ private:
+  void draw_night(const camera& c, double hour, double minutes);
+  void draw_dungeon(const camera& c);
+  // Makes the layer in `surface` when it is missing (true: made just now, and
+  // nothing more is drawn this frame) or remakes it when the view has grown
+  // past it.
+  bool make_layer(double& surface, double w, double h, double view_w, double view_h);
+  // One halo, cut out of the layer being drawn, at a point of the layer.
+  void halo(double lx, double ly, double base);
+
+  // The halos' flicker is drawn from a generator of its own: what is drawn
+  // must never change what happens.
+  Random flicker_;
 };
 
 }  // namespace hm

@@ -1,7 +1,9 @@
 #include "village/light.h"
 
 #include "assets/village_art.h"
+#include "core/lilith.h"
 #include "interface/camera.h"
+#include "village/stormo.h"
 
 namespace hm {
 
@@ -14,6 +16,26 @@ void light::on_create() {
   // A lamp with an overlay just left of it would burn inside the masonry.
   if (TileLayer* l = rt().tiles().get("Tiles_Village_Case"))
     if (l->get(x - 16, y) != 0) rt().destroy(this);
+}
+
+void light::on_frame() {
+  InCamera = in_camera_view(rt(), cam, x, y, 10) ? 1 : 0;
+  // The flicker keeps its own pace: one counter step a frame at every speed.
+  const Lilith* clock = rt().first<Lilith>();
+  const double hour = clock ? clock->Ora : 12;
+  if (hour >= 22 || hour <= 6) {
+    animIndexRelative += animIndexSpeed;
+    if (animIndexRelative >= 1) {
+      animIndex = animIndexStand;
+      image_index = animIndexStand + animIndexRelative;
+    }
+    if (animIndexRelative >= animIndexLength) {
+      image_index = animIndexStand;
+      animIndexRelative = 0;
+    }
+  } else {
+    image_index = ImagePred;
+  }
 }
 
 void light::on_draw() {

@@ -11,6 +11,7 @@ class light : public Object {
   explicit light(Runtime& rt) : Object(rt) {}
   const char* kind() const override { return "light"; }
   void on_create() override;
+  void on_frame() override;
   void on_draw() override;
   void fields(FieldVisitor& v) override;
 

@@ -432,6 +432,7 @@ void village::fields(FieldVisitor& v) {
   v("CountOra", CountOra);
   v("UovoCountMax", UovoCountMax);
   v("EroeID", EroeID);
+  v("UovoPronto", UovoPronto);
   v("ScaleX", ScaleX);
   v("ScaleY", ScaleY);
   v("Mirror", Mirror);

@@ -5,6 +5,7 @@
 // interior out at once.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,8 +21,34 @@ class village : public Object {
 
   void on_create() override;
   void on_destroy() override;
+  void on_frame() override;
+  void on_timer(int k) override;
   void on_draw() override;
   void fields(FieldVisitor& v) override;
+
+  // The frame work's steps, in the order the frame runs them (the last is
+  // choose_extraction_points).
+  void animate_beasts();
+  void wear_houses();
+  void keep_stable_and_nest();
+  void check_egg_ready();
+  // Trees, roofs and floor in the looks of the clock's season, when that
+  // season's pass has not run yet.
+  void season_pass();
+  void take_next_house();
+  void send_bird_flock();
+  void refill_slot_pool();
+  void tend_wheat_field();
+
+  // The roof of the house whose door record is `door_name`, in the looks of
+  // `season`; false when the register has no such record or the name no roof.
+  bool lay_roof(const std::string& door_name, const Value& season);
+  // A construction site for the house under construction, when one is under
+  // way and none stands; true when one was made.
+  bool make_construction_site();
+  // The clock's hour and season, or NONE when there is no clock.
+  double clock_hour() const;
+  Value clock_season() const;
 
   // The last step of the frame work: an extraction point of each missing kind,
   // one a frame, or the restore of the saved ones after a load.
@@ -164,6 +191,8 @@ class village : public Object {
   Value Uovo = 0;
   double UovoIncubato = 0, UovoPos = 1, UovoX = NONE, UovoY = NONE, UovoCount = 0, UovoCountMax = 100;
   double AssegnaBestia = 0, AggiornaBestie = 0, EroeID = NONE;
+  // 1 once this egg's readiness went to the interface; the next egg clears it.
+  double UovoPronto = 0;
   double ScaleX = 0.9, ScaleY = 0.9, Mirror = 1;
   double animIndexRelative = 0, animIndexSpeed = 0.2, animIndexLength = 4, animIndex = 0,
          animIndexStand = 0;

@@ -1,0 +1,66 @@
+#include "village/stormo.h"
+
+#include <cmath>
+
+#include "assets/village_art.h"
+#include "interface/camera.h"
+#include "village/village.h"
+
+namespace hm {
+
+bool in_camera_view(Runtime& rt, double cam, double x, double y, double margin) {
+  camera* c = rt.get<camera>(cam);
+  if (!c) c = rt.first<camera>();
+  if (!c) return false;
+  return x >= c->x1 - margin && x <= c->x2 + margin && y >= c->y1 - margin && y <= c->y2 + margin;
+}
+
+bool stormo::faces_right(double dir) { return (dir >= 0 && dir < 90) || (dir > 270 && dir < 360); }
+
+void stormo::on_create() {
+  depth = -5600;
+  sprite_index = assets::spr_stormo;
+  image_index = 0;
+  image_xscale = image_yscale = 0.55;
+  InCamera = 0;
+  X = Y = 0;
+  PathSpeed = 0;
+  dir = 0;
+  Velocity = 1.5;
+  if (camera* c = rt().first<camera>()) cam = c->id;
+}
+
+void stormo::on_destroy() {
+  // The next flock comes a while after this one has gone.
+  if (village* v = rt().first<village>()) {
+    double speed = global.SpeedTime > 0 ? global.SpeedTime : 1;
+    v->set_timer(0, static_cast<double>(rt().random().irange(500, 700)) / speed);
+  }
+}
+
+void stormo::on_frame() {
+  InCamera = in_camera_view(rt(), cam, x, y, 10) ? 1 : 0;
+  change_path_speed(Velocity * global.SpeedTime);
+  // Wing beats at half a picture a frame, whatever the speed level.
+  image_index = std::fmod(image_index + 0.5, 4.0);
+}
+
+void stormo::on_path_end() { rt().destroy(this); }
+
+void stormo::on_draw() {
+  if (InCamera != 1 || global.VillageVisible != 1) return;
+  draw().sprite(sprite_index, image_index, x, y, image_xscale, image_yscale, 0, c_white, 1);
+}
+
+void stormo::fields(FieldVisitor& v) {
+  v("X", X);
+  v("Y", Y);
+  v("Velocity", Velocity);
+  v("PathSpeed", PathSpeed);
+  v("StartPath", StartPath);
+  v("InCamera", InCamera);
+  v("cam", cam);
+  v("dir", dir);
+}
+
+}  // namespace hm

@@ -1,0 +1,142 @@
+#include "world/risorsa.h"
+
+#include <cmath>
+
+#include "assets/world_art.h"
+#include "core/map.h"
+#include "interface/camera.h"
+#include "village/village.h"
+
+namespace hm {
+
+namespace {
+
+constexpr double kOnScreenMargin = 30;
+
+bool is_block(const Value& kind) { return kind == "Legno" || kind == "Ferro"; }
+
+}  // namespace
+
+void risorsa::on_create() {
+  depth = -5000;
+  sprite_index = assets::spr_risorsa;
+  image_index = 0;
+  if (camera* c = rt().first<camera>()) cam = c->id;
+  // A restored point was counted in the save already.
+  if (global.LOAD != 1) global.NRisorse += 1;
+}
+
+void risorsa::on_destroy() {
+  global.NRisorse -= 1;
+  village* v = rt().get<village>(Village);
+  if (!v) return;
+  long at = v->List_Risorse.find(Value(id));
+  if (at >= 0) v->List_Risorse.erase(at);
+  if (TipoRisorsa == "Legno") v->CreaRisorsaForesta = 0;
+  else if (TipoRisorsa == "Ferro") v->CreaRisorsaMiniera = 0;
+  else if (TipoRisorsa == "Pesce") v->CreaRisorsaPesca = 0;
+  v->CreaAutomaticExtractionPoint = 1;
+}
+
+int risorsa::wear_step(double vitality, double start) {
+  if (vitality >= start / 1.5) return 0;
+  if (vitality >= start / 2) return 1;
+  if (vitality >= start / 3) return 2;
+  return 3;
+}
+
+void risorsa::clear_deposit() {
+  TileLayer* dep = nullptr;
+  if (map* m = rt().first<map>()) dep = rt().tiles().get(static_cast<int>(m->Risorse_map_id));
+  if (!dep) dep = rt().tiles().get("Tiles_Risorse");
+  if (!dep) return;
+  const int rows = is_block(TipoRisorsa) ? 3 : 1;
+  const int cols = is_block(TipoRisorsa) ? 3 : 2;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) dep->set(X + 16.0 * c, Y + 16.0 * r, 0);
+}
+
+void risorsa::fish_step() {
+  // The phase in hundredths of a picture, from whole frames: a sum of 0.15
+  // steps would drift off the picture boundaries.
+  const long step = std::lround(animIndexSpeed * 100);
+  const long cycle = std::lround(animIndexLength * 100);
+  animFrames += 1;
+  const long phase = static_cast<long>(animFrames) * step;
+  if (phase >= cycle) {
+    animFrames = 0;
+    animIndexRelative = 0;
+    image_index = animIndexStand;
+    return;
+  }
+  animIndexRelative = phase / 100.0;
+  if (phase >= 100) {
+    animIndex = animIndexStand;
+    image_index = animIndex + phase / 100;
+  }
+}
+
+void risorsa::on_frame() {
+  if (camera* c = rt().get<camera>(cam)) {
+    InCamera = x >= c->x1 - kOnScreenMargin && x <= c->x2 + kOnScreenMargin &&
+                       y >= c->y1 - kOnScreenMargin && y <= c->y2 + kOnScreenMargin
+                   ? 1
+                   : 0;
+  } else {
+    InCamera = 0;
+  }
+
+  if (DeleteTile == 0) {
+    clear_deposit();
+    DeleteTile = 1;
+    if (TipoRisorsa == "Legno") {
+      image_index = Index = 0;
+    } else if (TipoRisorsa == "Ferro") {
+      image_index = Index = 4;
+    } else if (TipoRisorsa == "Pesce") {
+      depth = -1000;
+      animIndexStand = rt().random().irange(0, 1000) > 500 ? 8 : 12;
+      image_index = animIndexStand;
+    }
+  }
+
+  if (TipoRisorsa == "Pesce") fish_step();
+
+  if (Vitality <= 0) {
+    rt().destroy(this);
+    return;
+  }
+
+  if (is_block(TipoRisorsa)) image_index = Index + wear_step(Vitality, StartVitality);
+}
+
+void risorsa::on_draw() {
+  // Until its first frame the deposit's own tiles still show.
+  if (DeleteTile == 0 || InCamera == 0) return;
+  if (global.VillageVisible == 1 || global.DungeonVisible == 1) return;
+  draw().sprite(sprite_index, image_index, x, y, 1, 1, 0, c_white, 1);
+}
+
+void risorsa::fields(FieldVisitor& v) {
+  v("x", x, kSaved);
+  v("y", y, kSaved);
+  v("Vitality", Vitality, kSaved);
+  v("TipoRisorsa", TipoRisorsa, kSaved);
+  v("X", X);
+  v("Y", Y);
+  v("Village", Village);
+  v("StartVitality", StartVitality);
+  v("Size", Size);
+  v("Index", Index);
+  v("DeleteTile", DeleteTile);
+  v("InCamera", InCamera);
+  v("cam", cam);
+  v("animIndexStand", animIndexStand);
+  v("animIndexRelative", animIndexRelative);
+  v("animIndexSpeed", animIndexSpeed);
+  v("animIndexLength", animIndexLength);
+  v("animIndex", animIndex);
+  v("animFrames", animFrames);
+}
+
+}  // namespace hm
