@@ -11,6 +11,7 @@
 #include "world/dungeon.h"
 #include "world/enemy.h"
 #include "world/forziere.h"
+#include "world/risorsa.h"
 
 namespace hm {
 
@@ -100,15 +101,24 @@ bool check_dungeon_blocks(Runtime& rt, save::Reader& r, const List& deposits, st
 
 namespace hm {
 
-void append_extraction_points(Runtime&, List& out) { out.add(save::kEndOfRun); }
+void append_extraction_points(Runtime& rt, List& out) {
+  std::vector<risorsa*> points = rt.all<risorsa>();
+  for (risorsa* p : points) save::append_record(*p, out);
+  out.add(save::kEndOfRun);
+  // The header's count is what the run holds.
+  out.set(13, static_cast<double>(points.size()));
+}
 
-bool check_extraction_points(Runtime&, save::Reader& r, std::string& why) {
-  std::size_t n = 0;
-  if (!save::check_run(r, why, &n)) return false;
-  if (n % 4 != 0) {
-    why = "the extraction-point run is not made of records";
-    return false;
+bool check_extraction_points(Runtime& rt, save::Reader& r, std::string& why) {
+  for (int n = 0; !(r.peek() == save::kEndOfRun); ++n) {
+    if (n >= 30 || r.at_end() || r.pos() >= save::kRunLimit) {
+      why = "the extraction-point run has no end";
+      return false;
+    }
+    risorsa proto(rt);
+    if (!save::check_record(proto, r, why)) return false;
   }
+  r.next();
   return true;
 }
 

@@ -39,6 +39,10 @@ class village : public Object {
   void send_bird_flock();
   void refill_slot_pool();
   void tend_wheat_field();
+  // A generator for what only looks different (floor flowers, snow, crops),
+  // the same for a world and a look whenever it is drawn.
+  Random cosmetic_random(std::uint32_t salt) const;
+  bool wheat_laid_ = false;
 
   // The roof of the house whose door record is `door_name`, in the looks of
   // `season`; false when the register has no such record or the name no roof.

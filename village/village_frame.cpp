@@ -271,14 +271,16 @@ void village::season_pass() {
 
   const bool spring = season == "Primavera", winter = season == "Inverno";
   if (spring || winter)
-    if (TileLayer* floor = tiles.get(static_cast<int>(Village_Floor_map_id)))
+    if (TileLayer* floor = tiles.get(static_cast<int>(Village_Floor_map_id))) {
+      Random look = cosmetic_random(spring ? 1u : 4u);
       for (int i = 0; i < kSide; ++i)
         for (int j = 0; j < kSide; ++j) {
           const double px = xx + 16 * i, py = yy + 16 * j;
           const int t = floor->get(px, py);
           if (t < 177 || t > 301) continue;
-          floor->set(px, py, static_cast<int>(spring ? rt().random().irange(177, 255) : rt().random().irange(272, 301)));
+          floor->set(px, py, static_cast<int>(spring ? look.irange(177, 255) : look.irange(272, 301)));
         }
+    }
 
   NAlbero = 0;
   this->*look->flag = 1;
@@ -362,6 +364,16 @@ void village::refill_slot_pool() {
   if (hour == 12 && AggiornaListaCase == 0) AggiornaListaCase = 1;
 }
 
+Random village::cosmetic_random(std::uint32_t salt) const {
+  // The world seed and what is being drawn: a loaded game shows the same
+  // flowers, snow and crops as the game that was saved.
+  map* m = rt().first<map>();
+  std::uint32_t seed = m && m->Seed.is_number() ? static_cast<std::uint32_t>(m->Seed.num()) : 0u;
+  Random r;
+  r.set_seed(seed ^ (salt * 0x9E3779B9u));
+  return r;
+}
+
 void village::tend_wheat_field() {
   struct Band {
     double from, to;
@@ -378,12 +390,18 @@ void village::tend_wheat_field() {
   const double hour = clock_hour();
   for (const Band& b : kBands) {
     if (hour < b.from || hour > b.to) continue;
-    if (this->*b.flag != 0) return;
+    // A loaded village whose phase was already done lays its look once more,
+    // since the field's tiles are not saved.
+    const bool done = this->*b.flag != 0;
+    if (done && wheat_laid_) return;
     TileLayer* layer = rt().tiles().get(static_cast<int>(Village_Case_map_id));
+    Random look = cosmetic_random(static_cast<std::uint32_t>(b.from));
     for (std::size_t i = 0; i + 1 < List_Grano.size(); i += 2) {
-      const int tile = rt().random().choose_of({b.tile_a, b.tile_b});
+      const int tile = look.choose_of({b.tile_a, b.tile_b});
       if (layer) layer->set(List_Grano.at(static_cast<long>(i)).num(), List_Grano.at(static_cast<long>(i) + 1).num(), tile);
     }
+    wheat_laid_ = true;
+    if (done) return;
     this->*b.clears = 0;
     this->*b.flag = 1;
     return;

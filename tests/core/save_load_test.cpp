@@ -18,6 +18,10 @@
 #include "tests/support/test_game.h"
 #include "village/village.h"
 #include "villagers/villager.h"
+#include "world/dungeon.h"
+#include "world/enemy.h"
+#include "world/forziere.h"
+#include "world/risorsa.h"
 
 namespace hm {
 namespace {
@@ -78,6 +82,7 @@ std::map<std::string, std::vector<std::string>> saved_state(Runtime& rt) {
 
 // Plays a new game for a while, changing what a save must carry.
 void play_a_while(test::TestGame& g) {
+  using hm::dungeon;
   g.new_game();
   g.settle();
   g.rt().first<GUI>()->ShowTutorial = 0;
@@ -91,6 +96,34 @@ void play_a_while(test::TestGame& g) {
   people[1]->Partner = people[0]->Nome;
   people[2]->Soldi = 0.1 + 0.2;  // a fraction that must come back bit for bit
   rt.first<BRINDLE_LIGHT_SYSTEM>()->Darkness = 0.44;
+  // A hero inside the second dungeon, so that it is built and its monsters
+  // and chests stand there when the game is saved.
+  std::vector<dungeon*> sites = rt.all<dungeon>();
+  ASSERT_GE(sites.size(), 2u);
+  dungeon& d = *sites[1];
+  villager* h = people[3];
+  h->x = d.x + 8;
+  h->y = d.y + 12;
+  h->Lavoro = "Eroe";
+  h->InsideDungeon = 1;
+  h->InsideVillage = 0;
+  h->TargetDungeon = 1;
+  h->TargetWork = d.id;
+  global_of(rt).Eroe1 = h->id;
+  d.EroeTarget = d.EroeInside = d.NEroe = 1;
+  d.EroeID = h->id;
+  g.step(60);
+  ASSERT_EQ(d.DungeonCreato, 1);
+  enemy* boss = rt.create<enemy>(d.x + 30, d.y + 40);
+  boss->DungeonID = d.id;
+  boss->Sprite = 40;
+  boss->SetSpr = 1;
+  boss->Hp = 21.5;
+  d.NEnemy += 1;  // as a spawn counts its monster
+  forziere* chest = rt.create<forziere>(d.x + 50, d.y + 20);
+  chest->Dungeon = d.id;
+  d.NForzieri += 1;
+  g.step();
 }
 
 // From launch to the first frames of a continued game.
@@ -117,8 +150,19 @@ TEST(SaveLoad, ASavedGameComesBackAfterARestart) {
   EXPECT_EQ(global_of(g.rt()).LOAD, 1);
   EXPECT_EQ(g.rt().first<Lilith>()->Load, 0);
   auto after = saved_state(g.rt());
+  // The dungeon whose hero is inside builds its interior again in the next
+  // frames; the other regenerated layers are there already.
+  for (int i = 0; i < 5; ++i) g.step();
+  after["layers"] = saved_state(g.rt())["layers"];
   for (auto& [kind, rows] : before) EXPECT_EQ(after[kind], rows) << kind;
   EXPECT_EQ(after.size(), before.size());
+  // What the comparison covered.
+  for (const char* kind : {"village", "villager", "dungeon", "enemy", "forziere", "risorsa"})
+    EXPECT_FALSE(before[kind].empty()) << kind;
+  // The boss came back as a boss.
+  bool boss = false;
+  for (enemy* e : g.rt().all<enemy>()) boss |= e->Sprite == 40 && e->Boss == 1 && e->SetSpr == 1;
+  EXPECT_TRUE(boss);
 }
 
 TEST(SaveLoad, TheHeaderStandsAtItsPositions) {

@@ -69,13 +69,13 @@ TEST(WorldBuild, GoldenVillages) {
   };
   const Golden goldens[] = {
       {1,
-       {"6ac2460fdaa19ec7", "afec0b34b1d55abe", "475629e826662fa4", "823e4a2cd548f572", "f7dbda44f11d1972"},
+       {"6ac2460fdaa19ec7", "afec0b34b1d55abe", "99ac589306e69edc", "823e4a2cd548f572", "f7dbda44f11d1972"},
        "7eaf08e33ac0c953"},
       {7,
-       {"20132e853645fa66", "d45da9eb48411e69", "8776dce80a636e88", "646c283c2eadd999", "2704ded3d1dce1d2"},
+       {"20132e853645fa66", "d45da9eb48411e69", "9ee5d39585dcf494", "646c283c2eadd999", "2704ded3d1dce1d2"},
        "814d219aef4d7458"},
       {3000000000u,
-       {"1652d56ba625b918", "2e0431b8544c966a", "e0edece764b22932", "67f0db0ca26a7e27", "0e2720db76b3d26e"},
+       {"1652d56ba625b918", "2e0431b8544c966a", "1d574932bb81629a", "67f0db0ca26a7e27", "0e2720db76b3d26e"},
        "314ca38040f65bf3"},
   };
   for (const Golden& gd : goldens) {
