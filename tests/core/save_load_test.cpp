@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <cctype>
 #include <string>
 
 #include "core/global.h"
@@ -281,8 +282,15 @@ const Damage kDamages[] = {
 
 class DamagedSave : public ::testing::TestWithParam<Damage> {};
 
+std::string damage_name(const ::testing::TestParamInfo<Damage>& info) {
+  std::string n;
+  for (const char* c = info.param.name; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return n;
+}
+
+
 TEST_P(DamagedSave, IsRefusedWithAToastAndTheBackupTakesItsPlace) {
-  std::string folder = fresh_folder(std::string("damaged_") + std::to_string(reinterpret_cast<std::uintptr_t>(&GetParam())));
+  std::string folder = fresh_folder(std::string("damaged_") + damage_name({GetParam(), 0}));
   List good;
   std::string path;
   {
@@ -306,7 +314,7 @@ TEST_P(DamagedSave, IsRefusedWithAToastAndTheBackupTakesItsPlace) {
 }
 
 TEST_P(DamagedSave, WithoutABackupBehavesAsNoSave) {
-  std::string folder = fresh_folder(std::string("nobak_") + std::to_string(reinterpret_cast<std::uintptr_t>(&GetParam())));
+  std::string folder = fresh_folder(std::string("nobak_") + damage_name({GetParam(), 0}));
   std::string path = files::join(folder, "save");
   List good;
   {
@@ -327,7 +335,7 @@ TEST_P(DamagedSave, WithoutABackupBehavesAsNoSave) {
   EXPECT_EQ(g.rt().room(), R_Map);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSave, ::testing::ValuesIn(kDamages));
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSave, ::testing::ValuesIn(kDamages), damage_name);
 
 // A real save cut at every position never gets past the checks.
 TEST(SaveLoad, EveryTruncationIsRefused) {
