@@ -355,3 +355,44 @@ TEST(SaveLoad, EveryTruncationIsRefused) {
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+// The in-game menu's save and load, by taps, as a player makes them.
+TEST(SaveLoad, TheInGameMenuSavesAndLoadsByTaps) {
+  std::string folder = fresh_folder("menu");
+  test::TestGame g(5, in_folder(folder));
+  g.new_game();
+  g.settle();
+  Runtime& rt = g.rt();
+  GUI* gui = rt.first<GUI>();
+  gui->ShowTutorial = 0;
+  const double hh = gui->hh;
+  auto menu_item = [&](double c) {
+    g.tap_gui(1920 - 120, 150);  // the gear
+    g.step();
+    g.tap_gui(960, hh / 2 + c);
+    g.step();
+  };
+  menu_item(-600);  // "SALVA PARTITA"
+  ASSERT_EQ(gui->ConfermaSalvaPartita, 1);
+  g.tap_gui(960 - 400, hh / 2 + 130);  // "Si"
+  g.step();
+  ASSERT_TRUE(save_exists(rt));
+  village* v = rt.get<village>(rt.first<map>()->Village);
+  const double wheat = v->QtyRisorsaFrumentoStorage;
+  v->QtyRisorsaFrumentoStorage = wheat + 500;  // unsaved progress
+  menu_item(-340);  // "CARICA PARTITA"
+  ASSERT_EQ(rt.first<GUI>()->ConfermaCaricaPartita, 1);
+  g.tap_gui(960 - 400, hh / 2 + 130);  // "Si"
+  g.step(4);
+  ASSERT_EQ(rt.room(), R_Map);
+  village* loaded = rt.get<village>(rt.first<map>()->Village);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->QtyRisorsaFrumentoStorage, wheat);
+  EXPECT_EQ(global_of(rt).NuovaPartita, 0);
+}
+
+}  // namespace
+}  // namespace hm
