@@ -243,8 +243,10 @@ void grass_variant(C& c, int v) {
 }
 
 void snow_variant(C& c, int v) {
-  grass_base(c, 21 + v % 5, rgb(110, 140, 90));
-  double cover = 0.45 + 0.5 * (v % 6) / 5.0;
+  // Frosted grass with drifts, not a white sheet: in winter only these cells
+  // change, so they must sit among the plain grass around them.
+  grass_base(c, 21 + v % 5, kGrass);
+  double cover = 0.14 + 0.22 * (v % 6) / 5.0;
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
       double n = (noise(x / 3, y / 3, 400 + v) % 1000) / 1000.0 * 0.6 + (noise(x, y, 401 + v) % 1000) / 1000.0 * 0.4;
