@@ -12,6 +12,7 @@
 #include "platform/serial.h"
 #include "village/village.h"
 #include "villagers/villager.h"
+#include "world/deposits.h"
 #include "world/dungeon.h"
 
 namespace hm {
@@ -96,13 +97,13 @@ std::optional<CheckedSave> check_save_list(Runtime& rt, List values, std::string
   }
   double seed, slot, nvillager, nrisorse;
   if (!number("the world seed", seed)) return std::nullopt;
-  if (!is_whole(seed) || seed < 0 || seed >= 4294967296.0) {
+  if (!valid_seed(seed)) {
     why = "the world seed is not a seed";
     return std::nullopt;
   }
   for (int i = 1; i <= 10; ++i) {
     if (!number("a seed slot", slot)) return std::nullopt;
-    if (slot != NONE && (!is_whole(slot) || slot < 0 || slot >= 4294967296.0)) {
+    if (slot != NONE && !valid_seed(slot)) {
       why = "a seed slot holds no seed";
       return std::nullopt;
     }
@@ -128,10 +129,8 @@ std::optional<CheckedSave> check_save_list(Runtime& rt, List values, std::string
     Value kind = values.at(static_cast<long>(deposits_start + i));
     Value px = values.at(static_cast<long>(deposits_start + i + 1));
     Value py = values.at(static_cast<long>(deposits_start + i + 2));
-    bool known = kind == "Legno" || kind == "Ferro" || kind == "Pesce" || kind == "Dungeon";
-    bool placed = px.is_number() && py.is_number() && is_whole(px.num() / 16) && is_whole(py.num() / 16) &&
-                  px.num() >= 0 && py.num() >= 0 && px.num() < 4096 && py.num() < 4096;
-    if (!known || !placed) {
+    // The replay's own test, so the sites counted here are the ones it makes.
+    if (!deposits::record_ok(kind, px, py)) {
       why = "a deposit record is damaged";
       return std::nullopt;
     }

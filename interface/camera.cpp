@@ -230,6 +230,17 @@ void camera::on_gesture(const Gesture& g) {
   }
 }
 
+camera* camera_of(Runtime& rt, double cam) {
+  if (camera* c = rt.get<camera>(cam)) return c;
+  return rt.first<camera>();
+}
+
+bool in_camera_rect(Runtime& rt, double cam, double x, double y, double widen) {
+  camera* c = camera_of(rt, cam);
+  if (!c) return false;
+  return x >= c->x1 - widen && x <= c->x2 + widen && y >= c->y1 - widen && y <= c->y2 + widen;
+}
+
 void change_camera_zoom(Runtime& rt) {
   camera* c = rt.first<camera>();
   if (!c) return;

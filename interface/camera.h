@@ -51,4 +51,10 @@ void show_dungeon_layers(Runtime& rt);
 // Refits the zoom after a change of view mode.
 void change_camera_zoom(Runtime& rt);
 
+// The camera an object holds, or the room's one.
+camera* camera_of(Runtime& rt, double cam);
+// The on-screen test: (x, y) inside the camera's rectangle widened by `widen`
+// pixels on every side, edges included; false without a camera.
+bool in_camera_rect(Runtime& rt, double cam, double x, double y, double widen);
+
 }  // namespace hm

@@ -5,7 +5,6 @@
 #include "assets/village_art.h"
 #include "interface/camera.h"
 #include "village/house_stamper.h"
-#include "village/stormo.h"
 #include "village/village.h"
 
 namespace hm {
@@ -47,7 +46,7 @@ void build_case::on_create() {
 }
 
 void build_case::on_frame() {
-  InCamera = in_camera_view(rt(), cam, x, y, 10) ? 1 : 0;
+  InCamera = in_camera_rect(rt(), cam, x, y, 10) ? 1 : 0;
   village* v = rt().get<village>(Village);
   // A site with nothing under construction would stand for ever and keep the
   // next house's site from being made.

@@ -3,7 +3,6 @@
 #include "assets/village_art.h"
 #include "core/lilith.h"
 #include "interface/camera.h"
-#include "village/stormo.h"
 
 namespace hm {
 
@@ -19,7 +18,7 @@ void light::on_create() {
 }
 
 void light::on_frame() {
-  InCamera = in_camera_view(rt(), cam, x, y, 10) ? 1 : 0;
+  InCamera = in_camera_rect(rt(), cam, x, y, 10) ? 1 : 0;
   // The flicker keeps its own pace: one counter step a frame at every speed.
   const Lilith* clock = rt().first<Lilith>();
   const double hour = clock ? clock->Ora : 12;

@@ -8,13 +8,6 @@
 
 namespace hm {
 
-bool in_camera_view(Runtime& rt, double cam, double x, double y, double margin) {
-  camera* c = rt.get<camera>(cam);
-  if (!c) c = rt.first<camera>();
-  if (!c) return false;
-  return x >= c->x1 - margin && x <= c->x2 + margin && y >= c->y1 - margin && y <= c->y2 + margin;
-}
-
 bool stormo::faces_right(double dir) { return (dir >= 0 && dir < 90) || (dir > 270 && dir < 360); }
 
 void stormo::on_create() {
@@ -39,7 +32,7 @@ void stormo::on_destroy() {
 }
 
 void stormo::on_frame() {
-  InCamera = in_camera_view(rt(), cam, x, y, 10) ? 1 : 0;
+  InCamera = in_camera_rect(rt(), cam, x, y, 10) ? 1 : 0;
   change_path_speed(Velocity * global.SpeedTime);
   // Wing beats at half a picture a frame, whatever the speed level.
   image_index = std::fmod(image_index + 0.5, 4.0);

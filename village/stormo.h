@@ -28,8 +28,4 @@ class stormo : public Mover {
   double dir = 0;  // the direction of the flight, degrees
 };
 
-// Whether (x, y) lies in the camera's rectangle widened by `margin` on every
-// side; false without a camera.
-bool in_camera_view(Runtime& rt, double cam, double x, double y, double margin);
-
 }  // namespace hm

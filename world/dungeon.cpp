@@ -33,11 +33,6 @@ class GameDice : public SpawnDice {
   Random& r_;
 };
 
-camera* camera_of(Runtime& rt, double cam) {
-  if (camera* c = rt.get<camera>(cam)) return c;
-  return rt.first<camera>();
-}
-
 }  // namespace
 
 const DungeonKind& dungeon_kind(double n) {
@@ -64,12 +59,6 @@ SpawnOutcome spawn_roll(SpawnDice& dice, double LootForziere, double LootVillage
   if (spawn == 1 && r >= 801 && r <= 899) return SpawnOutcome::Chest;
   if (spawn == 2 && r >= 951 && NVillager < 100) return SpawnOutcome::Prisoner;
   return SpawnOutcome::Nothing;
-}
-
-bool in_camera_rect(Runtime& rt, double cam, double x, double y, double widen) {
-  camera* c = camera_of(rt, cam);
-  if (!c) return false;
-  return x >= c->x1 - widen && x <= c->x2 + widen && y >= c->y1 - widen && y <= c->y2 + widen;
 }
 
 double facing_of(double direction) {

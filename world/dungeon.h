@@ -119,9 +119,6 @@ class dungeon : public Object {
   bool replacement_ = false;
 };
 
-// Whether (x, y) lies in the camera's rectangle widened by `widen` pixels on
-// every side; false without a camera.
-bool in_camera_rect(Runtime& rt, double cam, double x, double y, double widen);
 
 // The facing of monsters and arrows: 1 for a direction in [0, 90) or
 // (270, 359], else -1.

@@ -77,14 +77,7 @@ void risorsa::fish_step() {
 }
 
 void risorsa::on_frame() {
-  if (camera* c = rt().get<camera>(cam)) {
-    InCamera = x >= c->x1 - kOnScreenMargin && x <= c->x2 + kOnScreenMargin &&
-                       y >= c->y1 - kOnScreenMargin && y <= c->y2 + kOnScreenMargin
-                   ? 1
-                   : 0;
-  } else {
-    InCamera = 0;
-  }
+  InCamera = in_camera_rect(rt(), cam, x, y, kOnScreenMargin) ? 1 : 0;
 
   if (DeleteTile == 0) {
     clear_deposit();
