@@ -129,14 +129,14 @@ void BRINDLE_LIGHT_SYSTEM::on_room_end() {
 }
 
 void BRINDLE_LIGHT_SYSTEM::fields(FieldVisitor& v) {
-  v("cam", cam);
-  v("LightSurface", LightSurface);
-  v("LightSurfaceDungeon", LightSurfaceDungeon);
-  v("W", W);
-  v("H", H);
-  v("xx", xx);
-  v("yy", yy);
-  v("Darkness", Darkness, kSaved);
+  HM_FIELD(cam);
+  HM_FIELD(LightSurface);
+  HM_FIELD(LightSurfaceDungeon);
+  HM_FIELD(W);
+  HM_FIELD(H);
+  HM_FIELD(xx);
+  HM_FIELD(yy);
+  HM_FIELD(Darkness, kSaved);
 }
 
 }  // namespace hm

@@ -221,21 +221,21 @@ void Lilith::start_clock() {
 }
 
 void Lilith::fields(FieldVisitor& v) {
-  v("NIdentificativo", NIdentificativo);
-  v("Load", Load);
-  v("Giorno", Giorno, kSaved);
-  v("Mese", Mese, kSaved);
-  v("Anno", Anno, kSaved);
-  v("Ora", Ora, kSaved);
-  v("Minuti", Minuti, kSaved);
-  v("Stagione", Stagione, kSaved);
-  v("Time", Time);
-  v("ModificatoreTempo", ModificatoreTempo);
-  v("ModificatoreDebug", ModificatoreDebug);
-  v("AppTempo", AppTempo);
-  v("SoldatiTot", SoldatiTot);
-  v("SoldatiOnBreak", SoldatiOnBreak);
-  v("SoldatiApp", SoldatiApp);
+  HM_FIELD(NIdentificativo);
+  HM_FIELD(Load);
+  HM_FIELD(Giorno, kSaved);
+  HM_FIELD(Mese, kSaved);
+  HM_FIELD(Anno, kSaved);
+  HM_FIELD(Ora, kSaved);
+  HM_FIELD(Minuti, kSaved);
+  HM_FIELD(Stagione, kSaved);
+  HM_FIELD(Time);
+  HM_FIELD(ModificatoreTempo);
+  HM_FIELD(ModificatoreDebug);
+  HM_FIELD(AppTempo);
+  HM_FIELD(SoldatiTot);
+  HM_FIELD(SoldatiOnBreak);
+  HM_FIELD(SoldatiApp);
 }
 
 // ------------------------------------------------------------ the clock

@@ -35,25 +35,25 @@ void map::on_create() {
 }
 
 void map::fields(FieldVisitor& v) {
-  v("Seed", Seed);
+  HM_FIELD(Seed);
   for (int i = 1; i <= 10; ++i) v("SeedDungeon" + std::to_string(i), SeedDungeon[i]);
-  v("Village", Village);
-  v("RicaricaMappa", RicaricaMappa);
-  v("Grid", Grid);
-  v("GridWater", GridWater);
-  v("tile_size", tile_size);
-  v("percentWater", percentWater);
-  v("CountRisorse", CountRisorse);
-  v("CountRisorsaLegno", CountRisorsaLegno);
-  v("CountRisorsaFerro", CountRisorsaFerro);
-  v("CountRisorsaPesce", CountRisorsaPesce);
-  v("Floor_map_id", Floor_map_id);
-  v("Water_map_id", Water_map_id);
-  v("River_map_id", River_map_id);
-  v("Deco_map_id", Deco_map_id);
-  v("Risorse_map_id", Risorse_map_id);
-  v("width", width);
-  v("height", height);
+  HM_FIELD(Village);
+  HM_FIELD(RicaricaMappa);
+  HM_FIELD(Grid);
+  HM_FIELD(GridWater);
+  HM_FIELD(tile_size);
+  HM_FIELD(percentWater);
+  HM_FIELD(CountRisorse);
+  HM_FIELD(CountRisorsaLegno);
+  HM_FIELD(CountRisorsaFerro);
+  HM_FIELD(CountRisorsaPesce);
+  HM_FIELD(Floor_map_id);
+  HM_FIELD(Water_map_id);
+  HM_FIELD(River_map_id);
+  HM_FIELD(Deco_map_id);
+  HM_FIELD(Risorse_map_id);
+  HM_FIELD(width);
+  HM_FIELD(height);
 }
 
 void map::recentre() {

@@ -14,16 +14,16 @@ void ads::on_create() {
 }
 
 void ads::fields(FieldVisitor& v) {
-  v("ShowAds", ShowAds);
-  v("ShowDecoAds", ShowDecoAds);
-  v("bw", bw);
-  v("bh", bh);
-  v("ww", ww);
-  v("hh", hh);
-  v("SetBannerMenu", SetBannerMenu);
-  v("SetBannerMap", SetBannerMap);
-  v("SetBannerFade", SetBannerFade);
-  v("interstitial_loaded", interstitial_loaded);
+  HM_FIELD(ShowAds);
+  HM_FIELD(ShowDecoAds);
+  HM_FIELD(bw);
+  HM_FIELD(bh);
+  HM_FIELD(ww);
+  HM_FIELD(hh);
+  HM_FIELD(SetBannerMenu);
+  HM_FIELD(SetBannerMap);
+  HM_FIELD(SetBannerFade);
+  HM_FIELD(interstitial_loaded);
 }
 
 void ads::on_frame() {

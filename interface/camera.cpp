@@ -43,40 +43,40 @@ void camera::on_create() {
 }
 
 void camera::fields(FieldVisitor& v) {
-  v("w", w);
-  v("h", h);
-  v("x1", x1);
-  v("y1", y1);
-  v("x2", x2);
-  v("y2", y2);
-  v("CenterX", CenterX);
-  v("CenterY", CenterY);
-  v("nx", nx);
-  v("ny", ny);
-  v("zoomWidth", zoomWidth);
-  v("zoomHeight", zoomHeight);
-  v("displayWidth", displayWidth);
-  v("displayHeight", displayHeight);
-  v("Posiziona", Posiziona);
-  v("SeguiVillager", SeguiVillager);
-  v("Dungeon1", Dungeon1);
-  v("Dungeon2", Dungeon2);
-  v("Dungeon3", Dungeon3);
-  v("Dungeon", Dungeon);
-  v("ChangeLayer", ChangeLayer);
-  v("ChangeLayerInsideVillage", ChangeLayerInsideVillage);
-  v("ChangeLayerOutVillage", ChangeLayerOutVillage);
-  v("ChangeLayerInsideDungeon", ChangeLayerInsideDungeon);
-  v("ChangeLayerOutDungeon", ChangeLayerOutDungeon);
-  v("ZoomMin", ZoomMin);
-  v("ZoomMax", ZoomMax);
-  v("pinching", pinching);
-  v("PinchIn", PinchIn);
-  v("PinchOut", PinchOut);
-  v("sx", sx);
-  v("sy", sy);
-  v("PX", PX);
-  v("PY", PY);
+  HM_FIELD(w);
+  HM_FIELD(h);
+  HM_FIELD(x1);
+  HM_FIELD(y1);
+  HM_FIELD(x2);
+  HM_FIELD(y2);
+  HM_FIELD(CenterX);
+  HM_FIELD(CenterY);
+  HM_FIELD(nx);
+  HM_FIELD(ny);
+  HM_FIELD(zoomWidth);
+  HM_FIELD(zoomHeight);
+  HM_FIELD(displayWidth);
+  HM_FIELD(displayHeight);
+  HM_FIELD(Posiziona);
+  HM_FIELD(SeguiVillager);
+  HM_FIELD(Dungeon1);
+  HM_FIELD(Dungeon2);
+  HM_FIELD(Dungeon3);
+  HM_FIELD(Dungeon);
+  HM_FIELD(ChangeLayer);
+  HM_FIELD(ChangeLayerInsideVillage);
+  HM_FIELD(ChangeLayerOutVillage);
+  HM_FIELD(ChangeLayerInsideDungeon);
+  HM_FIELD(ChangeLayerOutDungeon);
+  HM_FIELD(ZoomMin);
+  HM_FIELD(ZoomMax);
+  HM_FIELD(pinching);
+  HM_FIELD(PinchIn);
+  HM_FIELD(PinchOut);
+  HM_FIELD(sx);
+  HM_FIELD(sy);
+  HM_FIELD(PX);
+  HM_FIELD(PY);
 }
 
 void camera::place(double left, double top) {

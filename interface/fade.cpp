@@ -21,10 +21,10 @@ void fade::on_create() {
 }
 
 void fade::fields(FieldVisitor& v) {
-  v("cover_x", cover_x);
-  v("cover_y", cover_y);
-  v("cover_w", cover_w);
-  v("cover_h", cover_h);
+  HM_FIELD(cover_x);
+  HM_FIELD(cover_y);
+  HM_FIELD(cover_w);
+  HM_FIELD(cover_h);
 }
 
 void fade::on_draw() {

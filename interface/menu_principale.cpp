@@ -23,11 +23,11 @@ void menu_principale::on_create() {
 }
 
 void menu_principale::fields(FieldVisitor& v) {
-  v("PermessoRichiesto", PermessoRichiesto);
-  v("AvviaGioco", AvviaGioco);
-  v("ww", ww);
-  v("hh", hh);
-  v("Scale", Scale);
+  HM_FIELD(PermessoRichiesto);
+  HM_FIELD(AvviaGioco);
+  HM_FIELD(ww);
+  HM_FIELD(hh);
+  HM_FIELD(Scale);
 }
 
 void menu_principale::on_timer(int k) {

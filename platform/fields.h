@@ -27,6 +27,10 @@ class FieldVisitor {
   void operator()(std::string_view name, List& v, unsigned flags = kShown) { field(name, v, flags); }
 };
 
+// Visits a member under its own name, written once: HM_FIELD(Nome, kSaved)
+// in a fields(FieldVisitor& v) table.
+#define HM_FIELD(member, ...) v(#member, member __VA_OPT__(, ) __VA_ARGS__)
+
 // Globals of the game, owned by the runtime so that a restart can replace them.
 class GlobalState {
  public:

@@ -10,6 +10,6 @@ void block::on_create() {
   sprite_index = assets::spr_block;
 }
 
-void block::fields(FieldVisitor& v) { v("image_speed", image_speed); }
+void block::fields(FieldVisitor& v) { HM_FIELD(image_speed); }
 
 }  // namespace hm

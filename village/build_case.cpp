@@ -85,16 +85,16 @@ void build_case::on_draw() {
 }
 
 void build_case::fields(FieldVisitor& v) {
-  v("Village", Village);
-  v("X", X);
-  v("Y", Y);
-  v("cam", cam);
-  v("InCamera", InCamera);
-  v("Village_Floor_map_id", Village_Floor_map_id);
-  v("Village_map_id", Village_map_id);
-  v("Village_Case_map_id", Village_Case_map_id);
-  v("Village_Deco_map_id", Village_Deco_map_id);
-  v("Village_Deco_2_map_id", Village_Deco_2_map_id);
+  HM_FIELD(Village);
+  HM_FIELD(X);
+  HM_FIELD(Y);
+  HM_FIELD(cam);
+  HM_FIELD(InCamera);
+  HM_FIELD(Village_Floor_map_id);
+  HM_FIELD(Village_map_id);
+  HM_FIELD(Village_Case_map_id);
+  HM_FIELD(Village_Deco_map_id);
+  HM_FIELD(Village_Deco_2_map_id);
 }
 
 }  // namespace hm

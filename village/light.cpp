@@ -43,14 +43,14 @@ void light::on_draw() {
 }
 
 void light::fields(FieldVisitor& v) {
-  v("cam", cam);
-  v("InCamera", InCamera);
-  v("ImagePred", ImagePred);
-  v("animIndexStand", animIndexStand);
-  v("animIndexRelative", animIndexRelative);
-  v("animIndexSpeed", animIndexSpeed);
-  v("animIndexLength", animIndexLength);
-  v("animIndex", animIndex);
+  HM_FIELD(cam);
+  HM_FIELD(InCamera);
+  HM_FIELD(ImagePred);
+  HM_FIELD(animIndexStand);
+  HM_FIELD(animIndexRelative);
+  HM_FIELD(animIndexSpeed);
+  HM_FIELD(animIndexLength);
+  HM_FIELD(animIndex);
 }
 
 }  // namespace hm

@@ -46,14 +46,14 @@ void stormo::on_draw() {
 }
 
 void stormo::fields(FieldVisitor& v) {
-  v("X", X);
-  v("Y", Y);
-  v("Velocity", Velocity);
-  v("PathSpeed", PathSpeed);
-  v("StartPath", StartPath);
-  v("InCamera", InCamera);
-  v("cam", cam);
-  v("dir", dir);
+  HM_FIELD(X);
+  HM_FIELD(Y);
+  HM_FIELD(Velocity);
+  HM_FIELD(PathSpeed);
+  HM_FIELD(StartPath);
+  HM_FIELD(InCamera);
+  HM_FIELD(cam);
+  HM_FIELD(dir);
 }
 
 }  // namespace hm

@@ -72,13 +72,13 @@ void arrow::on_draw() {
 }
 
 void arrow::fields(FieldVisitor& v) {
-  v("ENEMY", ENEMY);
-  v("Atk", Atk);
-  v("Cura", Cura);
-  v("Enemy", Enemy);
-  v("InCamera", InCamera);
-  v("cam", cam);
-  v("Dungeon", Dungeon);
+  HM_FIELD(ENEMY);
+  HM_FIELD(Atk);
+  HM_FIELD(Cura);
+  HM_FIELD(Enemy);
+  HM_FIELD(InCamera);
+  HM_FIELD(cam);
+  HM_FIELD(Dungeon);
 }
 
 arrow* shoot_arrow(Runtime& rt, double x, double y, double direction, double Atk, const Value& ENEMY,

@@ -323,38 +323,38 @@ void dungeon::on_draw() {
 
 void dungeon::fields(FieldVisitor& v) {
   // The save record, in its order; the spawn run closes it.
-  v("NDungeon", NDungeon, kSaved);
-  v("EroeInside", EroeInside, kSaved);
-  v("EroeTarget", EroeTarget, kSaved);
-  v("Creazione", Creazione, kSaved);
-  v("NEroe", NEroe, kSaved);
-  v("NEnemy", NEnemy, kSaved);
-  v("NForzieri", NForzieri, kSaved);
-  v("Boss", Boss, kSaved);
-  v("List_Dungeon_Enemy", List_Dungeon_Enemy, kSaved);
-  v("Seed", Seed);
-  v("SeedDungeon", SeedDungeon);
-  v("Destroyed", Destroyed);
-  v("n", n);
-  v("Tipo", Tipo);
-  v("ImagePred", ImagePred);
-  v("Grid", Grid);
-  v("Dungeon_map_id", Dungeon_map_id);
-  v("StringDebug", StringDebug);
-  v("hallwaysize", hallwaysize);
-  v("DESTROY", DESTROY);
-  v("DungeonCreato", DungeonCreato);
-  v("CreaDungeon", CreaDungeon);
-  v("XStart", XStart);
-  v("YStart", YStart);
-  v("XEnd", XEnd);
-  v("YEnd", YEnd);
-  v("EroeID", EroeID);
-  v("LootForziere", LootForziere);
-  v("LootVillager", LootVillager);
-  v("NewGame", NewGame);
-  v("InCamera", InCamera);
-  v("cam", cam);
+  HM_FIELD(NDungeon, kSaved);
+  HM_FIELD(EroeInside, kSaved);
+  HM_FIELD(EroeTarget, kSaved);
+  HM_FIELD(Creazione, kSaved);
+  HM_FIELD(NEroe, kSaved);
+  HM_FIELD(NEnemy, kSaved);
+  HM_FIELD(NForzieri, kSaved);
+  HM_FIELD(Boss, kSaved);
+  HM_FIELD(List_Dungeon_Enemy, kSaved);
+  HM_FIELD(Seed);
+  HM_FIELD(SeedDungeon);
+  HM_FIELD(Destroyed);
+  HM_FIELD(n);
+  HM_FIELD(Tipo);
+  HM_FIELD(ImagePred);
+  HM_FIELD(Grid);
+  HM_FIELD(Dungeon_map_id);
+  HM_FIELD(StringDebug);
+  HM_FIELD(hallwaysize);
+  HM_FIELD(DESTROY);
+  HM_FIELD(DungeonCreato);
+  HM_FIELD(CreaDungeon);
+  HM_FIELD(XStart);
+  HM_FIELD(YStart);
+  HM_FIELD(XEnd);
+  HM_FIELD(YEnd);
+  HM_FIELD(EroeID);
+  HM_FIELD(LootForziere);
+  HM_FIELD(LootVillager);
+  HM_FIELD(NewGame);
+  HM_FIELD(InCamera);
+  HM_FIELD(cam);
 }
 
 }  // namespace hm

@@ -98,19 +98,19 @@ void forziere::on_draw() {
 
 void forziere::fields(FieldVisitor& v) {
   // The save record, in its order.
-  v("x", x, kSaved);
-  v("y", y, kSaved);
-  v("Aperto", Aperto, kSaved);
-  v("Uovo", Uovo, kSaved);
-  v("Risorsa", Risorsa, kSaved);
-  v("Loot", Loot);
-  v("SetLoot", SetLoot);
-  v("NImage", NImage);
-  v("Dungeon", Dungeon);
-  v("EroeID", EroeID);
-  v("Village", Village);
-  v("InCamera", InCamera);
-  v("cam", cam);
+  HM_FIELD(x, kSaved);
+  HM_FIELD(y, kSaved);
+  HM_FIELD(Aperto, kSaved);
+  HM_FIELD(Uovo, kSaved);
+  HM_FIELD(Risorsa, kSaved);
+  HM_FIELD(Loot);
+  HM_FIELD(SetLoot);
+  HM_FIELD(NImage);
+  HM_FIELD(Dungeon);
+  HM_FIELD(EroeID);
+  HM_FIELD(Village);
+  HM_FIELD(InCamera);
+  HM_FIELD(cam);
 }
 
 }  // namespace hm

@@ -111,25 +111,25 @@ void risorsa::on_draw() {
 }
 
 void risorsa::fields(FieldVisitor& v) {
-  v("x", x, kSaved);
-  v("y", y, kSaved);
-  v("Vitality", Vitality, kSaved);
-  v("TipoRisorsa", TipoRisorsa, kSaved);
-  v("X", X);
-  v("Y", Y);
-  v("Village", Village);
-  v("StartVitality", StartVitality);
-  v("Size", Size);
-  v("Index", Index);
-  v("DeleteTile", DeleteTile);
-  v("InCamera", InCamera);
-  v("cam", cam);
-  v("animIndexStand", animIndexStand);
-  v("animIndexRelative", animIndexRelative);
-  v("animIndexSpeed", animIndexSpeed);
-  v("animIndexLength", animIndexLength);
-  v("animIndex", animIndex);
-  v("animFrames", animFrames);
+  HM_FIELD(x, kSaved);
+  HM_FIELD(y, kSaved);
+  HM_FIELD(Vitality, kSaved);
+  HM_FIELD(TipoRisorsa, kSaved);
+  HM_FIELD(X);
+  HM_FIELD(Y);
+  HM_FIELD(Village);
+  HM_FIELD(StartVitality);
+  HM_FIELD(Size);
+  HM_FIELD(Index);
+  HM_FIELD(DeleteTile);
+  HM_FIELD(InCamera);
+  HM_FIELD(cam);
+  HM_FIELD(animIndexStand);
+  HM_FIELD(animIndexRelative);
+  HM_FIELD(animIndexSpeed);
+  HM_FIELD(animIndexLength);
+  HM_FIELD(animIndex);
+  HM_FIELD(animFrames);
 }
 
 }  // namespace hm
