@@ -16,6 +16,7 @@
 #include "platform/dump.h"
 #include "platform/files.h"
 #include "platform/serial.h"
+#include "tests/support/case_name.h"
 #include "tests/support/test_game.h"
 #include "village/village.h"
 #include "villagers/villager.h"
@@ -231,6 +232,7 @@ struct Damage {
   const char* name;
   std::string (*make)(const List& good);
 };
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 std::string encode(const List& l) { return base64_encode(serialize(l)); }
 
@@ -282,12 +284,7 @@ const Damage kDamages[] = {
 
 class DamagedSave : public ::testing::TestWithParam<Damage> {};
 
-std::string damage_name(const ::testing::TestParamInfo<Damage>& info) {
-  std::string n;
-  for (const char* c = info.param.name; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-  return n;
-}
-
+std::string damage_name(const ::testing::TestParamInfo<Damage>& info) { return test::case_name(info); }
 
 TEST_P(DamagedSave, IsRefusedWithAToastAndTheBackupTakesItsPlace) {
   std::string folder = fresh_folder(std::string("damaged_") + damage_name({GetParam(), 0}));
