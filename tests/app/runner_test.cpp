@@ -7,6 +7,7 @@
 #include "app/runner.h"
 #include "platform/dump.h"
 #include "platform/headless/headless.h"
+#include "tests/support/temp_folder.h"
 
 namespace hm {
 namespace {
@@ -70,9 +71,10 @@ TEST(Session, SameSeedAndScriptGiveIdenticalDumps) {
 }
 
 TEST(Session, DumpsAtTheirFramesShowTheStartUp) {
-  std::string dir = ::testing::TempDir();
-  std::string script = "20 tap 960 660\n22 dump " + dir + "hm_f.json\n24 dump " + dir +
-                       "hm_f2.json\n32 dump " + dir + "hm_f10.json\n";
+  test::TempFolder tmp;
+  std::string dir = tmp.path() + "/";
+  std::string script = "20 tap 960 660\n22 dump " + dir + "f.json\n24 dump " + dir +
+                       "f2.json\n32 dump " + dir + "f10.json\n";
   run_session(7, script, 33);
   auto read = [](const std::string& p) {
     std::ifstream in(p);
@@ -80,7 +82,7 @@ TEST(Session, DumpsAtTheirFramesShowTheStartUp) {
     ss << in.rdbuf();
     return ss.str();
   };
-  std::string f = read(dir + "hm_f.json"), f2 = read(dir + "hm_f2.json"), f10 = read(dir + "hm_f10.json");
+  std::string f = read(dir + "f.json"), f2 = read(dir + "f2.json"), f10 = read(dir + "f10.json");
   EXPECT_NE(f.find("\"NEWGAME\": 1"), std::string::npos);
   EXPECT_NE(f.find("\"kind\": \"fade\""), std::string::npos);
   EXPECT_NE(f2.find("\"NEWGAME\": 0"), std::string::npos);

@@ -30,14 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A save folder of the test's own.
-std::string fresh_folder(const std::string& name) {
-  fs::path p = fs::path(::testing::TempDir()) / ("hm_save_" + name);
-  fs::remove_all(p);
-  fs::create_directories(p);
-  return p.string();
-}
-
 Settings in_folder(const std::string& folder) {
   Settings s;
   s.set("save_folder", folder);
@@ -138,7 +130,8 @@ void continue_game(test::TestGame& g) {
 }
 
 TEST(SaveLoad, ASavedGameComesBackAfterARestart) {
-  std::string folder = fresh_folder("roundtrip");
+  test::TempFolder tmp;
+  const std::string& folder = tmp.path();
   std::map<std::string, std::vector<std::string>> before;
   {
     test::TestGame g(11, in_folder(folder));
@@ -168,7 +161,8 @@ TEST(SaveLoad, ASavedGameComesBackAfterARestart) {
 }
 
 TEST(SaveLoad, TheHeaderStandsAtItsPositions) {
-  std::string folder = fresh_folder("header");
+  test::TempFolder tmp;
+  const std::string& folder = tmp.path();
   test::TestGame g(5, in_folder(folder));
   g.new_game();
   g.settle();
@@ -192,7 +186,8 @@ TEST(SaveLoad, TheHeaderStandsAtItsPositions) {
 }
 
 TEST(SaveLoad, SavingKeepsOneBackupAndNeverSavesWithoutASeed) {
-  std::string folder = fresh_folder("backup");
+  test::TempFolder tmp;
+  const std::string& folder = tmp.path();
   test::TestGame g(5, in_folder(folder));
   g.new_game();
   g.settle();
@@ -213,7 +208,8 @@ TEST(SaveLoad, SavingKeepsOneBackupAndNeverSavesWithoutASeed) {
 }
 
 TEST(SaveLoad, AFailedWriteKeepsThePreviousSave) {
-  std::string folder = fresh_folder("fail");
+  test::TempFolder tmp;
+  const std::string& folder = tmp.path();
   test::TestGame g(5, in_folder(folder));
   g.new_game();
   g.settle();
@@ -287,7 +283,8 @@ class DamagedSave : public ::testing::TestWithParam<Damage> {};
 std::string damage_name(const ::testing::TestParamInfo<Damage>& info) { return test::case_name(info); }
 
 TEST_P(DamagedSave, IsRefusedWithAToastAndTheBackupTakesItsPlace) {
-  std::string folder = fresh_folder(std::string("damaged_") + damage_name({GetParam(), 0}));
+  test::TempFolder tmp;
+  const std::string& folder = tmp.path();
   List good;
   std::string path;
   {
@@ -311,7 +308,8 @@ TEST_P(DamagedSave, IsRefusedWithAToastAndTheBackupTakesItsPlace) {
 }
 
 TEST_P(DamagedSave, WithoutABackupBehavesAsNoSave) {
-  std::string folder = fresh_folder(std::string("nobak_") + damage_name({GetParam(), 0}));
+  test::TempFolder tmp;
+  const std::string& folder = tmp.path();
   std::string path = files::join(folder, "save");
   List good;
   {
@@ -333,6 +331,23 @@ TEST_P(DamagedSave, WithoutABackupBehavesAsNoSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSave, ::testing::ValuesIn(kDamages), damage_name);
+
+// A test's game never saves where the tests run, nor where another test saves.
+TEST(SaveLoad, ATestGameSavesIntoAFolderOfItsOwn) {
+  std::string folder;
+  {
+    test::TestGame a(5), b(5);
+    folder = a.save_folder();
+    EXPECT_NE(folder, b.save_folder());
+    EXPECT_NE(fs::weakly_canonical(folder), fs::current_path());
+    a.new_game();
+    a.settle();
+    ASSERT_TRUE(save_game(a.rt()));
+    EXPECT_TRUE(files::exists(files::join(folder, "save")));
+    EXPECT_FALSE(files::exists("save"));
+  }
+  EXPECT_FALSE(files::dir_exists(folder));
+}
 
 // A real save cut at every position never gets past the checks.
 TEST(SaveLoad, EveryTruncationIsRefused) {
@@ -358,7 +373,8 @@ namespace {
 
 // The in-game menu's save and load, by taps, as a player makes them.
 TEST(SaveLoad, TheInGameMenuSavesAndLoadsByTaps) {
-  std::string folder = fresh_folder("menu");
+  test::TempFolder tmp;
+  const std::string& folder = tmp.path();
   test::TestGame g(5, in_folder(folder));
   g.new_game();
   g.settle();
