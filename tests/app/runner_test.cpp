@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/runner.h"
+#include "interface/gui.h"
 #include "platform/dump.h"
+#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "tests/support/temp_folder.h"
 
@@ -45,6 +48,9 @@ TEST(Args, ReadsTheRunnersOptions) {
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->frames, 50);
   EXPECT_EQ(*o->seed, 4294967295u);
+  EXPECT_TRUE(o->save_folder.empty());
+  EXPECT_EQ(parse_args({"--save-folder", "somewhere"}, err)->save_folder, "somewhere");
+  EXPECT_FALSE(parse_args({"--save-folder"}, err));
   EXPECT_FALSE(parse_args({"--seed", "4294967296"}, err));
   EXPECT_FALSE(parse_args({"--frames"}, err));
   EXPECT_FALSE(parse_args({"--bogus"}, err));
@@ -89,6 +95,86 @@ TEST(Session, DumpsAtTheirFramesShowTheStartUp) {
   EXPECT_NE(f2.find("\"kind\": \"fade\""), std::string::npos);
   EXPECT_EQ(f10.find("\"kind\": \"fade\""), std::string::npos);
   EXPECT_NE(f10.find("\"kind\": \"Lilith\""), std::string::npos);
+}
+
+namespace fs = std::filesystem;
+
+// Another working directory for as long as it lives.
+struct WorkingDirectory {
+  fs::path before = fs::current_path();
+  explicit WorkingDirectory(const std::string& dir) { fs::current_path(dir); }
+  ~WorkingDirectory() { fs::current_path(before); }
+};
+
+// From launch through "NUOVA PARTITA", the tutorial closed, to "SALVA
+// PARTITA" and "Si" in the in-game menu: the taps a player makes to save.
+void play_to_a_save(Session& s) {
+  std::vector<std::string> errors;
+  auto lines = parse_script("20 tap 960 660\n", errors);
+  while (s.runtime().frame() < 40) s.step(lines);
+  const double hh = s.runtime().first<GUI>()->hh;
+  auto at = [&](int frame, double x, double y) {
+    return std::to_string(frame) + " tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+  };
+  lines = parse_script(at(41, 1920 / 8.2, hh / 7) +       // the tutorial's close button
+                           at(42, 1920 - 120, 150) +      // the gear
+                           at(43, 960, hh / 2 - 600) +    // "SALVA PARTITA"
+                           at(44, 960 - 400, hh / 2 + 130),  // "Si"
+                       errors);
+  while (s.runtime().frame() < 45) s.step(lines);
+}
+
+TEST(Session, AHeadlessRunNeverTouchesTheWorkingDirectorysSaveOrSettings) {
+  test::TempFolder cwd;
+  ASSERT_TRUE(files::write_text(cwd.file("hollowmere.cfg"), "support_contact = the working directory's\n"));
+  ASSERT_TRUE(files::write_text(cwd.file("save"), "the player's game"));
+  WorkingDirectory in(cwd.path());
+  std::string folder, other;
+  {
+    RunOptions o;
+    o.headless = true;
+    o.seed = 5;
+    Session s(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+    Session t(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+    folder = s.save_folder();
+    other = t.save_folder();
+    EXPECT_NE(folder, other);
+    EXPECT_TRUE(files::dir_exists(folder));
+    EXPECT_NE(fs::weakly_canonical(folder), fs::current_path());
+    EXPECT_EQ(s.runtime().settings().support_contact(), Settings().support_contact());
+    play_to_a_save(s);
+    EXPECT_TRUE(files::exists(files::join(folder, "save")));
+  }
+  EXPECT_EQ(files::read_first_line(cwd.file("save")), "the player's game");
+  EXPECT_FALSE(files::exists(cwd.file("save.bak")));
+  EXPECT_FALSE(files::dir_exists(folder));
+  EXPECT_FALSE(files::dir_exists(other));
+}
+
+TEST(Session, AskedForFoldersAndSettingsAreUsedAndKept) {
+  test::TempFolder dir;
+  // The asked-for folder is made when missing.
+  std::string cfg = dir.file("my.cfg"), mine = dir.file("new/saves"), theirs = dir.file("elsewhere");
+  ASSERT_TRUE(files::write_text(cfg, "support_contact = mine\nsave_folder = " + theirs + "\n"));
+  RunOptions o;
+  o.seed = 5;
+  o.config = cfg;
+  {
+    // A window keeps the settings' save folder.
+    Session window(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+    EXPECT_EQ(window.save_folder(), theirs);
+    EXPECT_EQ(window.runtime().settings().support_contact(), "mine");
+  }
+  o.headless = true;
+  o.save_folder = mine;
+  {
+    Session s(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+    EXPECT_EQ(s.save_folder(), mine);
+    EXPECT_EQ(s.runtime().settings().support_contact(), "mine");
+    play_to_a_save(s);
+  }
+  EXPECT_TRUE(files::exists(files::join(mine, "save")));
+  EXPECT_FALSE(files::dir_exists(theirs));
 }
 
 }  // namespace
