@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -131,12 +132,47 @@ class WindowBackend : public Backend {
 
 }  // namespace
 
+namespace {
+
+// Video drivers that open no window anyone can see.
+bool invisible_driver(const std::string& name) {
+  return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+// The video drivers worth trying, best first, as SDL's list of names: the
+// ones that show a window, and Wayland only when a compositor can be
+// reached (without XDG_RUNTIME_DIR its client library complains on stderr).
+std::string visible_drivers() {
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  bool wayland_reachable = SDL_getenv("XDG_RUNTIME_DIR") || (wayland && wayland[0] == '/');
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    std::string name = SDL_GetVideoDriver(i);
+    if (invisible_driver(name) || (name == "wayland" && !wayland_reachable)) continue;
+    list += (list.empty() ? "" : ",") + name;
+  }
+  return list;
+}
+
+}  // namespace
+
 std::unique_ptr<Backend> make_window_backend(const Settings& settings, int w, int h) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // With no display SDL falls back to an offscreen driver and the game would
+  // run on with no window at all.
+  if (!SDL_getenv("SDL_VIDEODRIVER")) {
+    std::string drivers = visible_drivers();
+    if (drivers.empty()) return nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+  if (const char* d = SDL_GetCurrentVideoDriver(); !d || invisible_driver(d)) {
+    SDL_Quit();
+    return nullptr;
+  }
   SDL_Window* win = SDL_CreateWindow("Hollowmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                      SDL_WINDOW_SHOWN);
   if (!win) {

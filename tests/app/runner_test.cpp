@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -149,6 +152,24 @@ TEST(Session, AHeadlessRunNeverTouchesTheWorkingDirectorysSaveOrSettings) {
   EXPECT_FALSE(files::exists(cwd.file("save.bak")));
   EXPECT_FALSE(files::dir_exists(folder));
   EXPECT_FALSE(files::dir_exists(other));
+}
+
+// The game itself, started with no display of any kind.
+TEST(Window, WithoutADisplayTheGameSaysSoInOneLineAndFails) {
+  test::TempFolder cwd;
+  std::string cmd = "cd '" + cwd.path() +
+                    "' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
+                    "timeout 30 '" HM_GAME_PATH "' 2>&1 >/dev/null";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string said;
+  char buf[256];
+  while (std::fgets(buf, sizeof buf, p)) said += buf;
+  int status = ::pclose(p);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);  // neither success nor the timeout's 124
+  EXPECT_NE(said.find("no window could be opened"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 TEST(Session, AskedForFoldersAndSettingsAreUsedAndKept) {
