@@ -1,13 +1,13 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/png.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_render.h"
 #include "platform/settings.h"
@@ -30,9 +30,39 @@ bool read_rgba(SDL_Renderer* r, int w, int h, std::vector<std::uint8_t>& rgba) {
   return true;
 }
 
+// The renderer's pixels, opaque, into a compressed PNG.
 bool read_to_png(SDL_Renderer* r, int w, int h, const std::string& path) {
-  std::vector<std::uint8_t> rgba;
-  return read_rgba(r, w, h, rgba) && write_png(path, w, h, rgba);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+  if (!shot) return false;
+  bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot, path.c_str()) == 0;
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+// A frame drawn by SDL's software renderer, handed to `use` before the
+// renderer goes.
+template <class F>
+bool with_software_frame(const Runtime& rt, const std::string& font_path, F use) {
+  int w = rt.device().display_width(), h = rt.device().display_height();
+  if (w <= 0 || h <= 0) return false;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surf) return false;
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
+  if (!r) {
+    SDL_FreeSurface(surf);
+    return false;
+  }
+  bool ok;
+  {
+    SdlRenderer renderer(r, font_path);
+    renderer.render(rt, w, h);
+    ok = use(r, w, h);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surf);
+  return ok;
 }
 
 class WindowBackend : public Backend {
@@ -190,33 +220,17 @@ std::unique_ptr<Backend> make_window_backend(const Settings& settings, int w, in
 }
 
 bool render_screenshot(const Runtime& rt, const std::string& font_path, const std::string& png_path) {
-  int w = 0, h = 0;
-  std::vector<std::uint8_t> rgba;
-  return render_rgba(rt, font_path, w, h, rgba) && write_png(png_path, w, h, rgba);
+  return with_software_frame(rt, font_path,
+                             [&](SDL_Renderer* r, int w, int h) { return read_to_png(r, w, h, png_path); });
 }
 
 bool render_rgba(const Runtime& rt, const std::string& font_path, int& w, int& h,
                  std::vector<std::uint8_t>& rgba) {
-  w = rt.device().display_width();
-  h = rt.device().display_height();
-  if (w <= 0 || h <= 0) return false;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surf) return false;
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
-  if (!r) {
-    SDL_FreeSurface(surf);
-    return false;
-  }
-  bool ok;
-  {
-    SdlRenderer renderer(r, font_path);
-    renderer.render(rt, w, h);
-    ok = read_rgba(r, w, h, rgba);
-  }
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(surf);
-  return ok;
+  return with_software_frame(rt, font_path, [&](SDL_Renderer* r, int fw, int fh) {
+    w = fw;
+    h = fh;
+    return read_rgba(r, fw, fh, rgba);
+  });
 }
 
 }  // namespace hm
