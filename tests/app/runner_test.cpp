@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/runner.h"
+#include "interface/fade.h"
 #include "interface/gui.h"
 #include "platform/dump.h"
 #include "platform/files.h"
@@ -170,6 +171,39 @@ TEST(Window, WithoutADisplayTheGameSaysSoInOneLineAndFails) {
   EXPECT_EQ(WEXITSTATUS(status), 1);  // neither success nor the timeout's 124
   EXPECT_NE(said.find("no window could be opened"), std::string::npos) << said;
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+// The README's example script, played as written (its files written into a
+// folder of the test's own), ends on the world with the tutorial closed.
+TEST(Session, TheReadmesExampleShowsTheWorld) {
+  std::ifstream in(std::string(HM_SOURCE_DIR) + "/README.md");
+  ASSERT_TRUE(in);
+  test::TempFolder tmp;
+  std::string script, line;
+  bool example = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("Example,", 0) == 0) example = true;
+    if (line.rfind("## ", 0) == 0) example = false;
+    if (!example || line.rfind("    ", 0) != 0) continue;
+    for (std::size_t at; (at = line.find("build/")) != std::string::npos;) line.replace(at, 6, tmp.path() + "/");
+    script += line.substr(4) + "\n";
+  }
+  std::vector<std::string> errors;
+  auto lines = parse_script(script, errors);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  ASSERT_FALSE(lines.empty());
+  RunOptions o;
+  o.headless = true;
+  o.seed = 7;
+  Session s(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+  while (s.runtime().frame() < lines.back().frame) s.step(lines);
+  EXPECT_TRUE(s.messages().empty());
+  Runtime& rt = s.runtime();
+  EXPECT_EQ(rt.room(), R_Map);
+  EXPECT_EQ(rt.first<fade>(), nullptr);
+  ASSERT_NE(rt.first<GUI>(), nullptr);
+  EXPECT_EQ(rt.first<GUI>()->ShowTutorial, 0);
+  EXPECT_TRUE(files::exists(tmp.file("world.png")));
 }
 
 TEST(Session, AskedForFoldersAndSettingsAreUsedAndKept) {
