@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "core/game.h"
 #include "platform/dump.h"
+#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -72,6 +74,8 @@ std::optional<RunOptions> parse_args(const std::vector<std::string>& args, std::
       if (!value(o.dump)) return std::nullopt;
     } else if (a == "--config") {
       if (!value(o.config)) return std::nullopt;
+    } else if (a == "--save-folder") {
+      if (!value(o.save_folder)) return std::nullopt;
     } else if (a == "--help" || a == "-h") {
       error = "usage";
       return std::nullopt;
@@ -146,10 +150,26 @@ std::vector<ScriptLine> parse_script(const std::string& text, std::vector<std::s
   return out;
 }
 
+std::string config_path(const RunOptions& opts) {
+  if (!opts.config.empty()) return opts.config;
+  return opts.headless ? "" : "hollowmere.cfg";
+}
+
 Session::Session(const RunOptions& opts, std::unique_ptr<Backend> backend)
     : opts_(opts), backend_(std::move(backend)) {
   Settings settings;
-  settings.load(opts_.config);
+  if (std::string cfg = config_path(opts_); !cfg.empty()) settings.load(cfg);
+  // A script that saves must never overwrite the player's game.
+  if (!opts_.save_folder.empty()) {
+    if (!files::make_dirs(opts_.save_folder))
+      throw std::runtime_error("cannot make the save folder " + opts_.save_folder);
+    settings.set("save_folder", opts_.save_folder);
+  } else if (opts_.headless) {
+    temp_folder_ = files::make_temp_dir("hollowmere_");
+    if (temp_folder_.empty()) throw std::runtime_error("cannot make a temporary save folder");
+    settings.set("save_folder", temp_folder_);
+  }
+  save_folder_ = settings.save_folder();
   auto device = std::make_unique<DesktopDevice>(settings, backend_->display_width(), backend_->display_height());
   rt_ = std::make_unique<Runtime>(settings, std::move(device), nullptr);
   if (opts_.seed) {
@@ -161,7 +181,10 @@ Session::Session(const RunOptions& opts, std::unique_ptr<Backend> backend)
   game_start(*rt_);
 }
 
-Session::~Session() = default;
+Session::~Session() {
+  rt_.reset();
+  if (!temp_folder_.empty()) files::remove_tree(temp_folder_);
+}
 
 bool Session::pump() {
   std::vector<PointerEvent> pointer;
@@ -259,7 +282,7 @@ int run(const RunOptions& opts) {
   }
 
   Settings settings;
-  settings.load(opts.config);
+  if (std::string cfg = config_path(opts); !cfg.empty()) settings.load(cfg);
   std::unique_ptr<Backend> backend;
   if (opts.headless) {
     backend = std::make_unique<HeadlessBackend>(opts.width, opts.height, settings.font_path());
@@ -270,7 +293,14 @@ int run(const RunOptions& opts) {
       return 1;
     }
   }
-  Session session(opts, std::move(backend));
+  std::unique_ptr<Session> made;
+  try {
+    made = std::make_unique<Session>(opts, std::move(backend));
+  } catch (const std::runtime_error& e) {
+    std::fprintf(stderr, "hollowmere: %s\n", e.what());
+    return 1;
+  }
+  Session& session = *made;
   using clock = std::chrono::steady_clock;
   auto next_frame = clock::now();
   for (long long f = 0; frames < 0 || f < frames; ++f) {
