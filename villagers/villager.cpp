@@ -183,12 +183,14 @@ void villager::on_begin_frame() {
 
 void villager::on_frame() {
   if (load_pending(rt())) return;
+  refresh_in_camera();
   if (SetVar == 0) first_frame_setup();
   if (Hp <= 0) {
     rt().destroy(this);
     return;
   }
   depth = -y;
+  face_and_animate();
 }
 
 void villager::on_timer(int k) {
