@@ -373,7 +373,7 @@ void cart(C& c, int k, int load) {
   box(c, 4, 6, 32, 6, {170, 120, 66});
   box(c, 4, 4, 5, 10, kDarkWood);
   box(c, 31, 4, 32, 10, kDarkWood);
-  stroke(c, 32, 9, 46, 5, 1.6, kDarkWood);  // the shafts to the one pulling
+  stroke(c, 32, 9, 38, 7, 1.6, kDarkWood);  // the shafts to the one pulling
   ball(c, 18, 15, 6, 6, {90, 62, 36});
   ball(c, 18, 15, 4.4, 4.4, {0, 0, 0});
   c.disc(18, 15, 4.4, 0);
