@@ -79,7 +79,7 @@ std::uint32_t shade(int v) { return C::rgba(v, v, v); }
 enum class Legs { Stand, Walk, Work, Ride, Robe, RobeWalk, Raised };
 enum class Extra {
   None, Anvil, Tongs, Apron, Axe, AxeBack, Trowel, Pick, PickBack, Basket, Quiver, Stripes,
-  Check, Armour, Cloak, RobeTrim, Veil
+  Check, Armour, Cloak, RobeTrim, Veil, Spell
 };
 
 // One body strip: its clothes, its legs and what comes with it.
@@ -125,9 +125,9 @@ const Look kLooks[31] = {
     {kFisher, {52, 84, 166}, kFisherLegs, Legs::Work, Extra::Stripes, Extra::None, false},  // 84 fish
     {kFisher, {52, 84, 166}, kFisherLegs, Legs::Walk, Extra::Stripes, Extra::None, false},  // 88
     {kMageM, {230, 190, 60}, kMageM, Legs::RobeWalk, Extra::RobeTrim, Extra::None, false},  // 92
-    {kMageM, {230, 190, 60}, kMageM, Legs::Robe, Extra::RobeTrim, Extra::None, false},  // 96
+    {kMageM, {230, 190, 60}, kMageM, Legs::Robe, Extra::RobeTrim, Extra::Spell, false},  // 96
     {kMageF, {210, 220, 230}, kMageF, Legs::RobeWalk, Extra::RobeTrim, Extra::None, false},  // 100
-    {kMageF, {210, 220, 230}, kMageF, Legs::Robe, Extra::RobeTrim, Extra::None, false},  // 104
+    {kMageF, {210, 220, 230}, kMageF, Legs::Robe, Extra::RobeTrim, Extra::Spell, false},  // 104
     {kArcher, kLeather, {92, 72, 50}, Legs::Walk, Extra::Quiver, Extra::None, false},  // 108 archer
     {kArcher, kLeather, {92, 72, 50}, Legs::Work, Extra::Quiver, Extra::None, false},  // 112
     {kSteel, kTabard, {110, 110, 122}, Legs::Stand, Extra::Armour, Extra::None, false},  // 116
@@ -192,6 +192,12 @@ void paint_held(C& c, Extra e, int k) {
       box(c, 12, 20, 15, 21, {170, 70, 50});  // bricks
       box(c, 13, 18, 15, 19, {190, 80, 56});
       box(c, 12, 22, 15, 23, {150, 60, 44});
+      break;
+    }
+    case Extra::Spell: {  // a fist of light thrown with the blow
+      Hands hh = vpaint::hands_of(16 + k);
+      ball(c, hh.fx + 1, hh.fy, 1.4 + (k == 1 ? 0.6 : 0), 1.4 + (k == 1 ? 0.6 : 0), {150, 210, 255});
+      dot(c, static_cast<int>(hh.fx) + 1, static_cast<int>(hh.fy), {240, 250, 255});
       break;
     }
     default:
