@@ -75,6 +75,9 @@ int animation_row(const Value& a) { return is_text(a, "Walk") ? 1 : is_text(a, "
 // A picture number read from a record: a damaged save may hold anything.
 bool picture_ok(double p, double count) { return p >= 0 && p < count; }
 
+// A saved colour; anything that is not one draws untinted.
+int tint(double colour) { return colour >= 0 && colour <= 0xFFFFFF ? static_cast<int>(colour) : c_white; }
+
 }  // namespace
 
 // ------------------------------------------------------------ frame work
@@ -179,14 +182,14 @@ void villager::on_draw() {
   const int body = assets::villager_part_sprite(Body);
   const int skin = assets::villager_part_sprite(Skin);
   const int head = picture_ok(NHead, 24) ? assets::villager_part_sprite(Head) : -1;
-  const int head_tint = NHead > 11 ? static_cast<int>(HeadColor) : c_white;
+  const int head_tint = NHead > 11 ? tint(HeadColor) : c_white;
   const double bob = quarter % 2 == 0 ? -0.9 : 0;
 
   if (!riding) {
     // 7. The body: the plain strips in his colour, job outfits as they are.
     if (body >= 0)
       d.sprite(body, animIndex + clock, x, y, xs, ScaleY, 0,
-               animIndex == 0 || animIndex == 4 ? static_cast<int>(BodyColor) : c_white);
+               animIndex == 0 || animIndex == 4 ? tint(BodyColor) : c_white);
   } else {
     // 8. Riding: the seat from the rider table, then beast, body, skin, head.
     animIndex = 16;
@@ -199,7 +202,7 @@ void villager::on_draw() {
     if (beast >= 0) d.sprite(beast, 16 + NAnim + clock, x, y, xs, ScaleY);
     if (body >= 0) d.sprite(body, 16 + clock, x + Xoff, y + Yoff, xs, ScaleY);
     if (skin >= 0)
-      d.sprite(skin, 40 + clock, x + Xoff, y - 0.9 + Yoff, xs, ScaleY, 0, static_cast<int>(SkinColor));
+      d.sprite(skin, 40 + clock, x + Xoff, y - 0.9 + Yoff, xs, ScaleY, 0, tint(SkinColor));
     if (head >= 0) d.sprite(head, NHead, x + Xoff, y + Yoff + bob, xs, ScaleY, 0, head_tint);
   }
 
@@ -212,9 +215,9 @@ void villager::on_draw() {
     const double yhead = raised ? -5 : 0;
     if (!raised && skin >= 0) {
       if (animation_row(Animation) == 0)
-        d.sprite(skin, 0, x + Xoff, y + Yoff + bob, xs, ScaleY, 0, static_cast<int>(SkinColor));
+        d.sprite(skin, 0, x + Xoff, y + Yoff + bob, xs, ScaleY, 0, tint(SkinColor));
       else
-        d.sprite(skin, SkinAnim + clock, x + Xoff, y + Yoff - 0.9, xs, ScaleY, 0, static_cast<int>(SkinColor));
+        d.sprite(skin, SkinAnim + clock, x + Xoff, y + Yoff - 0.9, xs, ScaleY, 0, tint(SkinColor));
     }
     if (head >= 0) d.sprite(head, NHead, x + Xoff, y + Yoff + yhead + bob, xs, ScaleY, 0, head_tint);
   }

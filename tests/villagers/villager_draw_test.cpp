@@ -274,6 +274,16 @@ TEST_F(VillagerDraw, ABeastAtItsPostStandsAndAHeroOnFootGrowsNoWings) {
   EXPECT_EQ(wings[0].x, 700);
 }
 
+TEST_F(VillagerDraw, DamagedSavedLooksDrawPlainOrNothing) {
+  v->BodyColor = 1e300;
+  v->SkinColor = -5;
+  v->NHead = 1e300;
+  auto cmds = drawn(*v);
+  EXPECT_EQ(of(cmds, spr_villager_body).at(0).colour, c_white);
+  EXPECT_EQ(of(cmds, spr_villager_skin).at(0).colour, c_white);
+  EXPECT_TRUE(of(cmds, spr_villager_head).empty());
+}
+
 TEST_F(VillagerDraw, ADamagedBeastNumberDrawsNoBeast) {
   make_hero(1);
   give_beast("Drago", 1e300);
