@@ -194,41 +194,50 @@ TEST_F(VillagerDraw, AWorkingBreederLiftsHisHeadAndShowsNoSkin) {
 
 // --- riding ----------------------------------------------------------------
 
-TEST_F(VillagerDraw, RiderTableForTheGriffin) {
+TEST_F(VillagerDraw, RiderTableByBeastAndAnimation) {
   make_hero(1);
-  give_beast("Grifone", 27);
   v->Cavalcando = 1;
   const struct {
+    const char* beast;
+    double spr;
+    int sprite, wings;
     const char* animation;
     double nanim;
     double xoff[4], yoff[4];
   } table[] = {
-      {"Idle", -4, {4, 4, 4, 4}, {-12, -12, -12, -12}},
-      {"Walk", 0, {5, 5, 4, 3}, {-18, -23, -21, -20}},
-      {"Work", 4, {4, 4, 4, 4}, {-11, -12, -12, -13}},
+      {"Grifone", 27, spr_grifone, spr_grifone_celestiale_ala, "Idle", -4, {4, 4, 4, 4}, {-12, -12, -12, -12}},
+      {"Grifone", 27, spr_grifone, spr_grifone_celestiale_ala, "Walk", 0, {5, 5, 4, 3}, {-18, -23, -21, -20}},
+      {"Grifone", 27, spr_grifone, spr_grifone_celestiale_ala, "Work", 4, {4, 4, 4, 4}, {-11, -12, -12, -13}},
+      {"Ryno", 29, spr_ryno, -1, "Idle", -4, {-2, -2, -2, -2}, {-10, -10, -10, -10}},
+      {"Cobra", 30, spr_cobra, -1, "Walk", 0, {-3, -3, -5, -4}, {1, 0, 1, 0}},
+      {"Drago", 25, spr_drago, spr_drago_infernale_ala, "Work", 4, {5, 5, 5, 5}, {-14, -15, -13, -14}},
   };
   for (const auto& t : table)
     for (int q = 0; q < 4; ++q) {
       for (double mirror : {1.0, -1.0}) {
+        give_beast(t.beast, t.spr);
         v->Animation = t.animation;
         v->animIndexRelative = q + 0.4;
         v->Mirror = mirror;
         auto cmds = drawn(*v);
-        EXPECT_EQ(v->Xoff, t.xoff[q] * mirror) << t.animation << q;
-        EXPECT_EQ(v->Yoff, t.yoff[q]) << t.animation << q;
+        EXPECT_EQ(v->Xoff, t.xoff[q] * mirror) << t.beast << t.animation << q;
+        EXPECT_EQ(v->Yoff, t.yoff[q]) << t.beast << t.animation << q;
         EXPECT_EQ(v->NAnim, t.nanim);
         EXPECT_EQ(v->animIndex, 16);
-        auto beast = of(cmds, spr_grifone);
+        auto beast = of(cmds, t.sprite);
         ASSERT_EQ(beast.size(), 1u);
         EXPECT_EQ(beast[0].image, 16 + t.nanim + q);
+        EXPECT_EQ(beast[0].x, v->x);
         auto body = of(cmds, spr_villager_body);
         ASSERT_EQ(body.size(), 1u);
         EXPECT_EQ(body[0].image, 16 + q);
         EXPECT_EQ(body[0].x, v->x + v->Xoff);
+        EXPECT_EQ(body[0].y, v->y + v->Yoff);
         EXPECT_EQ(body[0].colour, c_white);
         EXPECT_EQ(of(cmds, spr_villager_skin).at(0).image, 40 + q);
         // The wings ride over the rider, on the beast's picture.
-        auto wings = of(cmds, spr_grifone_celestiale_ala);
+        if (t.wings < 0) continue;
+        auto wings = of(cmds, t.wings);
         ASSERT_EQ(wings.size(), 1u) << t.animation;
         EXPECT_EQ(wings[0].image, 16 + t.nanim + q);
       }
