@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/village_art.h"
+#include "assets/villager_art.h"
 #include "village/block.h"
 #include "village/layout.h"
 #include "village/light.h"
@@ -182,10 +183,24 @@ void village::on_draw() {
   // The marker on the world map; hidden in the village and dungeon views.
   if (sprite_index >= 0)
     draw().sprite(sprite_index, image_index, x, y, image_xscale, image_yscale, 0, c_white, image_alpha);
-  if (global.VillageVisible == 0 && global.DungeonVisible == 0)
+  if (global.VillageVisible == 0 && global.DungeonVisible == 0) {
     image_alpha = 1;
-  else
-    image_alpha = 0;
+    return;
+  }
+  image_alpha = 0;
+  // The beasts parked in their slots, standing, with the flyers' wings.
+  const Value* kinds[3] = {&Bestia1, &Bestia2, &Bestia3};
+  const double sprs[3] = {Bestia1Spr, Bestia2Spr, Bestia3Spr};
+  const double xs[3] = {Bestia1X, Bestia2X, Bestia3X}, ys[3] = {Bestia1Y, Bestia2Y, Bestia3Y};
+  const double picture = animIndexRelative + animIndex;
+  for (int k = 0; k < 3; ++k) {
+    if (kinds[k]->is_none()) continue;
+    const int beast = assets::beast_sprite(sprs[k]);
+    if (beast < 0) continue;  // a damaged save's number draws nothing
+    draw().sprite(beast, picture, xs[k], ys[k], ScaleX * Mirror, ScaleY);
+    const int wings = assets::beast_wings(sprs[k]);
+    if (wings >= 0) draw().sprite(wings, picture, xs[k], ys[k], ScaleX * Mirror, ScaleY);
+  }
 }
 
 void village::fields(FieldVisitor& v) {

@@ -20,7 +20,7 @@ class villager : public Mover {
   void on_begin_frame() override;
   void on_frame() override;
   void on_timer(int k) override;
-  // Body, skin and head in the villager's own colours.
+  // Every layer of his look (villager_draw.cpp).
   void on_draw() override;
   void fields(FieldVisitor& v) override;
 
@@ -30,6 +30,13 @@ class villager : public Mover {
   void pick_head();
   // The village this villager belongs to, or null.
   village* home_village() const;
+
+  // Drawing (villager_draw.cpp): the on-screen flag every 6th frame, facing
+  // and the animation clock, standing on world-map water, the held gear.
+  void refresh_in_camera();
+  void face_and_animate();
+  bool on_water() const;
+  void draw_gear(double clock, bool riding, int wings);
 
   // Identity and family.
   Value Nome = NONE;
