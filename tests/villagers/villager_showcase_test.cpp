@@ -11,7 +11,6 @@
 
 #include "interface/camera.h"
 #include "interface/gui.h"
-#include "platform/png.h"
 #include "platform/sdl/sdl_backend.h"
 #include "tests/villagers/world_fixture.h"
 
