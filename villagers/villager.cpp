@@ -18,11 +18,6 @@ namespace {
 
 bool is_name(const Value& v) { return v.is_text() && !v.text().empty(); }
 
-bool load_pending(Runtime& rt) {
-  Lilith* l = rt.first<Lilith>();
-  return l && l->Load == 1;
-}
-
 double village_id(Runtime& rt) {
   if (map* m = rt.first<map>())
     if (rt.get<village>(m->Village)) return m->Village;
@@ -173,25 +168,6 @@ void villager::first_frame_setup() {
   }
 }
 
-void villager::on_begin_frame() {
-  if (load_pending(rt())) return;
-  Velocity = StandardVelocity * global.SpeedTime;
-  if (path_active()) {
-    set_path_speed(Velocity);
-    PathSpeed = Velocity;
-  }
-}
-
-void villager::on_frame() {
-  if (load_pending(rt())) return;
-  if (SetVar == 0) first_frame_setup();
-  if (Hp <= 0) {
-    rt().destroy(this);
-    return;
-  }
-  depth = -y;
-}
-
 void villager::on_draw() {
   // A villager is drawn only while its area is the one on view.
   const bool village_view = global.VillageVisible == 1, dungeon_view = global.DungeonVisible == 1;
@@ -210,31 +186,6 @@ void villager::on_draw() {
   if (NHead != NONE)
     d.sprite(assets::villager_part_sprite(Head), NHead, px, py, xs, ScaleY, 0,
              NHead > 11 ? static_cast<int>(HeadColor) : c_white);
-}
-
-void villager::on_timer(int k) {
-  switch (k) {
-    case 1:
-      AmmiraPassione = AmicoMeeting = GenitoreMeeting = Compra = 0;
-      break;
-    case 3:
-      Briefing = 1;
-      StartPathWork = 1;
-      NAppSoldati = 0;
-      break;
-    case 4:
-      rt().destroy(this);
-      break;
-    case 5:
-      NuvolettaText = "";
-      if (Working == 1) Animation = "Work";
-      break;
-    case 6:
-      BottinoRicevuto = 0;
-      break;
-    default:
-      break;
-  }
 }
 
 void villager::on_destroy() {
