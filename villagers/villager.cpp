@@ -10,6 +10,7 @@
 #include "core/map.h"
 #include "interface/camera.h"
 #include "interface/gui.h"
+#include "village/jobs.h"
 #include "village/village.h"
 
 namespace hm {
@@ -63,37 +64,6 @@ Value draw_job(Runtime& rt) {
   const List& jobs = global_of(rt).List_Lavori;
   if (jobs.empty()) return NONE;
   return jobs.at(static_cast<long>(rt.random().irange(0, static_cast<double>(jobs.size()) - 1)));
-}
-
-double* job_places(village& v, const Value& job) {
-  static const std::pair<const char*, double village::*> table[] = {
-      {"Contadino", &village::CasaContadinoPosti},
-      {"Allevatore", &village::CasaAllevatorePosti},
-      {"Boscaiolo", &village::CasaBoscaioloPosti},
-      {"Minatore", &village::CasaMinatorePosti},
-      {"Fabbro", &village::CasaFabbroPosti},
-      {"Falegname", &village::CasaFalegnamePosti},
-      {"Operaio", &village::CasaOperaioPosti},
-      {"Muratore", &village::CasaMuratorePosti},
-      {"Costruttore Navale", &village::CasaCostruttoreNavalePosti},
-      {"Costruttore Carri", &village::CasaCostruttoreCarriPosti},
-      {"Panettiere", &village::CasaPanettierePosti},
-      {"Pescatore", &village::CasaPescatorePosti},
-      {"Pescivendolo", &village::CasaPescivendoloPosti},
-      {"Fioraio", &village::CasaFioraioPosti},
-      {"Apicoltore", &village::CasaApicoltorePosti},
-      {"Alleva Bestie", &village::CasaAllevaBestiePosti},
-      {"Armaiolo", &village::CasaArmaioloPosti},
-      {"Accademia Maghi", &village::CasaAccademiaMaghiPosti},
-      {"Eroe", &village::CasaCasermaEroePosti},
-      {"Soldato", &village::CasaCasermaSoldatoPosti},
-      {"Arciere", &village::CasaCasermaArcierePosti},
-      {"Mago", &village::CasaMagoPosti},
-  };
-  if (!job.is_text()) return nullptr;
-  for (const auto& [name, member] : table)
-    if (job.text() == name) return &(v.*member);
-  return nullptr;
 }
 
 // ------------------------------------------------------------ the record

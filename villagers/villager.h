@@ -153,10 +153,6 @@ Value draw_name(Runtime& rt, List& pool);
 // A job of List_Lavori, each equally likely.
 Value draw_job(Runtime& rt);
 
-// The place counter of a job on the village, or null for "Disoccupato",
-// "Prigioniero" and anything else without places.
-double* job_places(village& v, const Value& job);
-
 // The makers that fill a new villager in. Each creates it at (x, y); the
 // creation counts it in NVillager unless LOAD is 1.
 //   hire: a grown-up newcomer, hired for wheat at the gate.
