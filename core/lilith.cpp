@@ -321,7 +321,7 @@ void rescale_villagers(Runtime& rt, double app_tempo) {
       v->PathSpeed = v->Velocity;
     }
     if (!(app_tempo > 0)) continue;
-    for (int k = 0; k < 2; ++k)
+    for (int k : {kWanderTimer, kOutingTimer})
       if (v->timer_running(k)) v->set_timer(k, v->timer(k) / app_tempo);
   }
 }

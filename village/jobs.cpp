@@ -51,7 +51,7 @@ const JobFacts* job_facts(std::string_view name) {
   return nullptr;
 }
 
-const JobFacts* job_facts(const Value& job) { return job.is_text() ? job_facts(job.text()) : nullptr; }
+const JobFacts* job_facts(const Value& job) { return job.is_text() ? job_facts(std::string_view(job.text())) : nullptr; }
 
 double* job_places(village& v, const Value& job) {
   const JobFacts* j = job_facts(job);

@@ -35,8 +35,9 @@ double layer_id(Runtime& rt, const char* name) {
 double find_by_name(Runtime& rt, const Value& name) {
   if (!is_name(name)) return NONE;
   double found = NONE;
-  for (villager* v : rt.all<villager>())
-    if (v->Nome == name) found = v->id;
+  rt.each<villager>([&](villager& v) {
+    if (v.alive() && v.Nome == name) found = v.id;
+  });
   return found;
 }
 
@@ -50,14 +51,36 @@ List& name_pool(Global& g, const Value& sesso) {
 
 Value draw_name(Runtime& rt, List& pool) {
   // Cannot happen below the population cap; a name beats an endless draw.
-  if (pool.empty()) return Value("Forestiero");
-  for (;;) {
+  while (!pool.empty()) {
     long r = static_cast<long>(rt.random().irange(0, static_cast<double>(pool.size())));
     Value name = pool.at(r);
     if (name.is_absent()) continue;
     pool.erase(r);
+    // A double of a living villager's name, or the name of a loaded villager
+    // not yet set up, is taken already.
+    if (name_in_use(rt, name)) continue;
     return name;
   }
+  return Value("Forestiero");
+}
+
+bool name_in_use(Runtime& rt, const Value& name, const villager* except) {
+  bool used = false;
+  rt.each<villager>([&](villager& v) {
+    if (&v != except && v.Nome == name) used = true;
+  });
+  return used;
+}
+
+void take_name_from_pool(Global& g, const Value& sesso, const Value& name) {
+  if (!is_name(name)) return;
+  List& pool = name_pool(g, sesso);
+  for (long at = pool.find(name); at >= 0; at = pool.find(name)) pool.erase(at);
+}
+
+void take_loaded_names(Runtime& rt) {
+  Global& g = global_of(rt);
+  rt.each<villager>([&](villager& v) { take_name_from_pool(g, v.Sesso, v.Nome); });
 }
 
 Value draw_job(Runtime& rt) {
@@ -70,6 +93,7 @@ Value draw_job(Runtime& rt) {
 
 void villager::on_create() {
   if (global.LOAD == 0) global.NVillager += 1;
+  loaded_blank_ = global.LOAD == 1;
   path.clear();
   Random& r = rt().random();
   Global& g = global;
@@ -123,6 +147,7 @@ void villager::first_frame_setup() {
     Lavoro = "Prigioniero";
     Soldi = 0;
     Padre = Madre = Figlio1 = Figlio2 = Figlio3 = Partner = Amico = "";
+    PadreId = MadreId = FiglioId = PartnerId = AmicoId = NONE;
     return;
   }
   SetVar = 1;
@@ -131,11 +156,26 @@ void villager::first_frame_setup() {
   PadreId = find_by_name(rt(), Padre);
   MadreId = find_by_name(rt(), Madre);
   FiglioId = find_by_name(rt(), Figlio1);
-  if (is_name(Nome)) {
-    List& pool = name_pool(global, Sesso);
-    long at = pool.find(Nome);
-    if (at >= 0) pool.erase(at);
+  // Its name's doubles in the pool count as taken while it lives.
+  take_name_from_pool(global, Sesso, Nome);
+}
+
+const JobFacts* villager::job() const {
+  if (!Lavoro.is_text()) return nullptr;
+  if (Lavoro.text() != job_key_) {
+    job_key_ = Lavoro.text();
+    job_facts_ = job_facts(Lavoro);
   }
+  return job_facts_;
+}
+
+villager* villager::guiding_parent() const {
+  return rt().get<villager>(MadreId != NONE ? MadreId : PadreId);
+}
+
+void villager::say(const Value& text, double frames) {
+  NuvolettaText = text;
+  set_timer(kBubbleTimer, frames);
 }
 
 void villager::on_draw() {
@@ -218,29 +258,39 @@ void villager::on_destroy() {
     if (from >= 0 && to > from) records.erase_range(from, to - from);
   }
 
-  if (villager* f = r.get<villager>(AmicoId)) {
-    f->AmicoId = NONE;
-    f->Amico = "";
-  }
-  if (villager* p = r.get<villager>(PartnerId)) {
-    p->PartnerId = NONE;
-    p->Partner = "";
-  }
-  if (villager* child = r.get<villager>(FiglioId)) {
-    if (child->Padre == Nome) {
-      child->Padre = "";
-      child->PadreId = NONE;
+  // Whoever named it, or held it, forgets it: by name as well as by
+  // reference, since a loaded villager still asleep has not resolved its
+  // names yet. A friend's own choice of a third villager stays.
+  r.each<villager>([&](villager& o) {
+    if (&o == this) return;
+    if (is_name(Nome) && o.Amico == Nome) {
+      o.Amico = "";
+      o.AmicoId = NONE;
+    } else if (o.AmicoId == id) {
+      // It was chosen by this one and keeps its own friend, found again.
+      o.AmicoId = find_by_name(r, o.Amico);
     }
-    if (child->Madre == Nome) {
-      child->Madre = "";
-      child->MadreId = NONE;
+    if (o.PartnerId == id || (is_name(Nome) && o.Partner == Nome)) {
+      o.PartnerId = NONE;
+      o.Partner = "";
     }
-  }
-  for (double parent : {PadreId, MadreId})
-    if (villager* p = r.get<villager>(parent)) {
-      p->FiglioId = NONE;
-      p->Figlio1 = "";
+    if (o.PadreId == id || (is_name(Nome) && o.Padre == Nome)) {
+      o.Padre = "";
+      o.PadreId = NONE;
     }
+    if (o.MadreId == id || (is_name(Nome) && o.Madre == Nome)) {
+      o.Madre = "";
+      o.MadreId = NONE;
+    }
+    if (o.FiglioId == id || (is_name(Nome) && o.Figlio1 == Nome)) {
+      o.FiglioId = NONE;
+      o.Figlio1 = "";
+    }
+  });
+
+  // Its work slot is free again, and its workplace idle, as after a job change.
+  if (Working == 1) workplace_idle_look();
+  return_work_slot();
 
   if (village* vl = home_village())
     if (double* places = job_places(*vl, Lavoro)) *places -= 1;
