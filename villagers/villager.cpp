@@ -160,6 +160,13 @@ void villager::first_frame_setup() {
   take_name_from_pool(global, Sesso, Nome);
 }
 
+Lilith* villager::clock() const {
+  if (Lilith* l = rt().get<Lilith>(clock_id_)) return l;
+  Lilith* l = rt().first<Lilith>();
+  clock_id_ = l ? l->id : NONE;
+  return l;
+}
+
 const JobFacts* villager::job() const {
   if (!Lavoro.is_text()) return nullptr;
   if (Lavoro.text() != job_key_) {

@@ -43,6 +43,8 @@ class villager : public Mover {
   void pick_head();
   // The village this villager belongs to, or null.
   village* home_village() const;
+  // The world controller with the clock, or null.
+  Lilith* clock() const;
   // The facts of its job, or null for "Disoccupato", "Prigioniero" and blanks.
   const JobFacts* job() const;
   bool is_child() const { return Eta < 21; }
@@ -76,6 +78,8 @@ class villager : public Mover {
   void choose_repair_target();
   // Its workplace back in the look it has without a worker.
   void workplace_idle_look();
+  // Its job's key in the slot pool.
+  const Value& slot_key() const;
   // Its claimed slot back into the village's pool, unless it is there already.
   void return_work_slot();
   // Happiness and outings (villager_social.cpp).
@@ -195,9 +199,14 @@ class villager : public Mover {
          Village_Deco_map_id = NONE, Village_Deco_2_map_id = NONE;
 
  private:
+  // The world controller last found, by id: a lookup by kind in every step
+  // of every villager's frame would cost more than the steps.
+  mutable double clock_id_ = NONE;
   // The job the facts below were looked up for.
   mutable std::string job_key_;
   mutable const JobFacts* job_facts_ = nullptr;
+  // Its job's key in the slot pool ("ContadinoPos"), made once per job.
+  mutable Value slot_key_;
   // A blank of a load waits out the frame in which its saved values arrive,
   // so that the loaded game stands exactly as it was saved until the next.
   bool loaded_blank_ = false;

@@ -15,15 +15,6 @@ namespace {
 const Value kNoText("");
 const Value kWork("Work");
 
-bool load_pending(Runtime& rt) {
-  Lilith* l = rt.first<Lilith>();
-  return l && l->Load == 1;
-}
-
-double clock_hour(Runtime& rt) {
-  Lilith* l = rt.first<Lilith>();
-  return l ? l->Ora : NONE;
-}
 
 constexpr double kPopulationCap = 100;
 
@@ -32,7 +23,7 @@ constexpr double kPopulationCap = 100;
 // ------------------------------------------------------------ begin of frame
 
 void villager::on_begin_frame() {
-  if (load_pending(rt())) return;
+  if (const Lilith* l = clock(); l && l->Load == 1) return;
   if (Partorisci == 1 && Sleep == 1) give_birth();
   copy_shift_hours();
   happiness_modifier_and_sleep_gain();
@@ -43,7 +34,8 @@ void villager::on_begin_frame() {
   }
   death_check();
 
-  const double hour = clock_hour(rt());
+  const Lilith* l = clock();
+  const double hour = l ? l->Ora : NONE;
   if (IsNewDay == 0 && IsNewDayControl == 0 && hour == 23) daily_work();
   if (IsNewDayControl == 1 && hour == 12) IsNewDay = IsNewDayControl = 0;
   if (IsNewDay == 1 && IsNewDayControl == 0) {
@@ -97,7 +89,7 @@ void villager::daily_work() {
 // ------------------------------------------------------------ frame work
 
 void villager::on_frame() {
-  if (load_pending(rt())) return;
+  if (const Lilith* l = clock(); l && l->Load == 1) return;
   if (loaded_blank_) {
     loaded_blank_ = false;
     return;

@@ -18,8 +18,6 @@ const Value kCostruzioneCasa("Costruzione Casa");
 const Value kSonoTriste("Sono Triste");
 const Value kIdle("Idle");
 
-const Lilith* clock_of(Runtime& rt) { return rt.first<Lilith>(); }
-
 bool is_slot_number(const Value& v) {
   if (!v.is_text()) return false;
   const std::string& t = v.text();
@@ -46,7 +44,7 @@ bool record_point(const List& list, const Value& name, double& px, double& py) {
 
 bool villager::sleep_gate() {
   if (Sleep != 1) return true;
-  const Lilith* l = clock_of(rt());
+  const Lilith* l = clock();
   if (!l) return true;
   if (l->Ora == OraInizioLavoro) {
     // Sleepers wake one by one through their start hour.
@@ -96,13 +94,13 @@ bool villager::off_hours() const {
   if (is_child() || Lavoro == "Disoccupato") return true;
   const JobFacts* j = job();
   if (j && j->role == JobRole::Fighter && SoldatiSmettiLavoro == 1) return true;
-  const Lilith* l = clock_of(rt());
+  const Lilith* l = clock();
   const double hour = l ? l->Ora : 0;
   return hour >= OraFineLavoro || hour < OraInizioLavoro;
 }
 
 void villager::live_off_hours() {
-  const Lilith* l = clock_of(rt());
+  const Lilith* l = clock();
   const double hour = l ? l->Ora : 0;
   village* v = home_village();
   const double grid = v ? v->Grid : NONE;
@@ -200,27 +198,39 @@ void villager::live_work_hours() {
 
 // ------------------------------------------------------------ slot claim
 
+const Value& villager::slot_key() const {
+  if (!(slot_key_.is_text() && Lavoro.is_text() && slot_key_.text().size() == Lavoro.text().size() + 3 &&
+        slot_key_.text().compare(0, Lavoro.text().size(), Lavoro.text()) == 0))
+    slot_key_ = Value(Lavoro.text() + "Pos");
+  return slot_key_;
+}
+
 void villager::claim_slot() {
   village* v = home_village();
   if (!v || !Lavoro.is_text()) return;
   List& pool = v->List_Case;
-  const long key = pool.find(Value(Lavoro.text() + "Pos"));
-  Value number;
+  const long key = pool.find(slot_key());
+  // Read in place: a claim that finds no slot is tried again every frame.
+  static const Value kNothing;
+  auto item = [&](long at) -> const Value& {
+    return at >= 0 && at < static_cast<long>(pool.size()) ? pool.items()[static_cast<std::size_t>(at)] : kNothing;
+  };
+  const Value* number = &kNothing;
   double sx = NONE, sy = NONE;
   auto read = [&] {
-    number = key >= 0 ? pool.at(key + 1) : Value();
-    sx = key >= 0 ? pool.at(key + 2).num() : NONE;
-    sy = key >= 0 ? pool.at(key + 3).num() : NONE;
+    number = key >= 0 ? &item(key + 1) : &kNothing;
+    sx = key >= 0 ? item(key + 2).num() : NONE;
+    sy = key >= 0 ? item(key + 3).num() : NONE;
   };
   read();
   // Three slots for two places: the second worker stands at "2" or at "3".
-  if ((Lavoro == "Pescivendolo" || Lavoro == "Apicoltore") && number == "2" &&
+  if ((Lavoro == "Pescivendolo" || Lavoro == "Apicoltore") && *number == "2" &&
       rt().random().irange(0, 1) == 1) {
     pool.erase_range(key + 1, 3);
     read();
   }
 
-  if (!is_slot_number(number)) {
+  if (!is_slot_number(*number)) {
     // No free slot: a point kept from an earlier day still serves.
     if (TargetWorkX != NONE && TargetWorkY != NONE) {
       move(*this, v->Grid, TargetWorkX, TargetWorkY, Velocity, 0, 0, 0);
@@ -229,8 +239,8 @@ void villager::claim_slot() {
     return;
   }
 
-  PostoLavoro = number;
-  const int slot = std::stoi(number.text());
+  PostoLavoro = *number;
+  const int slot = std::stoi(number->text());
   double wx = sx, wy = sy;
   bool point = true;
   if (Lavoro == "Muratore") {
@@ -309,7 +319,7 @@ void villager::return_work_slot() {
   village* v = home_village();
   if (!j || j->role != JobRole::Village || !v || TargetWorkX == NONE || !is_slot_number(PostoLavoro)) return;
   List& pool = v->List_Case;
-  const long key = pool.find(Value(Lavoro.text() + "Pos"));
+  const long key = pool.find(slot_key());
   if (key < 0) return;
   // The pool's daily copy may have brought it back already.
   for (long at = key + 1; is_slot_number(pool.at(at)); at += 3)

@@ -65,7 +65,7 @@ const Shop* shop_named(const Value& name) {
 // ------------------------------------------------------------ happiness
 
 double villager::happiness_rate() const {
-  const Lilith* l = rt().first<Lilith>();
+  const Lilith* l = clock();
   return l && l->Time != 0 ? l->ModificatoreTempo / l->Time : 0.2;
 }
 
