@@ -390,11 +390,11 @@ TEST_F(VillagerDay, AVillagerPastItsAgeOfDeathDies150FramesAfterTheCheck) {
   game.step();  // awake in free time: the check
   ASSERT_EQ(old->MorteControllo, 0);
   ASSERT_TRUE(old->timer_running(kDeathTimer));
-  const double count = g.NVillager;
+  const double count = g.NVillager, id = old->id;
   game.step(148);
-  EXPECT_TRUE(old->alive());
+  EXPECT_TRUE(rt().exists(id));
   game.step();
-  EXPECT_FALSE(old->alive());
+  EXPECT_FALSE(rt().exists(id));
   EXPECT_EQ(g.NVillager, count - 1);
 
   // Younger than its age of death: checked, and spared.
