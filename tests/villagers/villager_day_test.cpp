@@ -68,6 +68,62 @@ TEST_F(VillagerDay, ShiftHoursComeFromTheHouseOfTheJob) {
   }
 }
 
+// ------------------------------------------------------------ the day
+
+TEST_F(VillagerDay, AWorkerGoesHomeAtBedtimeSleepsAndWakesInItsStartHour) {
+  villager* w = adult("Contadino", "Ivo");
+  w->OraDormire = 20;
+  double hx, hy;
+  ASSERT_TRUE(w->home_point(hx, hy));
+  at(19);
+  game.step();
+  EXPECT_EQ(w->FreeTime, 1);
+  EXPECT_EQ(w->StartPathSleep, 0);  // not yet
+  at(20);
+  game.step();
+  EXPECT_EQ(w->StartPathSleep, 1);
+  EXPECT_EQ(std::make_pair(w->TargetHomeX, w->TargetHomeY), std::make_pair(hx, hy));
+  for (int f = 0; f < 2000 && w->Sleep == 0; ++f) game.step();
+  ASSERT_EQ(w->Sleep, 1);
+  EXPECT_EQ(std::make_pair(w->x, w->y), std::make_pair(hx, hy));
+  EXPECT_EQ(w->StartPathSleep, 0);
+
+  // Asleep before its hour: nothing of its frame work runs.
+  at(5);
+  w->depth = 123;  // the frame work would set it from y
+  game.step(20);
+  EXPECT_EQ(w->Sleep, 1);
+  EXPECT_EQ(w->depth, 123);
+  EXPECT_EQ(w->InCamera, 1);  // a sleeper counts as seen
+  // Through its start hour it wakes, and the shift begins with breakfast.
+  v.QtyRisorsaCarneStorage = 1;
+  at(8, 40);
+  for (int f = 0; f < 200 && w->Sleep == 1; ++f) game.step();
+  EXPECT_EQ(w->Sleep, 0);
+  EXPECT_EQ(w->FreeTime, 0);
+  EXPECT_EQ(v.QtyRisorsaCarneStorage, 0.75);
+  EXPECT_EQ(w->TargetHomeX, NONE);
+}
+
+TEST_F(VillagerDay, AChildKeepsItsMothersHoursAndAnUnemployedOnesChildNever) {
+  villager* mother = adult("Contadino", "Ada", "Femmina");
+  villager* idle = adult("Disoccupato", "Bea", "Femmina");
+  villager* child = adult("Disoccupato", "Ciro");
+  villager* other = adult("Disoccupato", "Dino");
+  child->Eta = other->Eta = 11;
+  child->Madre = "Ada";
+  other->Madre = "Bea";
+  mother->OraDormire = idle->OraDormire = 21;
+  at(21);
+  game.step(2);  // the set-up, then the evening
+  EXPECT_EQ(child->MadreId, mother->id);
+  EXPECT_EQ(child->StartPathSleep, 1);
+  EXPECT_EQ(other->StartPathSleep, 0);
+  double hx, hy;
+  ASSERT_TRUE(child->home_point(hx, hy));
+  EXPECT_EQ(std::make_pair(child->TargetHomeX, child->TargetHomeY), std::make_pair(hx, hy));
+}
+
 // ------------------------------------------------------------ slot claim
 
 TEST_F(VillagerDay, WorkersClaimTheSlotsInThePoolsOrder) {
