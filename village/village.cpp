@@ -47,31 +47,6 @@ const HouseKind kHouses[kHouseKinds] = {
      &village::CasaCasermaOraFine, &village::CasaCasermaX, &village::CasaCasermaY},
 };
 
-const JobPlaces kJobPlaces[kJobs] = {
-    {"Contadino", &village::CasaContadinoPosti, &village::CasaContadinoPostiMax},
-    {"Allevatore", &village::CasaAllevatorePosti, &village::CasaAllevatorePostiMax},
-    {"Boscaiolo", &village::CasaBoscaioloPosti, &village::CasaBoscaioloPostiMax},
-    {"Minatore", &village::CasaMinatorePosti, &village::CasaMinatorePostiMax},
-    {"Fabbro", &village::CasaFabbroPosti, &village::CasaFabbroPostiMax},
-    {"Falegname", &village::CasaFalegnamePosti, &village::CasaFalegnamePostiMax},
-    {"Operaio", &village::CasaOperaioPosti, &village::CasaOperaioPostiMax},
-    {"Muratore", &village::CasaMuratorePosti, &village::CasaMuratorePostiMax},
-    {"Costruttore Navale", &village::CasaCostruttoreNavalePosti, &village::CasaCostruttoreNavalePostiMax},
-    {"Costruttore Carri", &village::CasaCostruttoreCarriPosti, &village::CasaCostruttoreCarriPostiMax},
-    {"Panettiere", &village::CasaPanettierePosti, &village::CasaPanettierePostiMax},
-    {"Pescatore", &village::CasaPescatorePosti, &village::CasaPescatorePostiMax},
-    {"Pescivendolo", &village::CasaPescivendoloPosti, &village::CasaPescivendoloPostiMax},
-    {"Fioraio", &village::CasaFioraioPosti, &village::CasaFioraioPostiMax},
-    {"Apicoltore", &village::CasaApicoltorePosti, &village::CasaApicoltorePostiMax},
-    {"Alleva Bestie", &village::CasaAllevaBestiePosti, &village::CasaAllevaBestiePostiMax},
-    {"Armaiolo", &village::CasaArmaioloPosti, &village::CasaArmaioloPostiMax},
-    {"Accademia Maghi", &village::CasaAccademiaMaghiPosti, &village::CasaAccademiaMaghiPostiMax},
-    {"Eroe", &village::CasaCasermaEroePosti, &village::CasaCasermaEroePostiMax},
-    {"Soldato", &village::CasaCasermaSoldatoPosti, &village::CasaCasermaSoldatoPostiMax},
-    {"Arciere", &village::CasaCasermaArcierePosti, &village::CasaCasermaArcierePostiMax},
-    {"Mago", &village::CasaMagoPosti, &village::CasaMagoPostiMax},
-};
-
 // The five layers by name, with the handle each fills and its depth.
 struct LayerSlot {
   const char* name;
@@ -100,14 +75,6 @@ const HouseKind* house_kinds() { return kHouses; }
 const HouseKind* house_kind(std::string_view name) {
   for (const HouseKind& h : kHouses)
     if (name == h.name) return &h;
-  return nullptr;
-}
-
-const JobPlaces* job_places() { return kJobPlaces; }
-
-const JobPlaces* job_places(std::string_view job) {
-  for (const JobPlaces& j : kJobPlaces)
-    if (job == j.job) return &j;
   return nullptr;
 }
 
