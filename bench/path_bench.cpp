@@ -5,42 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <utility>
 #include <vector>
 
+#include "bench/alloc_count.h"
 #include "platform/path_grid.h"
 #include "platform/rng.h"
 
-// Counts every allocation in the benchmark program, so a plan that allocates
-// shows. (GCC cannot tell that these replace the global pair as a whole.)
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-namespace {
-std::atomic<long long> g_allocs{0};
-}
-// Under AddressSanitizer the sanitizer keeps the allocator: nothing is counted.
-#if !defined(__SANITIZE_ADDRESS__)
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
 
 namespace hm {
 namespace {
@@ -189,9 +162,9 @@ void run(benchmark::State& state, PathGrid& grid, const std::vector<std::pair<Ce
   long long allocs = 0;
   for (auto _ : state) {
     const auto& q = qs[i++ % qs.size()];
-    const long long before = g_allocs.load(std::memory_order_relaxed);
+    const long long before = bench::allocations();
     bool ok = grid.plan(px(q.first.x), px(q.first.y), px(q.second.x), px(q.second.y), path);
-    allocs += g_allocs.load(std::memory_order_relaxed) - before;
+    allocs += bench::allocations() - before;
     benchmark::DoNotOptimize(ok);
     found += ok;
     points += path.size();
