@@ -39,8 +39,9 @@ double layer_id(Runtime& rt, const char* name) {
 double find_by_name(Runtime& rt, const Value& name) {
   if (!is_name(name)) return NONE;
   double found = NONE;
-  for (villager* v : rt.all<villager>())
-    if (v->Nome == name) found = v->id;
+  rt.each<villager>([&](villager& v) {
+    if (v.Nome == name) found = v.id;
+  });
   return found;
 }
 
