@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "bench/alloc_count.h"
 #include "core/lilith.h"
 #include "core/map.h"
@@ -59,19 +61,27 @@ BENCHMARK(BM_EmptyGameRoomFrames)->Unit(benchmark::kMillisecond);
 // with n and no faster, and the steady frame allocates nothing.
 static void BM_GameFrameIdleVillagers(benchmark::State& state) {
   VillageRoom room(static_cast<int>(state.range(0)));
-  long long allocs = 0;
+  long long allocs = 0, quiet_frames = 0, quiet_allocs = 0;
   for (auto _ : state) {
-    const long long before = bench::allocations();
+    const long long before = bench::allocations(), made = room.rt.created_total();
     room.rt.step();
-    allocs += bench::allocations() - before;
+    const long long n = bench::allocations() - before;
+    allocs += n;
+    // Frames in which nothing new was made (now and then a flock of birds is).
+    if (room.rt.created_total() == made) {
+      ++quiet_frames;
+      quiet_allocs += n;
+    }
   }
   per_frame_counters(state, state.iterations(), allocs);
+  state.counters["allocs_per_frame_making_nothing"] =
+      static_cast<double>(quiet_allocs) / static_cast<double>(std::max(quiet_frames, 1LL));
   state.counters["villagers"] = room.rt.count<villager>();
-  state.SetComplexityN(state.range(0));
 }
+// With none, the rest of the room's frame: what the villagers add on top of it
+// should be the same for each of them.
 BENCHMARK(BM_GameFrameIdleVillagers)
-    ->Arg(25)->Arg(50)->Arg(100)->Arg(200)
-    ->Complexity()
+    ->Arg(0)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Arg(400)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -90,6 +90,8 @@ class Runtime {
   template <class T>
   T* nearest(double x, double y) const;
   std::size_t instance_total() const;
+  // How many instances were ever made.
+  long long created_total() const { return next_order_; }
 
   // --- the frame ---
   void step();  // one whole frame
