@@ -201,7 +201,9 @@ void PathGrid::clear() {
     }
   next_label_ = 2;
   dirty_ = false;
-  budget_ = repair_budget();
+  // A grid just cleared is about to be drawn whole: its edits go straight to
+  // one relabel at the first look rather than to mending.
+  budget_ = 0;
 }
 
 // Blocking a cell splits its area only if its free straight neighbours are not

@@ -73,7 +73,7 @@ class PathGrid {
   bool mend_split(int i);
   bool mend_join(int i);
   std::int32_t fresh_label();
-  long long repair_budget() const { return static_cast<long long>(w_) * h_ / 4 + 64; }
+  long long repair_budget() const { return static_cast<long long>(w_) * h_ / 8 + 64; }
   // Resolves the planning start: the start's own cell when it is free, else
   // the nearest free cell labelled `want`. -1 when there is none.
   int start_cell(double sx, double sy, int want, bool& moved);
@@ -95,7 +95,8 @@ class PathGrid {
   std::int32_t next_label_ = 1;
   bool dirty_ = false;
   // Cells the mending may still visit before the next query; past it, one
-  // whole relabel costs less.
+  // whole relabel costs less. Many edits between two queries (a grid being
+  // drawn) spend it soon and leave the rest to that relabel.
   long long budget_ = 0;
   // The mending's fills: which fill reached a cell in which round of mending.
   std::vector<std::uint32_t> seen_;
