@@ -204,6 +204,7 @@ TEST_F(RuntimeTest, KindListsHoldEachKindAndItsBasesInCreationOrder) {
 
   // A kind first asked for while one of its own lies destroyed but not yet
   // freed, then more of it made: the list has the living, and the new ones.
+  const double w1_id = w1->id;
   rt.destroy(w1);
   EXPECT_EQ(rt.all<Instance>().size(), 4u);
   rt.create<Wolf>(0, 0, 0, "w3");
@@ -211,7 +212,7 @@ TEST_F(RuntimeTest, KindListsHoldEachKindAndItsBasesInCreationOrder) {
   rt.step();
   EXPECT_EQ(names<Beast>(rt), (V{"b1", "b2", "w2", "w3"}));
   EXPECT_EQ(rt.count<Instance>(), 5);
-  EXPECT_EQ(rt.get<Wolf>(w1->id), nullptr);
+  EXPECT_EQ(rt.get<Wolf>(w1_id), nullptr);
 }
 
 TEST_F(RuntimeTest, KindIterationSkipsTheDestroyedAndLeavesOutTheNewAtOnce) {
