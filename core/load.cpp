@@ -63,15 +63,9 @@ void load_phase1(map& m) {
   if (!save_exists(rt)) return;
   auto save = sound_save(rt);
   if (!save) return;
+  // Both callers make Seed absent first: the whole header is taken.
   save::Reader r(save->values);
-  g.Lingua = r.next();
-  if (!m.Seed.is_absent()) return;
-  m.Seed = r.next();
-  for (int i = 1; i <= 10; ++i) m.SeedDungeon[i] = r.next().num();
-  g.NVillager = r.next().num();
-  g.NRisorse = r.next().num();
-  r.read_run(g.List_Case_Village);
-  r.read_run(g.List_Risorse);
+  save::read_table(save::header_table(g, m), r);
   g.K = static_cast<double>(r.pos());
   g.LOAD = 1;
   // Phase 2 reads the same checked list, in this game room's first frames.
@@ -114,17 +108,12 @@ void load_phase2(Lilith& lilith) {
   }
   save::Reader r(*list, static_cast<std::size_t>(g.K));
   // The clock.
-  for (double* f : {&lilith.Giorno, &lilith.Mese, &lilith.Anno, &lilith.Ora, &lilith.Minuti}) *f = r.next().num();
-  lilith.Stagione = r.next();
+  save::read_record(lilith, r);
   r.read_run(g.List_AppLavori);
   // The village.
   village* v = rt.get<village>(m->Village);
-  if (v) {
-    save::read_record(*v, r);
-  } else {
-    village skip(rt);
-    save::read_record(skip, r);
-  }
+  village skip_village(rt);
+  save::read_record(v ? *v : skip_village, r);
   // The villagers: the n-th record to the n-th blank.
   std::vector<villager*> people = rt.all<villager>();
   for (std::size_t i = 0; i < static_cast<std::size_t>(g.NVillager); ++i) {
@@ -146,14 +135,11 @@ void load_phase2(Lilith& lilith) {
         d = c;
         break;
       }
-    std::size_t start = r.pos();
-    if (d) {
-      save::read_record(*d, r);
-    } else {
-      dungeon skip(rt);
-      save::read_record(skip, r);
-    }
-    double nm = r.list().at(static_cast<long>(start + 5)).num(), nc = r.list().at(static_cast<long>(start + 6)).num();
+    // The counts as the record gave them, before the contents are made.
+    dungeon skip(rt);
+    dungeon& into = d ? *d : skip;
+    save::read_record(into, r);
+    const double nm = into.NEnemy, nc = into.NForzieri;
     monsters += nm;
     chests += nc;
     sites.push_back({d, {nm, nc}});
@@ -197,10 +183,7 @@ void load_phase2(Lilith& lilith) {
     List skip;
     r.read_run(skip);
   }
-  if (BRINDLE_LIGHT_SYSTEM* light = rt.first<BRINDLE_LIGHT_SYSTEM>()) {
-    Value d = r.next();
-    if (d.is_number()) light->Darkness = d.num();
-  }
+  if (BRINDLE_LIGHT_SYSTEM* light = rt.first<BRINDLE_LIGHT_SYSTEM>()) save::read_record(*light, r);
 }
 
 }  // namespace hm

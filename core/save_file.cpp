@@ -141,16 +141,9 @@ std::optional<CheckedSave> check_save_list(Runtime& rt, List values, std::string
   CheckedSave out;
   out.K = r.pos();
 
-  // The world state: the clock, then every record with its fields' types.
-  for (const char* f : {"Giorno", "Mese", "Anno", "Ora", "Minuti"}) {
-    double d;
-    if (!number(f, d)) return std::nullopt;
-  }
-  Value stagione = r.next();
-  if (!(stagione.is_text() || stagione == NONE)) {
-    why = "the season is damaged";
-    return std::nullopt;
-  }
+  // The world state: the clock, then every record.
+  Lilith clock(rt);
+  if (!save::check_record(clock, r, why)) return std::nullopt;
   if (!save::check_run(r, why)) return std::nullopt;
   village vproto(rt);
   if (!save::check_record(vproto, r, why)) return std::nullopt;
@@ -159,8 +152,8 @@ std::optional<CheckedSave> check_save_list(Runtime& rt, List values, std::string
     if (!save::check_record(p, r, why)) return std::nullopt;
   }
   if (!check_dungeon_blocks(rt, r, deposits, why)) return std::nullopt;
-  double darkness;
-  if (!number("the darkness", darkness)) return std::nullopt;
+  BRINDLE_LIGHT_SYSTEM light(rt);
+  if (!save::check_record(light, r, why)) return std::nullopt;
   if (!r.at_end()) {
     why = "values follow the darkness";
     return std::nullopt;

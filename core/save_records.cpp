@@ -2,19 +2,45 @@
 
 #include <cmath>
 
+#include "core/global.h"
+#include "core/map.h"
+#include "village/village.h"
+
+// GCC 12 inlines a Value made from a number and moved into a list, and then
+// takes its string alternative for unset (a false alarm on std::variant).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 namespace hm::save {
+
+void header_fields(Global& g, map& m, FieldVisitor& v) {
+  v("Lingua", g.Lingua, kSaved);
+  v("Seed", m.Seed, kSaved);
+  for (int i = 1; i <= 10; ++i) v("SeedDungeon" + std::to_string(i), m.SeedDungeon[i], kSaved);
+  v("NVillager", g.NVillager, kSaved);
+  v("NRisorse", g.NRisorse, kSaved);
+  v("List_Case_Village", g.List_Case_Village, kSaved);
+  v("List_Risorse", g.List_Risorse, kSaved);
+}
+
 
 namespace {
 
 class Writer : public FieldVisitor {
  public:
-  explicit Writer(List& out) : out_(out) {}
-  void field(std::string_view, double& v, unsigned flags) override {
-    if (flags & kSaved) out_.add(v);
+  Writer(List& out, std::initializer_list<Override> overrides) : out_(out), overrides_(overrides) {}
+  void field(std::string_view name, double& v, unsigned flags) override {
+    if (!(flags & kSaved)) return;
+    if (overrides_.size() == 0)
+      out_.add(v);
+    else
+      out_.add(overridden(name, v));
   }
   void field(std::string_view, Value& v, unsigned flags) override {
     if (!(flags & kSaved)) return;
     // Nothing the game keeps is absent; should it be, NONE stands for it.
+    // (Only number fields are ever overridden.)
     out_.add(v.is_absent() ? Value(NONE) : v);
   }
   void field(std::string_view, List& v, unsigned flags) override {
@@ -22,7 +48,13 @@ class Writer : public FieldVisitor {
   }
 
  private:
+  double overridden(std::string_view name, double v) const {
+    for (const Override& o : overrides_)
+      if (o.first == name) return o.second;
+    return v;
+  }
   List& out_;
+  std::initializer_list<Override> overrides_;
 };
 
 class Assigner : public FieldVisitor {
@@ -79,9 +111,17 @@ class Checker : public FieldVisitor {
 
 }  // namespace
 
-void append_record(Instance& obj, List& out) {
-  Writer w(out);
-  obj.fields(w);
+void built_flags(village& v, List& out) {
+  // One line, not a loop: the loop over the table of members makes GCC 12
+  // warn of a variant it believes unset.
+  double village::*const* f = saved_built_flags();
+  static_assert(kSavedBuiltFlags == 9);
+  out = List{v.*f[0], v.*f[1], v.*f[2], v.*f[3], v.*f[4], v.*f[5], v.*f[6], v.*f[7], v.*f[8]};
+}
+
+void append_table(const Table& table, List& out, std::initializer_list<Override> overrides) {
+  Writer w(out, overrides);
+  table(w);
 }
 
 void append_run(const List& values, List& out) {
@@ -103,14 +143,14 @@ void Reader::read_run(List& into, bool append) {
   }
 }
 
-void read_record(Instance& obj, Reader& r) {
+void read_table(const Table& table, Reader& r) {
   Assigner a(r);
-  obj.fields(a);
+  table(a);
 }
 
-bool check_record(Instance& prototype, Reader& r, std::string& why) {
+bool check_table(std::string_view, const Table& prototype, Reader& r, std::string& why) {
   Checker c(r, why);
-  prototype.fields(c);
+  prototype(c);
   return c.ok;
 }
 

@@ -45,21 +45,18 @@ void append_dungeon_blocks(Runtime& rt, List& out) {
         d = c;
         break;
       }
-    std::size_t start = out.size();
     std::size_t monsters = 0, chests = 0;
+    dungeon blank(rt);
     if (d) {
       for (enemy* e : rt.all<enemy>())
         if (e->DungeonID == d->id) monsters_out.push_back(e), ++monsters;
       for (forziere* f : rt.all<forziere>())
         if (f->Dungeon == d->id) chests_out.push_back(f), ++chests;
-      save::append_record(*d, out);
-    } else {
-      dungeon blank(rt);
-      save::append_record(blank, out);
     }
-    out.set(static_cast<long>(start), k);
-    out.set(static_cast<long>(start + 5), static_cast<double>(monsters));
-    out.set(static_cast<long>(start + 6), static_cast<double>(chests));
+    save::append_record(d ? *d : blank, out,
+                        {{"NDungeon", k},
+                         {"NEnemy", static_cast<double>(monsters)},
+                         {"NForzieri", static_cast<double>(chests)}});
   }
   for (enemy* e : monsters_out) save::append_record(*e, out);
   for (forziere* f : chests_out) save::append_record(*f, out);
@@ -76,9 +73,11 @@ bool check_dungeon_blocks(Runtime& rt, save::Reader& r, const List& deposits, st
       return false;
     }
     dungeon proto(rt);
-    std::size_t start = r.pos();
+    save::Reader at(r.list(), r.pos());
     if (!save::check_record(proto, r, why)) return false;
-    double m = r.list().at(static_cast<long>(start + 5)).num(), c = r.list().at(static_cast<long>(start + 6)).num();
+    // The counts as the record gives them, by their names in the table.
+    save::read_record(proto, at);
+    const double m = proto.NEnemy, c = proto.NForzieri;
     if (m < 0 || c < 0 || m > kMaxContents || c > kMaxContents || m != std::floor(m) || c != std::floor(c)) {
       why = "a dungeon's counts are out of range";
       return false;
@@ -105,8 +104,6 @@ void append_extraction_points(Runtime& rt, List& out) {
   std::vector<risorsa*> points = rt.all<risorsa>();
   for (risorsa* p : points) save::append_record(*p, out);
   out.add(save::kEndOfRun);
-  // The header's count is what the run holds.
-  out.set(13, static_cast<double>(points.size()));
 }
 
 bool check_extraction_points(Runtime& rt, save::Reader& r, std::string& why) {

@@ -262,6 +262,11 @@ inline constexpr int kHouseKinds = 16;
 const HouseKind* house_kinds();  // kHouseKinds entries
 const HouseKind* house_kind(std::string_view name);  // nullptr for an unknown name
 
+// The built flags a save's header carries, in their order: the smith's and
+// the eight houses unlocked in play. A village made for a load takes them back.
+inline constexpr int kSavedBuiltFlags = 9;
+double village::*const* saved_built_flags();  // kSavedBuiltFlags entries
+
 // The 22 jobs of the job list with their places counters and caps.
 struct JobPlaces {
   const char* job;
