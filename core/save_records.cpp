@@ -1,9 +1,12 @@
 #include "core/save_records.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "core/global.h"
 #include "core/map.h"
+#include "core/save_checks.h"
 #include "village/village.h"
 
 // GCC 12 inlines a Value made from a number and moved into a list, and then
@@ -77,36 +80,83 @@ class Assigner : public FieldVisitor {
   Reader& r_;
 };
 
+// The prototype's numbers by name: the caps that rules refer to.
+class Caps : public FieldVisitor {
+ public:
+  std::vector<std::pair<std::string, double>> values;
+  void field(std::string_view name, double& v, unsigned) override { values.emplace_back(name, v); }
+  void field(std::string_view, Value&, unsigned) override {}
+  void field(std::string_view, List&, unsigned) override {}
+};
+
 class Checker : public FieldVisitor {
  public:
-  Checker(Reader& r, std::string& why) : r_(r), why_(why) {}
+  Checker(std::string_view kind, const Table& prototype, Reader& r, std::string& why)
+      : kind_(kind), prototype_(prototype), r_(r), why_(why) {}
   bool ok = true;
   void field(std::string_view name, double&, unsigned flags) override {
     if (!ok || !(flags & kSaved)) return;
+    const Rule* rule = rule_of(name);
+    if (!rule) return;
     Value x = r_.next();
-    if (!x.is_number() || !std::isfinite(x.num())) fail(name, x.is_absent() ? "is missing" : "is not a number");
+    if (!x.is_number())
+      fail(name, x.is_absent() ? "is missing" : "is not a number");
+    else if (!value_ok(*rule, x, cap(*rule)))
+      fail(name, "is out of range");
   }
   void field(std::string_view name, Value&, unsigned flags) override {
     if (!ok || !(flags & kSaved)) return;
+    const Rule* rule = rule_of(name);
+    if (!rule) return;
     Value x = r_.next();
     if (x.is_absent())
       fail(name, "is missing");
-    else if (x.is_number() && !std::isfinite(x.num()))
-      fail(name, "is not a finite number");
+    else if (!value_ok(*rule, x, cap(*rule)))
+      fail(name, x.is_text() ? "holds a text the game never writes there" : "is out of range");
   }
   void field(std::string_view name, List&, unsigned flags) override {
     if (!ok || !(flags & kSaved)) return;
-    std::string why;
-    if (!check_run(r_, why)) fail(name, why);
+    const Rule* rule = rule_of(name);
+    if (!rule) return;
+    std::size_t n = 0;
+    while (ok) {
+      if (r_.at_end()) return fail(name, "has no end");
+      if (r_.pos() >= kRunLimit) return fail(name, "reaches past the limit");
+      Value x = r_.next();
+      if (x == kEndOfRun) break;
+      if (++n > rule->max_items) return fail(name, "holds too many values");
+      if (!value_ok(*rule, x, cap(*rule))) return fail(name, "holds a value out of range");
+    }
+    if (n < rule->min_items) fail(name, "holds too few values");
   }
 
  private:
+  const Rule* rule_of(std::string_view name) {
+    const Rule* rule = rule_for(kind_, name);
+    // A saved field without a rule is a fault of the tables, caught by their
+    // test; a file is never trusted for it.
+    if (!rule) fail(name, "has no value rule");
+    return rule;
+  }
+  double cap(const Rule& rule) {
+    if (rule.cap.empty()) return 0;
+    if (!caps_) {
+      caps_.emplace();
+      prototype_(*caps_);
+    }
+    for (const auto& [n, v] : caps_->values)
+      if (n == rule.cap) return v;
+    return 0;
+  }
   void fail(std::string_view name, const std::string& what) {
     ok = false;
-    why_ = std::string(name) + " " + what;
+    why_ = std::string(kind_) + "." + std::string(name) + " " + what;
   }
+  std::string_view kind_;
+  const Table& prototype_;
   Reader& r_;
   std::string& why_;
+  std::optional<Caps> caps_;
 };
 
 }  // namespace
@@ -148,8 +198,8 @@ void read_table(const Table& table, Reader& r) {
   table(a);
 }
 
-bool check_table(std::string_view, const Table& prototype, Reader& r, std::string& why) {
-  Checker c(r, why);
+bool check_table(std::string_view kind, const Table& prototype, Reader& r, std::string& why) {
+  Checker c(kind, prototype, r, why);
   prototype(c);
   return c.ok;
 }

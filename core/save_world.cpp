@@ -63,7 +63,8 @@ void append_dungeon_blocks(Runtime& rt, List& out) {
   append_extraction_points(rt, out);
 }
 
-bool check_dungeon_blocks(Runtime& rt, save::Reader& r, const List& deposits, std::string& why) {
+bool check_dungeon_blocks(Runtime& rt, save::Reader& r, const List& deposits, std::size_t& points,
+                          std::string& why) {
   const int sites = dungeon_sites(deposits);
   double monsters = 0, chests = 0;
   for (int k = 0; k < sites; ++k) {
@@ -93,7 +94,7 @@ bool check_dungeon_blocks(Runtime& rt, save::Reader& r, const List& deposits, st
     forziere proto(rt);
     if (!save::check_record(proto, r, why)) return false;
   }
-  return check_extraction_points(rt, r, why);
+  return check_extraction_points(rt, r, points, why);
 }
 
 }  // namespace hm
@@ -106,9 +107,11 @@ void append_extraction_points(Runtime& rt, List& out) {
   out.add(save::kEndOfRun);
 }
 
-bool check_extraction_points(Runtime& rt, save::Reader& r, std::string& why) {
-  for (int n = 0; !(r.peek() == save::kEndOfRun); ++n) {
-    if (n >= 30 || r.at_end() || r.pos() >= save::kRunLimit) {
+bool check_extraction_points(Runtime& rt, save::Reader& r, std::size_t& points, std::string& why) {
+  points = 0;
+  for (; !(r.peek() == save::kEndOfRun); ++points) {
+    // One point of each gathered kind at most.
+    if (points >= 3 || r.at_end() || r.pos() >= save::kRunLimit) {
       why = "the extraction-point run has no end";
       return false;
     }

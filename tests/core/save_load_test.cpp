@@ -10,7 +10,9 @@
 #include "core/lilith.h"
 #include "core/map.h"
 #include "core/save.h"
+#include "core/save_checks.h"
 #include "core/save_file.h"
+#include "core/save_records.h"
 #include "interface/fade.h"
 #include "interface/gui.h"
 #include "platform/dump.h"
@@ -81,7 +83,10 @@ std::map<std::string, std::vector<std::string>> saved_state(Runtime& rt) {
   return s.by_kind;
 }
 
-// Plays a new game for a while, changing what a save must carry.
+// Plays a new game for a while, changing what a save must carry: villagers
+// of every job and a prisoner, a hero with a beast and a squad inside a built
+// dungeon with its monsters, a boss and a chest, a construction queue, an egg,
+// a parked beast and the extraction points.
 void play_a_while(test::TestGame& g) {
   using hm::dungeon;
   g.new_game();
@@ -92,7 +97,17 @@ void play_a_while(test::TestGame& g) {
   village* v = rt.get<village>(rt.first<map>()->Village);
   v->QtyRisorsaPaneStorage = 12.375;
   v->List_CaseName.add("Costruttore Carri");
+  v->Uovo = "Grifone";
+  v->UovoCount = 37.5;
+  v->Bestia2 = "Cobra";
+  v->Bestia2Spr = 26;
+  v->Bestia2X = v->x + 40;
+  v->Bestia2Y = v->y + 60;
+  // Enough villagers for every job, the unemployed and a prisoner.
+  while (rt.count<villager>() < static_cast<std::size_t>(kJobs) + 2)
+    make_hired_villager(rt, v->TargetUscitaX, v->TargetUscitaY - 16);
   std::vector<villager*> people = rt.all<villager>();
+  for (int j = 0; j < kJobs; ++j) people[static_cast<std::size_t>(j) + 2]->Lavoro = job_places()[j].job;
   people[0]->Partner = people[1]->Nome;
   people[1]->Partner = people[0]->Nome;
   people[2]->Soldi = 0.1 + 0.2;  // a fraction that must come back bit for bit
@@ -102,15 +117,27 @@ void play_a_while(test::TestGame& g) {
   std::vector<dungeon*> sites = rt.all<dungeon>();
   ASSERT_GE(sites.size(), 2u);
   dungeon& d = *sites[1];
-  villager* h = people[3];
+  villager* h = nullptr;
+  for (villager* p : people)
+    if (p->Lavoro == "Eroe") h = p;
+  ASSERT_NE(h, nullptr);
   h->x = d.x + 8;
   h->y = d.y + 12;
-  h->Lavoro = "Eroe";
   h->InsideDungeon = 1;
   h->InsideVillage = 0;
   h->TargetDungeon = 1;
   h->TargetWork = d.id;
+  h->NEroe = 1;
+  h->Bestia = "Ryno";
+  h->BestiaSpr = 25;
+  h->HpBestia = 17.25;
   global_of(rt).Eroe1 = h->id;
+  for (villager* p : people)
+    if (p->Lavoro == "Soldato" || p->Lavoro == "Arciere" || p->Lavoro == "Mago") {
+      p->NEroe = 1;
+      p->NSoldato = h->NSoldati;
+      h->NSoldati += 1;
+    }
   d.EroeTarget = d.EroeInside = d.NEroe = 1;
   d.EroeID = h->id;
   g.step(60);
@@ -124,6 +151,7 @@ void play_a_while(test::TestGame& g) {
   forziere* chest = rt.create<forziere>(d.x + 50, d.y + 20);
   chest->Dungeon = d.id;
   d.NForzieri += 1;
+  make_prisoner(rt, d.x + 20, d.y + 30, d.id, h->id);
   g.step();
 }
 
@@ -392,6 +420,174 @@ TEST(SaveLoad, TheInGameMenuSavesAndLoadsByTaps) {
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->QtyRisorsaFrumentoStorage, wheat);
   EXPECT_EQ(global_of(rt).NuovaPartita, 0);
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+// One saved value set in a new game before it is saved, and whether the
+// file's check must take it: each rule's edge on both sides.
+struct ValueCase {
+  const char* name;
+  void (*set)(Runtime& rt);
+  bool sound;
+};
+
+village& the_village(Runtime& rt) { return *rt.get<village>(rt.first<map>()->Village); }
+villager& first_villager(Runtime& rt) { return *rt.all<villager>().front(); }
+
+const ValueCase kValues[] = {
+    {"stock at minus 1e9", [](Runtime& rt) { the_village(rt).QtyRisorsaLegnoStorage = -1e9; }, false},
+    {"stock at 1e300", [](Runtime& rt) { the_village(rt).QtyRisorsaLegnoStorage = 1e300; }, false},
+    {"stock a step below 0", [](Runtime& rt) { the_village(rt).QtyRisorsaLegnoStorage = -0.02; }, true},
+    {"stock at cap plus overshoot",
+     [](Runtime& rt) {
+       village& v = the_village(rt);
+       v.QtyRisorsaFrumentoStorage = v.MaxQtyRisorsaFrumentoStorage + kStockOvershoot;
+     },
+     true},
+    {"stock past cap plus overshoot",
+     [](Runtime& rt) {
+       village& v = the_village(rt);
+       v.QtyRisorsaFrumentoStorage = v.MaxQtyRisorsaFrumentoStorage + kStockOvershoot + 0.5;
+     },
+     false},
+    {"darkness 1", [](Runtime& rt) { rt.first<BRINDLE_LIGHT_SYSTEM>()->Darkness = 1; }, true},
+    {"darkness 1e9", [](Runtime& rt) { rt.first<BRINDLE_LIGHT_SYSTEM>()->Darkness = 1e9; }, false},
+    {"darkness below 0", [](Runtime& rt) { rt.first<BRINDLE_LIGHT_SYSTEM>()->Darkness = -0.001; }, false},
+    {"day 16", [](Runtime& rt) { rt.first<Lilith>()->Giorno = 16; }, true},
+    {"day minus 5", [](Runtime& rt) { rt.first<Lilith>()->Giorno = -5; }, false},
+    {"day 17", [](Runtime& rt) { rt.first<Lilith>()->Giorno = 17; }, false},
+    {"hour 24", [](Runtime& rt) { rt.first<Lilith>()->Ora = 24; }, false},
+    {"year 1e18", [](Runtime& rt) { rt.first<Lilith>()->Anno = 1e18; }, false},
+    {"a season garbled", [](Runtime& rt) { rt.first<Lilith>()->Stagione = "Invernp"; }, false},
+    {"a villager far off the room",
+     [](Runtime& rt) {
+       first_villager(rt).x = 1e12;
+       first_villager(rt).y = -1e12;
+     },
+     false},
+    {"a villager at the margin's edge", [](Runtime& rt) { first_villager(rt).x = -1024; }, true},
+    {"a job garbled", [](Runtime& rt) { first_villager(rt).Lavoro = "ErOe"; }, false},
+    {"a hero", [](Runtime& rt) { first_villager(rt).Lavoro = "Eroe"; }, true},
+    {"a sex garbled", [](Runtime& rt) { first_villager(rt).Sesso = "Maschi"; }, false},
+    {"a name garbled", [](Runtime& rt) { first_villager(rt).Nome = "Gi\x01lia"; }, false},
+    {"the empty pool's stand-in name", [](Runtime& rt) { first_villager(rt).Nome = "Forestiero"; }, true},
+    {"a relation naming nobody known", [](Runtime& rt) { first_villager(rt).Partner = "Zorglub"; }, false},
+    {"a passion that is no job", [](Runtime& rt) { first_villager(rt).Passione = "Pirata"; }, false},
+    {"hero slot 3", [](Runtime& rt) { first_villager(rt).NEroe = 3; }, true},
+    {"hero slot 4", [](Runtime& rt) { first_villager(rt).NEroe = 4; }, false},
+    {"squad index 7", [](Runtime& rt) { first_villager(rt).NSoldato = 7; }, true},
+    {"squad index 8", [](Runtime& rt) { first_villager(rt).NSoldato = 8; }, false},
+    {"a squad of 9", [](Runtime& rt) { first_villager(rt).NSoldati = 9; }, false},
+    {"a flag at 2", [](Runtime& rt) { first_villager(rt).Sleep = 2; }, false},
+    {"a beast garbled", [](Runtime& rt) { first_villager(rt).Bestia = "Rino"; }, false},
+    {"places at their cap",
+     [](Runtime& rt) {
+       village& v = the_village(rt);
+       v.CasaFabbroPosti = v.CasaFabbroPostiMax;
+     },
+     true},
+    {"places past their cap",
+     [](Runtime& rt) {
+       village& v = the_village(rt);
+       v.CasaFabbroPosti = v.CasaFabbroPostiMax + 1;
+     },
+     false},
+    {"a house name garbled in the queue", [](Runtime& rt) { the_village(rt).List_CaseName.add("Costrutore Carri"); }, false},
+    {"a house kind being built garbled", [](Runtime& rt) { the_village(rt).CasaName = "Fabro"; }, false},
+    {"a locked house garbled",
+     [](Runtime& rt) { global_of(rt).List_AppLavori.set(0, "Panetiere"); },
+     false},
+    {"a shift hour of 30", [](Runtime& rt) { the_village(rt).CasaFabbroOraInizio = 30; }, false},
+};
+
+class SaveValue : public ::testing::TestWithParam<ValueCase> {};
+
+std::string value_case_name(const ::testing::TestParamInfo<ValueCase>& info) {
+  std::string n;
+  for (const char* c = info.param.name; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return n;
+}
+
+TEST_P(SaveValue, IsTakenOnlyWithinWhatTheGameWrites) {
+  test::TestGame g(5);
+  g.new_game();
+  g.settle();
+  GetParam().set(g.rt());
+  List list;
+  ASSERT_TRUE(build_save_list(g.rt(), list));
+  std::string why;
+  auto checked = check_save_list(g.rt(), list, why);
+  EXPECT_EQ(checked.has_value(), GetParam().sound) << why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SaveValue, ::testing::ValuesIn(kValues), value_case_name);
+
+// Every saved field of every record has its value rule, and every rule names
+// a saved field: a field added to a table without a rule is caught here, not
+// by a player's refused save.
+class SavedNames : public FieldVisitor {
+ public:
+  std::vector<std::string> names;
+  void field(std::string_view n, double&, unsigned f) override { add(n, f); }
+  void field(std::string_view n, Value&, unsigned f) override { add(n, f); }
+  void field(std::string_view n, List&, unsigned f) override { add(n, f); }
+
+ private:
+  void add(std::string_view n, unsigned f) {
+    if (f & kSaved) names.emplace_back(n);
+  }
+};
+
+TEST(SaveValues, EverySavedFieldHasItsRule) {
+  test::TestGame g(5);
+  Runtime& rt = g.rt();
+  Global gl;
+  map m(rt);
+  village v(rt);
+  villager p(rt);
+  dungeon d(rt);
+  enemy e(rt);
+  forziere f(rt);
+  risorsa r(rt);
+  Lilith l(rt);
+  BRINDLE_LIGHT_SYSTEM light(rt);
+  std::vector<std::pair<std::string, save::Table>> tables = {
+      {"header", save::header_table(gl, m)}, {"village", save::table_of(v)},  {"villager", save::table_of(p)},
+      {"dungeon", save::table_of(d)},        {"enemy", save::table_of(e)},    {"forziere", save::table_of(f)},
+      {"risorsa", save::table_of(r)},        {"Lilith", save::table_of(l)},   {"BRINDLE_LIGHT_SYSTEM", save::table_of(light)},
+  };
+  std::size_t kinds = 0;
+  const std::string_view* names = save::rule_kinds(kinds);
+  EXPECT_EQ(kinds, tables.size());
+  for (auto& [kind, table] : tables) {
+    SavedNames saved;
+    table(saved);
+    for (const std::string& n : saved.names) EXPECT_NE(save::rule_for(kind, n), nullptr) << kind << "." << n;
+    bool listed = false;
+    for (std::size_t k = 0; k < kinds; ++k) listed |= names[k] == kind;
+    EXPECT_TRUE(listed) << kind;
+  }
+  // No rule for a name the tables do not save (a rule left behind by a
+  // renamed field would let the renamed one go unchecked).
+  EXPECT_EQ(save::rule_for("villager", "PadreId"), nullptr);
+  EXPECT_EQ(save::rule_for("village", "MaxQtyRisorsaLegnoStorage"), nullptr);
+}
+
+// A chest's lump sum goes past the cap, and stops at the bound a check holds.
+TEST(SaveValues, LumpSumsStopAtTheOvershootBound) {
+  double stock = 795;
+  add_lump(stock, 800, 20);
+  EXPECT_EQ(stock, 815);
+  stock = 800 + kStockOvershoot - 5;
+  add_lump(stock, 800, 20);
+  EXPECT_EQ(stock, 800 + kStockOvershoot);
+  add_lump(stock, 800, 20);
+  EXPECT_EQ(stock, 800 + kStockOvershoot);
 }
 
 }  // namespace
