@@ -592,3 +592,206 @@ TEST(SaveValues, LumpSumsStopAtTheOvershootBound) {
 
 }  // namespace
 }  // namespace hm
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace hm {
+namespace {
+
+// Runs `body` as the user "nobody" when the tests run as root, in a child
+// process, so that a folder's permissions hold as they do for a player.
+// Returns what the body found wrong ("" when nothing), or nothing when the
+// user cannot be taken.
+constexpr uid_t kNobody = 65534;
+std::optional<std::string> as_player(const std::string& folder, const std::function<std::string()>& body) {
+  if (::geteuid() != 0) return body();
+  // The folder and its files belong to the player, as on a phone.
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (::chown(e.path().c_str(), kNobody, kNobody) != 0) return std::nullopt;
+  if (::chown(folder.c_str(), kNobody, kNobody) != 0) return std::nullopt;
+  int fds[2];
+  if (::pipe(fds) != 0) return std::nullopt;
+  pid_t pid = ::fork();
+  if (pid < 0) return std::nullopt;
+  if (pid == 0) {
+    ::close(fds[0]);
+    std::string out = "\x01";  // the user could not be taken
+    if (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 && ::geteuid() == kNobody) out = body();
+    if (::write(fds[1], out.data(), out.size()) < 0) _exit(2);
+    _exit(0);
+  }
+  ::close(fds[1]);
+  std::string got;
+  char buf[512];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (got == "\x01") return std::nullopt;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the player's process ended abnormally: " + got;
+  return got;
+}
+
+void read_only(const std::string& folder) { ::chmod(folder.c_str(), 0555); }
+
+// What the folder holds: each name with its first line.
+std::map<std::string, std::string> folder_state(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::directory_iterator(folder))
+    out[e.path().filename().string()] =
+        e.is_directory() ? "<folder>" : files::read_first_line(e.path().string()).value_or("<unreadable>");
+  return out;
+}
+
+// Two saves of one game: the first becomes the backup; the stock tells them
+// apart. Returns the save's path.
+std::string two_saves(const std::string& folder, double first_stock = 111, double second_stock = 222) {
+  test::TestGame g(5, in_folder(folder));
+  g.new_game();
+  g.settle();
+  Runtime& rt = g.rt();
+  village& v = *rt.get<village>(rt.first<map>()->Village);
+  v.QtyRisorsaLegnoStorage = first_stock;
+  EXPECT_TRUE(save_game(rt));
+  v.QtyRisorsaLegnoStorage = second_stock;
+  EXPECT_TRUE(save_game(rt));
+  return save_path(rt);
+}
+
+const char* kDamaged = "this is not a save!";
+
+// Launches on the folder and, when "CONTINUA PARTITA" is offered, continues:
+// the wood stock of the game it brings, or nothing.
+std::optional<double> launch_and_continue(const std::string& folder, std::string* toast = nullptr) {
+  test::TestGame g(6, in_folder(folder));
+  g.step(13);
+  if (toast) *toast = g.rt().first<GUI>()->ToastMessage.text();
+  if (!continue_offered(g.rt())) {
+    g.tap_gui(960, 400);  // where it would stand
+    g.step(5);
+    if (g.rt().room() != R_Menu) return -1.0;  // left the menu without a save
+    return std::nullopt;
+  }
+  g.tap_gui(960, 400);
+  for (int i = 0; i < 10 && g.rt().room() != R_Map; ++i) g.step();
+  g.step();
+  map* m = g.rt().first<map>();
+  village* v = m ? g.rt().get<village>(m->Village) : nullptr;
+  if (!v) return -2.0;
+  return v->QtyRisorsaLegnoStorage;
+}
+
+TEST(SaveRecovery, ADamagedSaveInAReadOnlyFolderLoadsTheBackupWhereItIs) {
+  std::string folder = fresh_folder("recover_readonly");
+  std::string path = two_saves(folder);
+  ASSERT_TRUE(files::write_text(path, kDamaged));
+  auto before = folder_state(folder);
+  read_only(folder);
+  auto found = as_player(folder, [&]() -> std::string {
+    auto stock = launch_and_continue(folder);
+    if (stock != std::optional<double>(111)) return "the backup was not loaded";
+    if (folder_state(folder) != before) return "a file changed";
+    return "";
+  });
+  ::chmod(folder.c_str(), 0755);
+  if (!found) GTEST_SKIP() << "no unprivileged user to run the read-only folder as";
+  EXPECT_EQ(*found, "");
+}
+
+TEST(SaveRecovery, BothDamagedInAReadOnlyFolderOffersNothingAndStaysInTheMenu) {
+  std::string folder = fresh_folder("recover_both");
+  std::string path = two_saves(folder);
+  ASSERT_TRUE(files::write_text(path, kDamaged));
+  ASSERT_TRUE(files::write_text(path + ".bak", "neither is this"));
+  auto before = folder_state(folder);
+  read_only(folder);
+  auto found = as_player(folder, [&]() -> std::string {
+    std::string toast;
+    auto stock = launch_and_continue(folder, &toast);
+    if (stock) return *stock == -1 ? "the tap left the menu" : "a game was continued";
+    if (toast.empty()) return "the player was not told";
+    if (folder_state(folder) != before) return "a file changed";
+    return "";
+  });
+  ::chmod(folder.c_str(), 0755);
+  if (!found) GTEST_SKIP() << "no unprivileged user to run the read-only folder as";
+  EXPECT_EQ(*found, "");
+}
+
+TEST(SaveRecovery, ADamagedFileIsSetAsideUnderAFreeName) {
+  std::string folder = fresh_folder("recover_aside");
+  std::string path = two_saves(folder);
+  ASSERT_TRUE(files::write_text(path, kDamaged));
+  fs::create_directories(path + ".damaged");  // the usual name is taken
+  EXPECT_EQ(launch_and_continue(folder), std::optional<double>(111));
+  EXPECT_TRUE(files::dir_exists(path + ".damaged"));
+  EXPECT_EQ(files::read_first_line(path + ".damaged.1"), std::optional<std::string>(kDamaged));
+  EXPECT_EQ(files::read_first_line(path), files::read_first_line(path + ".bak"));
+  // A second damaged save never replaces the first one set aside.
+  ASSERT_TRUE(files::write_text(path, "damaged again"));
+  EXPECT_EQ(launch_and_continue(folder), std::optional<double>(111));
+  EXPECT_EQ(files::read_first_line(path + ".damaged.1"), std::optional<std::string>(kDamaged));
+  EXPECT_EQ(files::read_first_line(path + ".damaged.2"), std::optional<std::string>("damaged again"));
+}
+
+TEST(SaveRecovery, ASaveInterruptedBetweenItsRenamesIsCompletedAtLaunch) {
+  std::string folder = fresh_folder("recover_rotation");
+  std::string path = two_saves(folder);
+  auto newer = files::read_first_line(path), older = files::read_first_line(path + ".bak");
+  // The first rename made the backup; the second never happened.
+  ASSERT_TRUE(files::rename(path, path + ".tmp"));
+  EXPECT_EQ(launch_and_continue(folder), std::optional<double>(222));
+  EXPECT_EQ(files::read_first_line(path), newer);
+  EXPECT_EQ(files::read_first_line(path + ".bak"), older);
+  EXPECT_FALSE(files::exists(path + ".tmp"));
+}
+
+TEST(SaveRecovery, ASoundBackupAloneIsOffered) {
+  std::string folder = fresh_folder("recover_bak_alone");
+  std::string path = two_saves(folder);
+  ASSERT_TRUE(files::remove(path));
+  auto before = folder_state(folder);
+  EXPECT_EQ(launch_and_continue(folder), std::optional<double>(111));
+  EXPECT_EQ(folder_state(folder), before);
+  // A damaged temporary file beside it is no save and changes nothing.
+  ASSERT_TRUE(files::write_text(path + ".tmp", kDamaged));
+  EXPECT_EQ(launch_and_continue(folder), std::optional<double>(111));
+}
+
+TEST(SaveRecovery, TheInGameLoadOfADamagedSaveGoesOnWithTheGame) {
+  std::string folder = fresh_folder("recover_in_game");
+  test::TestGame g(5, in_folder(folder));
+  g.new_game();
+  g.settle();
+  Runtime& rt = g.rt();
+  GUI* gui = rt.first<GUI>();
+  gui->ShowTutorial = 0;
+  ASSERT_TRUE(files::write_text(save_path(rt), kDamaged));
+  village* v = rt.get<village>(rt.first<map>()->Village);
+  const double village_id = v->id;
+  v->QtyRisorsaLegnoStorage = 333;  // the game being played
+  const double hh = gui->hh;
+  g.tap_gui(1920 - 120, 150);  // the gear
+  g.step();
+  g.tap_gui(960, hh / 2 - 340);  // "CARICA PARTITA"
+  g.step();
+  ASSERT_EQ(gui->ConfermaCaricaPartita, 1);
+  g.tap_gui(960 - 400, hh / 2 + 130);  // "Si"
+  g.step(4);
+  EXPECT_EQ(rt.room(), R_Map);
+  village* still = rt.get<village>(rt.first<map>()->Village);
+  ASSERT_NE(still, nullptr);
+  EXPECT_EQ(still->id, village_id);
+  EXPECT_EQ(still->QtyRisorsaLegnoStorage, 333);
+  EXPECT_FALSE(gui->ToastMessage.text().empty());
+  EXPECT_EQ(gui->ConfermaCaricaPartita, 0);
+  // The damaged file was kept beside the game.
+  EXPECT_EQ(files::read_first_line(save_path(rt) + ".damaged"), std::optional<std::string>(kDamaged));
+}
+
+}  // namespace
+}  // namespace hm
