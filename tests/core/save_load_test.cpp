@@ -148,8 +148,21 @@ void play_a_while(test::TestGame& g) {
   boss->SetSpr = 1;
   boss->Hp = 21.5;
   d.NEnemy += 1;  // as a spawn counts its monster
+  for (double sprite : {31.0, 33.0}) {
+    enemy* e = rt.create<enemy>(d.x + sprite, d.y + 60);
+    e->DungeonID = d.id;
+    e->Sprite = sprite;
+    e->SetSpr = 1;
+    e->Arciere = sprite == 33 ? 1 : 0;
+    d.NEnemy += 1;
+  }
   forziere* chest = rt.create<forziere>(d.x + 50, d.y + 20);
   chest->Dungeon = d.id;
+  d.NForzieri += 1;
+  forziere* opened = rt.create<forziere>(d.x + 70, d.y + 20);
+  opened->Dungeon = d.id;
+  opened->Aperto = 1;
+  opened->Uovo = "Drago";
   d.NForzieri += 1;
   make_prisoner(rt, d.x + 20, d.y + 30, d.id, h->id);
   g.step();
@@ -791,6 +804,52 @@ TEST(SaveRecovery, TheInGameLoadOfADamagedSaveGoesOnWithTheGame) {
   EXPECT_EQ(gui->ConfermaCaricaPartita, 0);
   // The damaged file was kept beside the game.
   EXPECT_EQ(files::read_first_line(save_path(rt) + ".damaged"), std::optional<std::string>(kDamaged));
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+// The fuzz targets' real saves, kept in the repository: files the game
+// writes, so each must pass every check. With HM_WRITE_FUZZ_SAVES set the
+// games below write them again (after a change of the save's form).
+struct FuzzSave {
+  const char* file;
+  void (*play)(test::TestGame& g);
+};
+const FuzzSave kFuzzSaves[] = {
+    {"new_game.save",
+     [](test::TestGame& g) {
+       g.new_game();
+       g.settle();
+     }},
+    {"rich_game.save", [](test::TestGame& g) { play_a_while(g); }},
+};
+
+TEST(SaveCorpus, TheFuzzSeedsAreSavesThatPassTheChecks) {
+  const fs::path dir = fs::path(HM_SOURCE_DIR) / "tests" / "fuzz" / "saves";
+  if (std::getenv("HM_WRITE_FUZZ_SAVES")) {
+    for (const FuzzSave& s : kFuzzSaves) {
+      std::string folder = fresh_folder(std::string("corpus_") + s.file);
+      test::TestGame g(11, in_folder(folder));
+      s.play(g);
+      if (std::string(s.file) == "rich_game.save") {
+        // What the seed is for: monster and chest records to load.
+        EXPECT_GE(g.rt().count<enemy>(), 2u);
+        EXPECT_GE(g.rt().count<forziere>(), 1u);
+        EXPECT_GE(g.rt().count<risorsa>(), 1u);
+      }
+      ASSERT_TRUE(save_game(g.rt()));
+      ASSERT_TRUE(files::write_text((dir / s.file).string(), *files::read_first_line(save_path(g.rt()))));
+    }
+  }
+  test::TestGame g(5);
+  for (const FuzzSave& s : kFuzzSaves) {
+    std::string why;
+    EXPECT_TRUE(read_save_file(g.rt(), (dir / s.file).string(), why)) << s.file << ": " << why;
+  }
 }
 
 }  // namespace
