@@ -1,5 +1,6 @@
 #include "core/save_checks.h"
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <unordered_set>
@@ -240,7 +241,8 @@ const Rule kVillager[] = {
     whole("NIdentificativo", 0, 1000),
     whole("Eta", 0, kHuge),
     text("Sesso", Texts::sexes),
-    real("Felicita", -kPoints, kPoints),
+    // The unemployed are not capped: sleep adds to their happiness night after night.
+    real("Felicita", -kHuge, kHuge),
     text("Passione", Texts::jobs, kEmptyToo),
     text("Disprezzo", Texts::jobs, kEmptyToo),
     text("Lavoro", Texts::occupations),
@@ -425,9 +427,10 @@ bool text_ok(Texts t, const std::string& s) {
   switch (t) {
     case Texts::none: return false;
     case Texts::language:
-      if (s.size() > 8) return false;
+      // The device's code as its locale or settings give it ("it", "pt-BR").
+      if (s.size() > 16) return false;
       for (char c : s)
-        if (c < 'a' || c > 'z') return false;
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
       return true;
     case Texts::jobs: return is_job(s);
     case Texts::occupations: return is_job(s) || s == "Disoccupato" || s == "Prigioniero";

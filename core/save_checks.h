@@ -24,7 +24,7 @@ enum Accept : unsigned {
 // The lists a text field takes its values from.
 enum class Texts : unsigned char {
   none,
-  language,     // a language code: up to 8 lowercase letters
+  language,     // a language code: up to 16 letters, digits, '-' and '_'
   jobs,         // the 22 jobs
   occupations,  // the jobs, "Disoccupato" and "Prigioniero"
   sexes,        // "Maschio", "Femmina"

@@ -14,7 +14,7 @@
 #include "platform/value.h"
 
 namespace hm {
-class Global;
+struct Global;
 class map;
 class village;
 }  // namespace hm
