@@ -104,7 +104,7 @@ void play_a_while(test::TestGame& g) {
   v->Bestia2X = v->x + 40;
   v->Bestia2Y = v->y + 60;
   // Enough villagers for every job, the unemployed and a prisoner.
-  while (rt.count<villager>() < static_cast<std::size_t>(kJobs) + 2)
+  while (rt.count<villager>() < kJobs + 2)
     make_hired_villager(rt, v->TargetUscitaX, v->TargetUscitaY - 16);
   std::vector<villager*> people = rt.all<villager>();
   for (int j = 0; j < kJobs; ++j) people[static_cast<std::size_t>(j) + 2]->Lavoro = job_places()[j].job;
@@ -837,9 +837,9 @@ TEST(SaveCorpus, TheFuzzSeedsAreSavesThatPassTheChecks) {
       s.play(g);
       if (std::string(s.file) == "rich_game.save") {
         // What the seed is for: monster and chest records to load.
-        EXPECT_GE(g.rt().count<enemy>(), 2u);
-        EXPECT_GE(g.rt().count<forziere>(), 1u);
-        EXPECT_GE(g.rt().count<risorsa>(), 1u);
+        EXPECT_GE(g.rt().count<enemy>(), 2);
+        EXPECT_GE(g.rt().count<forziere>(), 1);
+        EXPECT_GE(g.rt().count<risorsa>(), 1);
       }
       ASSERT_TRUE(save_game(g.rt()));
       ASSERT_TRUE(files::write_text((dir / s.file).string(), *files::read_first_line(save_path(g.rt()))));
