@@ -27,18 +27,13 @@ void header_fields(Global& g, map& m, FieldVisitor& v) {
   v("List_Risorse", g.List_Risorse, kSaved);
 }
 
-
 namespace {
 
 class Writer : public FieldVisitor {
  public:
   Writer(List& out, std::initializer_list<Override> overrides) : out_(out), overrides_(overrides) {}
   void field(std::string_view name, double& v, unsigned flags) override {
-    if (!(flags & kSaved)) return;
-    if (overrides_.size() == 0)
-      out_.add(v);
-    else
-      out_.add(overridden(name, v));
+    if (flags & kSaved) out_.add(overridden(name, v));
   }
   void field(std::string_view, Value& v, unsigned flags) override {
     if (!(flags & kSaved)) return;
@@ -162,11 +157,8 @@ class Checker : public FieldVisitor {
 }  // namespace
 
 void built_flags(village& v, List& out) {
-  // One line, not a loop: the loop over the table of members makes GCC 12
-  // warn of a variant it believes unset.
-  double village::*const* f = saved_built_flags();
-  static_assert(kSavedBuiltFlags == 9);
-  out = List{v.*f[0], v.*f[1], v.*f[2], v.*f[3], v.*f[4], v.*f[5], v.*f[6], v.*f[7], v.*f[8]};
+  out.clear();
+  for (int i = 0; i < kSavedBuiltFlags; ++i) out.add(v.*saved_built_flags()[i]);
 }
 
 void append_table(const Table& table, List& out, std::initializer_list<Override> overrides) {
