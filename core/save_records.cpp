@@ -196,27 +196,4 @@ bool check_table(std::string_view kind, const Table& prototype, Reader& r, std::
   return c.ok;
 }
 
-bool check_run(Reader& r, std::string& why, std::size_t* count) {
-  std::size_t n = 0;
-  while (true) {
-    if (r.at_end()) {
-      why = "a run has no end";
-      return false;
-    }
-    if (r.pos() >= kRunLimit) {
-      why = "a run reaches past the limit";
-      return false;
-    }
-    Value v = r.next();
-    if (v == kEndOfRun) break;
-    if (v.is_number() && !std::isfinite(v.num())) {
-      why = "a run holds a number that is not finite";
-      return false;
-    }
-    ++n;
-  }
-  if (count) *count = n;
-  return true;
-}
-
 }  // namespace hm::save

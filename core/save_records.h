@@ -85,7 +85,5 @@ bool check_table(std::string_view kind, const Table& prototype, Reader& r, std::
 inline bool check_record(Instance& prototype, Reader& r, std::string& why) {
   return check_table(prototype.kind(), table_of(prototype), r, why);
 }
-// Checks a run: values up to "Fine Lista" before the run limit.
-bool check_run(Reader& r, std::string& why, std::size_t* count = nullptr);
 
 }  // namespace hm::save
