@@ -458,11 +458,16 @@ bool text_ok(Texts t, const std::string& s) {
 
 }  // namespace
 
-const Rule* rule_for(std::string_view kind, std::string_view field) {
+const Rule* rule_for(std::string_view kind, std::string_view field, std::size_t* hint) {
   for (const KindRules& k : kKinds) {
     if (k.kind != kind) continue;
+    // The rules follow the fields' order: the next one is tried first.
+    if (hint && *hint < k.n && k.rules[*hint].field == field) return &k.rules[(*hint)++];
     for (std::size_t i = 0; i < k.n; ++i)
-      if (k.rules[i].field == field) return &k.rules[i];
+      if (k.rules[i].field == field) {
+        if (hint) *hint = i + 1;
+        return &k.rules[i];
+      }
     return nullptr;
   }
   return nullptr;

@@ -62,7 +62,9 @@ struct Rule {
 
 // The rule of a saved field of a record kind ("village", "header", ...), or
 // null when the table has none (which the file's check treats as damage).
-const Rule* rule_for(std::string_view kind, std::string_view field);
+// `hint`, kept across the fields of one record, makes the walk in the
+// fields' order cheap.
+const Rule* rule_for(std::string_view kind, std::string_view field, std::size_t* hint = nullptr);
 // Whether a value follows the rule; `cap` is the prototype's value of the
 // rule's cap field (unused without one).
 bool value_ok(const Rule& rule, const Value& v, double cap = 0);

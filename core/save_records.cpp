@@ -127,7 +127,7 @@ class Checker : public FieldVisitor {
 
  private:
   const Rule* rule_of(std::string_view name) {
-    const Rule* rule = rule_for(kind_, name);
+    const Rule* rule = rule_for(kind_, name, &hint_);
     // A saved field without a rule is a fault of the tables, caught by their
     // test; a file is never trusted for it.
     if (!rule) fail(name, "has no value rule");
@@ -152,6 +152,7 @@ class Checker : public FieldVisitor {
   Reader& r_;
   std::string& why_;
   std::optional<Caps> caps_;
+  std::size_t hint_ = 0;
 };
 
 }  // namespace
