@@ -13,11 +13,17 @@
 
 namespace hm::fuzz {
 
-// A fresh folder for this process alone: workers run side by side.
+// A fresh folder for this process alone (workers run side by side), removed
+// when the process ends.
 inline std::string own_folder(const char* name) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (std::string(name) + "_XXXXXX")).string();
-  if (!::mkdtemp(pattern.data())) std::abort();
-  return pattern;
+  static std::string folder;
+  folder = (std::filesystem::temp_directory_path() / (std::string(name) + "_XXXXXX")).string();
+  if (!::mkdtemp(folder.data())) std::abort();
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  });
+  return folder;
 }
 
 inline Settings in_folder(const std::string& folder) {
