@@ -36,14 +36,14 @@ void paint_site(C& c, int frame) {
       break;
     }
     case 1: {  // "Castello": a dark keep with a gate
-      RGB stone{110, 110, 120};
+      Rgb stone{110, 110, 120};
       p.rect(4, 14, 28, 31, stone);
       for (int i = 0; i < 6; ++i) p.rect(4 + i * 4.2, 11, 6.2 + i * 4.2, 14, stone);
       p.rect(10, 3, 22, 14, add(stone, 12));
       for (int i = 0; i < 3; ++i) p.rect(10 + i * 4.4, 0.5, 12.6 + i * 4.4, 3, add(stone, 12));
       for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
-          if (alpha_of(c.get(x, y)) && (y % 4 == 0 || (x + (y / 4) * 3) % 6 == 0))
+          if (alpha(c.get(x, y)) && (y % 4 == 0 || (x + (y / 4) * 3) % 6 == 0))
             c.set(x, y, col(shade(rgb_of(c.get(x, y)), 0.8)));
       p.rect(14.5, 6, 17.5, 10, {30, 30, 40});
       // Banners hang from the keep.
@@ -61,7 +61,7 @@ void paint_site(C& c, int frame) {
       p.ellipse(6, 28, 5.5, 2.5, {60, 150, 200});
       p.ellipse(5, 27.5, 2.5, 0.8, {150, 210, 240});
       // A stepped pyramid, its door at the foot.
-      RGB sand{210, 176, 116};
+      Rgb sand{210, 176, 116};
       for (int i = 0; i < 5; ++i) {
         double half = 13 - i * 2.6, y1 = 31 - i * 5, y0 = y1 - 5;
         p.rect(17 - half, y0, 17 + half, y1, shade(sand, 1 - i * 0.04));
@@ -74,7 +74,7 @@ void paint_site(C& c, int frame) {
       p.line(4, 26, 6, 12, 1.6, {130, 90, 50});
       for (int i = 0; i < 5; ++i) {
         double a = -kPi + i * kPi / 4;
-        p.line(6, 12, 6 + 6 * std::cos(a), 13 + 4 * std::sin(a) + 2, 1.6, i % 2 ? RGB{60, 140, 60} : RGB{80, 160, 70});
+        p.line(6, 12, 6 + 6 * std::cos(a), 13 + 4 * std::sin(a) + 2, 1.6, i % 2 ? Rgb{60, 140, 60} : Rgb{80, 160, 70});
       }
       p.dot(6, 13, {110, 70, 40});
       break;
@@ -91,7 +91,7 @@ void paint_site(C& c, int frame) {
       for (int i = 0; i < 8; ++i) {
         double x = 1.5 + i * 4;
         if (x > 12 && x < 20) continue;  // the gate
-        RGB wood = i % 2 ? RGB{120, 80, 44} : RGB{104, 68, 36};
+        Rgb wood = i % 2 ? Rgb{120, 80, 44} : Rgb{104, 68, 36};
         p.rect(x - 1.6, 20, x + 1.6, 31, wood);
         p.tri(x - 1.6, 20, x, 16.5, x + 1.6, 20, wood);
         p.line(x - 0.8, 20, x - 0.8, 30, 0.5, add(wood, 24));
@@ -106,7 +106,7 @@ void paint_site(C& c, int frame) {
       p.rect(8, 16, 24, 32, {70, 66, 70});
       for (int i = 0; i < 5; ++i) {
         double y = 17 + i * 3;
-        RGB step = mix({240, 224, 180}, {110, 104, 104}, i / 4.0);
+        Rgb step = mix({240, 224, 180}, {110, 104, 104}, i / 4.0);
         p.rect(9.5, y, 22.5, y + 2.2, step);
         p.rect(9.5, y + 2.2, 22.5, y + 3, shade(step, 0.6));
       }
@@ -121,7 +121,7 @@ void paint_site(C& c, int frame) {
 void paint_chest(C& c, int frame) {
   c.fill(0);
   Pen p{c};
-  RGB wood{150, 94, 46}, band{96, 96, 104}, gold{236, 190, 60};
+  Rgb wood{150, 94, 46}, band{96, 96, 104}, gold{236, 190, 60};
   if (frame == 0) {
     p.rect(2, 6, 18, 15, wood);
     p.ellipse(10, 6, 8, 3.5, add(wood, 16));
@@ -145,8 +145,8 @@ void paint_chest(C& c, int frame) {
 }
 
 void paint_egg(Pen& p, int kind, double cx, double cy, double sz) {
-  static const RGB shell[4] = {{150, 140, 130}, {80, 150, 70}, {238, 230, 210}, {190, 50, 40}};
-  RGB k = shell[kind];
+  static const Rgb shell[4] = {{150, 140, 130}, {80, 150, 70}, {238, 230, 210}, {190, 50, 40}};
+  Rgb k = shell[kind];
   p.ball(cx, cy, 4.4 * sz, 5.8 * sz, k, 0.35);
   switch (kind) {
     case 0:  // "Ryno": a thick shell with a horn on top
@@ -259,8 +259,8 @@ void paint_arrow(C& c, int frame) {
 void paint_eroe_flag(C& c, int frame) {
   c.fill(0);
   Pen p{c};
-  static const RGB cloth[3] = {{206, 40, 44}, {44, 96, 214}, {236, 184, 40}};
-  const RGB k = cloth[frame % 3];
+  static const Rgb cloth[3] = {{206, 40, 44}, {44, 96, 214}, {236, 184, 40}};
+  const Rgb k = cloth[frame % 3];
   p.line(2, 1, 2, 15.5, 1.2, {96, 70, 44});
   p.dot(2, 0.8, {236, 210, 120});
   p.tri(2.6, 1.5, 13.5, 4.5, 2.6, 8.5, k);

@@ -9,7 +9,7 @@ namespace hm::assets::dungeon_paint {
 
 // Castello ---------------------------------------------------------------------
 
-constexpr RGB kBone{232, 226, 206};
+constexpr Rgb kBone{232, 226, 206};
 
 void skull_head(Pen& q, const Geo& g) {
   q.ball(g.hx, g.hy, 3, 3, kBone, 0.2);
@@ -117,7 +117,7 @@ void vampire_boss(Pen& p, const Pose& pose) {
 // Oasi -------------------------------------------------------------------------
 
 void scorpion(Pen& p, const Pose& pose) {
-  RGB shell{198, 92, 42}, dark{140, 56, 26};
+  Rgb shell{198, 92, 42}, dark{140, 56, 26};
   double bx = 11 + pose.lunge * 0.6, by = 17 + pose.bob * 0.4;
   for (int i = 0; i < 4; ++i) {
     double sw = (i % 2 ? 1 : -1) * pose.step * 1.2;
@@ -141,7 +141,7 @@ void scorpion(Pen& p, const Pose& pose) {
   double open = pose.a == Anim::Attack && pose.k == 1 ? 1.2 : 0.4;
   for (int s = 0; s < 2; ++s) {
     double yy = by + (s ? 1.5 : -0.5);
-    RGB k = s ? shell : dark;
+    Rgb k = s ? shell : dark;
     p.line(bx + 4, yy, bx + 7, yy - 1, 1.2, k);
     p.ball(bx + 8, yy - 1, 1.8, 1.3, k);
     p.tri(bx + 8.5, yy - 2, bx + 11, yy - 2 - open, bx + 9.5, yy - 1, k);
@@ -152,7 +152,7 @@ void scorpion(Pen& p, const Pose& pose) {
 }
 
 void viper(Pen& p, const Pose& pose) {
-  RGB scale{154, 112, 48}, belly{230, 210, 150}, mark{80, 50, 24};
+  Rgb scale{154, 112, 48}, belly{230, 210, 150}, mark{80, 50, 24};
   double wave = pose.a == Anim::Walk ? pose.step : 0;
   // Coils on the ground.
   p.ball(10 + wave, 19, 7, 2.4, shade(scale, 0.85));
@@ -178,7 +178,7 @@ void viper(Pen& p, const Pose& pose) {
 }
 
 void mummy(Pen& p, const Pose& pose) {
-  RGB wrap{204, 194, 164};
+  Rgb wrap{204, 194, 164};
   Body b{wrap, wrap, wrap, shade(wrap, 0.85), wrap};
   b.reach = true;
   humanoid(p, b, pose, [&](Pen& q, const Geo& g) {
@@ -204,7 +204,7 @@ void jackal_warrior(Pen& p, const Pose& pose) {
     q.rect(cx - 3.2, g.hip - 1.2, cx + 3.2, g.hip - 0.4, {220, 170, 60});
     q.ellipse(cx + 0.5, g.top + 1, 3.4, 1.5, {220, 170, 60});  // a broad gold collar
     q.line(cx - 2.5, g.top + 1.3, cx + 3.5, g.top + 1.3, 0.5, {60, 120, 200});
-    RGB fur{44, 38, 36};
+    Rgb fur{44, 38, 36};
     q.ball(g.hx - 0.3, g.hy, 2.8, 2.7, fur);
     q.tri(g.hx + 1, g.hy - 1.4, g.hx + 5.6, g.hy + 0.6, g.hx + 1, g.hy + 1.8, fur);
     q.tri(g.hx - 2.4, g.hy - 1.2, g.hx - 2, g.hy - 7, g.hx - 0.4, g.hy - 1.8, fur);
@@ -215,7 +215,7 @@ void jackal_warrior(Pen& p, const Pose& pose) {
 }
 
 void djinn_boss(Pen& p, const Pose& pose) {
-  RGB skin{76, 124, 222};
+  Rgb skin{76, 124, 222};
   double fl = pose.bob * 1.5;
   double cx = 12 + pose.lunge * 0.6;
   double drift = pose.a == Anim::Walk ? 2 : 0;  // the tail streams behind when it moves

@@ -48,8 +48,8 @@ enum class Weapon { None, Sword, Axe, BigAxe, Club, SpikedClub, Dagger, Staff, B
 enum class Shield { None, Round, Kite };
 
 struct Body {
-  RGB skin, torso, legs, feet;
-  RGB arm;  // sleeves, or the skin
+  Rgb skin, torso, legs, feet;
+  Rgb arm;  // sleeves, or the skin
   double w = 1;  // torso width
   bool thin = false;
   bool robe = false;
@@ -57,9 +57,9 @@ struct Body {
   bool reach = false;  // both arms held out ahead
   Weapon weapon = Weapon::None;
   Shield shield = Shield::None;
-  RGB shield_col{}, shield_trim{};
+  Rgb shield_col{}, shield_trim{};
   bool cape = false;
-  RGB cape_out{}, cape_in{};
+  Rgb cape_out{}, cape_in{};
 };
 
 struct Geo {
@@ -228,7 +228,7 @@ Geo humanoid(Pen& p, const Body& b, const Pose& pose, F head) {
   if (b.weapon == Weapon::Staff) front = pose.a != Anim::Attack ? 45 - 10 * pose.step : pose.k == 0 ? 10 : pose.k == 3 ? 40 : -20;
   double arm_len = b.thin ? 4.6 : 4.4;
   double arm_w = b.thin ? 1.2 : 2;
-  RGB dark_arm = shade(b.arm, 0.75);
+  Rgb dark_arm = shade(b.arm, 0.75);
 
   if (b.cape) {
     double sway = pose.a == Anim::Walk ? 1.2 * (1 - std::abs(pose.step)) : 0;
@@ -287,7 +287,7 @@ Geo humanoid(Pen& p, const Body& b, const Pose& pose, F head) {
 // Every boss wears one, so a player tells it from its followers at a glance.
 inline void crown(Pen& p0, double x, double y) {
   Pen p = p0.scaled(0.7, x, y);
-  RGB gold{246, 200, 50};
+  Rgb gold{246, 200, 50};
   p.rect(x - 3, y - 1, x + 3, y + 1, gold);
   p.tri(x - 3, y - 0.8, x - 3, y - 3.5, x - 1.4, y - 0.8, gold);
   p.tri(x - 1.3, y - 0.8, x, y - 4, x + 1.3, y - 0.8, gold);

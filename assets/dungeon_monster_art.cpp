@@ -21,11 +21,11 @@ void bat(Pen& p, const Pose& pose) {
   static const double flap_walk[4] = {-1.3, 0.2, 1.3, 0.2};
   double flap = pose.a == Anim::Walk ? flap_walk[pose.k] : pose.a == Anim::Attack ? -1.2 + 0.6 * pose.k : flap_idle[pose.k];
   double bx = 11 + pose.lunge * 1.8, by = 10 + pose.bob * 1.5 + (pose.a == Anim::Attack ? pose.lunge * 0.8 : 0);
-  RGB fur{82, 58, 92}, wing{58, 40, 70}, membrane{112, 70, 120};
+  Rgb fur{82, 58, 92}, wing{58, 40, 70}, membrane{112, 70, 120};
   for (int side = 0; side < 2; ++side) {
     double dir = side == 0 ? -1 : 1;
     double tipx = bx + dir * 10, tipy = by - 4 * flap;
-    RGB w = side == 0 ? shade(wing, 0.8) : wing;
+    Rgb w = side == 0 ? shade(wing, 0.8) : wing;
     p.tri(bx, by - 1, tipx, tipy, bx + dir * 3, by + 3, w);
     p.tri(bx + dir * 3, by + 3, tipx, tipy, bx + dir * 7, by + 2 - 2 * flap, w);
     p.line(bx, by - 1, tipx, tipy, 0.8, side == 0 ? shade(membrane, 0.8) : membrane);
@@ -44,11 +44,11 @@ void bat(Pen& p, const Pose& pose) {
 void spider(Pen& p, const Pose& pose) {
   bool attack = pose.a == Anim::Attack;
   double bx = 12 + pose.lunge, by = 14 + pose.bob * 0.5 - (attack ? 1 : 0);
-  RGB body{72, 66, 82}, leg{124, 116, 134};
+  Rgb body{72, 66, 82}, leg{124, 116, 134};
   // Eight long legs arched above the body, spread fore and aft, stepping in pairs.
   static const double feet[4] = {-9, -4, 4, 9};
   auto legs = [&](int side) {
-    RGB k = side == 0 ? shade(leg, 0.7) : leg;
+    Rgb k = side == 0 ? shade(leg, 0.7) : leg;
     for (int i = 0; i < 4; ++i) {
       double sw = ((i + side) % 2 ? 1 : -1) * pose.step * 1.4;
       double rx = bx + 1 + (i - 1.5) * 0.8, ry = by + 0.5;
@@ -83,7 +83,7 @@ void slime(Pen& p, const Pose& pose) {
   double lift = pose.a == Anim::Walk ? hop[pose.k] : 0;
   double rx = 6.5 * sq, ry = 5.5 / sq;
   double cx = 12 + pose.lunge * 0.5, cy = 21 - ry + lift;
-  RGB goo{90, 196, 84};
+  Rgb goo{90, 196, 84};
   if (pose.a == Anim::Attack) {
     double reach = pose.k == 1 ? 7 : pose.k == 2 ? 5.5 : pose.k == 0 ? 2 : 3;
     p.line(cx + 3, cy + 1.5, cx + 3 + reach, cy + 2 - reach * 0.2, 3.2, shade(goo, 0.9), 230);
@@ -101,7 +101,7 @@ void slime(Pen& p, const Pose& pose) {
 }
 
 void rat(Pen& p, const Pose& pose) {
-  RGB fur{118, 102, 92}, pink{222, 150, 150};
+  Rgb fur{118, 102, 92}, pink{222, 150, 150};
   double bx = 10.5 + pose.lunge * 1.2, by = 16.5 + pose.bob * 0.5;
   double up = pose.a == Anim::Attack && pose.k >= 1 && pose.k <= 2 ? 1.5 : 0;
   p.line(bx - 5, by + 1, bx - 8, by - 2, 1, pink);
@@ -148,7 +148,7 @@ void troll_boss(Pen& p, const Pose& pose) {
 
 // Villaggio Orchi -------------------------------------------------------------
 
-void orc_head(Pen& q, const Geo& g, RGB skin, bool topknot) {
+void orc_head(Pen& q, const Geo& g, Rgb skin, bool topknot) {
   q.ball(g.hx, g.hy, 3.2, 3, skin);
   q.ellipse(g.hx + 1.6, g.hy + 1.3, 2, 1.4, shade(skin, 0.9));
   q.dot(g.hx + 1.3, g.hy - 0.8, {230, 40, 30});
@@ -178,7 +178,7 @@ void goblin(Pen& p0, const Pose& pose) {
   Body b{{156, 176, 64}, {104, 56, 118}, {84, 66, 50}, {60, 44, 30}, {156, 176, 64}};
   b.weapon = Weapon::Dagger;
   humanoid(p, b, pose, [&](Pen& q, const Geo& g) {
-    RGB skin = b.skin;
+    Rgb skin = b.skin;
     q.tri(g.hx - 2, g.hy - 1, g.hx - 7, g.hy - 4, g.hx - 1.5, g.hy + 1, skin);
     q.tri(g.hx - 2.2, g.hy - 0.8, g.hx - 6, g.hy - 3.2, g.hx - 2, g.hy + 0.3, {210, 140, 120});
     q.ball(g.hx, g.hy, 3.2, 3, skin);
@@ -275,7 +275,7 @@ void paint_monster(int number, C& c, int frame) {
     // A boss stands in a faint red aura, on top of its crown.
     for (int y = 0; y < c.h; ++y)
       for (int x = 0; x < c.w; ++x) {
-        if (alpha_of(c.get(x, y)) != 0) continue;
+        if (alpha(c.get(x, y)) != 0) continue;
         double d = std::hypot((x + 0.5 - (p.ox + 12 * s)) / 17, (y + 0.5 - (kMonsterTop + 35 - 1.5)) / 5);
         if (d < 1) c.set(x, y, C::rgba(200, 30, 30, static_cast<int>(110 * (1 - d))));
       }

@@ -18,50 +18,23 @@ inline constexpr double kPi = 3.14159265358979323846;
 // ---------------------------------------------------------------------------
 // Colours and a pen that draws shapes in a design space scaled onto a canvas.
 
-struct RGB {
-  int r, g, b;
-};
-
-inline int clamp8(double v) { return static_cast<int>(std::clamp(std::lround(v), 0L, 255L)); }
-inline u32 col(RGB c, int a = 255) { return C::rgba(clamp8(c.r), clamp8(c.g), clamp8(c.b), std::clamp(a, 0, 255)); }
-inline RGB shade(RGB c, double f) { return {clamp8(c.r * f), clamp8(c.g * f), clamp8(c.b * f)}; }
-inline RGB mix(RGB a, RGB b, double t) {
+// The dungeon's colour maths clamps at every step, where the shared Rgb
+// helpers clamp only when a colour becomes a pixel.
+inline Rgb shade(Rgb c, double f) { return {clamp8(c.r * f), clamp8(c.g * f), clamp8(c.b * f)}; }
+inline Rgb mix(Rgb a, Rgb b, double t) {
   return {clamp8(a.r + (b.r - a.r) * t), clamp8(a.g + (b.g - a.g) * t), clamp8(a.b + (b.b - a.b) * t)};
 }
-inline RGB add(RGB c, int d) { return {clamp8(c.r + d), clamp8(c.g + d), clamp8(c.b + d)}; }
-// A steady per-pixel wobble of +-amount for texture.
-inline RGB grain(RGB c, int x, int y, int salt, int amount) {
-  int d = static_cast<int>(noise(x, y, salt) % static_cast<u32>(2 * amount + 1)) - amount;
-  return add(c, d);
-}
-inline int alpha_of(u32 p) { return static_cast<int>(p >> 24); }
-inline RGB rgb_of(u32 p) { return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)}; }
-
-// Blends a colour over what is there.
-inline void blend(C& c, int x, int y, RGB k, double a) {
-  if (a <= 0) return;
-  if (a >= 1) {
-    c.set(x, y, col(k));
-    return;
-  }
-  u32 p = c.get(x, y);
-  int pa = alpha_of(p);
-  if (pa == 0) {
-    c.set(x, y, col(k, clamp8(a * 255)));
-    return;
-  }
-  RGB m = mix(rgb_of(p), k, a);
-  c.set(x, y, col(m, std::max(pa, clamp8(a * 255))));
-}
+inline Rgb add(Rgb c, int d) { return {clamp8(c.r + d), clamp8(c.g + d), clamp8(c.b + d)}; }
+inline Rgb grain(Rgb c, int x, int y, int salt, int amount) { return add(c, jitter(x, y, salt, amount)); }
 
 struct Pen {
   C& c;
   double s = 1, ox = 0, oy = 0;
 
   // A translucent stroke shows what lies under it.
-  void put(int px, int py, RGB k, int a) {
+  void put(int px, int py, Rgb k, int a) {
     if (a >= 255) c.set(px, py, col(k));
-    else blend(c, px, py, k, a / 255.0);
+    else c.blend_up(px, py, col(k), a / 255.0);
   }
 
   // Visits the pixels whose centres lie in a design-space box, with those
@@ -80,21 +53,21 @@ struct Pen {
   // A pen for the same canvas, drawing at `f` times the size about (ax, ay).
   Pen scaled(double f, double ax, double ay) const { return Pen{c, s * f, ox + ax * s * (1 - f), oy + ay * s * (1 - f)}; }
 
-  void ellipse(double cx, double cy, double rx, double ry, RGB k, int a = 255) {
+  void ellipse(double cx, double cy, double rx, double ry, Rgb k, int a = 255) {
     each(cx - rx, cy - ry, cx + rx, cy + ry, [&](int px, int py, double x, double y) {
       double u = (x - cx) / rx, v = (y - cy) / ry;
       if (u * u + v * v <= 1) put(px, py, k, a);
     });
   }
-  void disc(double cx, double cy, double r, RGB k, int a = 255) { ellipse(cx, cy, r, r, k, a); }
-  void ring(double cx, double cy, double r, double width, RGB k, int a = 255) {
+  void disc(double cx, double cy, double r, Rgb k, int a = 255) { ellipse(cx, cy, r, r, k, a); }
+  void ring(double cx, double cy, double r, double width, Rgb k, int a = 255) {
     each(cx - r, cy - r, cx + r, cy + r, [&](int px, int py, double x, double y) {
       double d = std::hypot(x - cx, y - cy);
       if (d <= r && d >= r - width) put(px, py, k, a);
     });
   }
   // A rounded body lit from the upper left.
-  void ball(double cx, double cy, double rx, double ry, RGB k, double contrast = 0.28) {
+  void ball(double cx, double cy, double rx, double ry, Rgb k, double contrast = 0.28) {
     each(cx - rx, cy - ry, cx + rx, cy + ry, [&](int px, int py, double x, double y) {
       double u = (x - cx) / rx, v = (y - cy) / ry;
       double d = u * u + v * v;
@@ -103,13 +76,13 @@ struct Pen {
       c.set(px, py, col(shade(k, light)));
     });
   }
-  void rect(double x0, double y0, double x1, double y1, RGB k, int a = 255) {
+  void rect(double x0, double y0, double x1, double y1, Rgb k, int a = 255) {
     each(x0, y0, x1, y1, [&](int px, int py, double x, double y) {
       if (x >= x0 && x < x1 && y >= y0 && y < y1) put(px, py, k, a);
     });
   }
   // A stroke of width w with round ends.
-  void line(double x0, double y0, double x1, double y1, double w, RGB k, int a = 255) {
+  void line(double x0, double y0, double x1, double y1, double w, Rgb k, int a = 255) {
     double r = w / 2;
     double dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
     each(std::min(x0, x1) - r, std::min(y0, y1) - r, std::max(x0, x1) + r, std::max(y0, y1) + r,
@@ -119,7 +92,7 @@ struct Pen {
            if (ex * ex + ey * ey <= r * r) put(px, py, k, a);
          });
   }
-  void tri(double ax, double ay, double bx, double by, double cx, double cy, RGB k, int a = 255) {
+  void tri(double ax, double ay, double bx, double by, double cx, double cy, Rgb k, int a = 255) {
     double area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
     if (area == 0) return;
     each(std::min({ax, bx, cx}), std::min({ay, by, cy}), std::max({ax, bx, cx}), std::max({ay, by, cy}),
@@ -131,29 +104,29 @@ struct Pen {
          });
   }
   // One design pixel (a block of pixels on a larger pen).
-  void dot(double x, double y, RGB k, int a = 255) {
+  void dot(double x, double y, Rgb k, int a = 255) {
     int n = std::max(1, static_cast<int>(std::lround(s)));
     int px = static_cast<int>(std::floor(ox + x * s)), py = static_cast<int>(std::floor(oy + y * s));
     for (int j = 0; j < n; ++j)
       for (int i = 0; i < n; ++i) put(px + i, py + j, k, a);
   }
-  void glow(double cx, double cy, double r, RGB k, double peak) {
+  void glow(double cx, double cy, double r, Rgb k, double peak) {
     each(cx - r, cy - r, cx + r, cy + r, [&](int px, int py, double x, double y) {
       double d = std::hypot(x - cx, y - cy) / r;
-      if (d < 1) blend(c, px, py, k, peak * (1 - d) * (1 - d));
+      if (d < 1) c.blend_up(px, py, col(k), peak * (1 - d) * (1 - d));
     });
   }
 };
 
 // A dark rim around every opaque shape, so figures read on any floor.
-inline void outline(C& c, RGB k) {
+inline void outline(C& c, Rgb k) {
   std::vector<u32> src = c.px;
   auto solid = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < c.w && y < c.h && alpha_of(src[static_cast<std::size_t>(y) * c.w + x]) >= 200;
+    return x >= 0 && y >= 0 && x < c.w && y < c.h && alpha(src[static_cast<std::size_t>(y) * c.w + x]) >= 200;
   };
   for (int y = 0; y < c.h; ++y)
     for (int x = 0; x < c.w; ++x) {
-      if (alpha_of(src[static_cast<std::size_t>(y) * c.w + x]) != 0) continue;
+      if (alpha(src[static_cast<std::size_t>(y) * c.w + x]) != 0) continue;
       if (solid(x - 1, y) || solid(x + 1, y) || solid(x, y - 1) || solid(x, y + 1)) c.set(x, y, col(k, 235));
     }
 }
@@ -164,7 +137,7 @@ inline void ground_shadow(C& c, double cx, double cy, double rx, double ry) {
     for (int x = 0; x < c.w; ++x) {
       double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
       double d = u * u + v * v;
-      if (d > 1 || alpha_of(c.get(x, y)) != 0) continue;
+      if (d > 1 || alpha(c.get(x, y)) != 0) continue;
       c.set(x, y, C::rgba(0, 0, 0, static_cast<int>(90 * (1 - d * 0.6))));
     }
 }

@@ -18,8 +18,8 @@ enum class Kind { Grotta, Castello, Oasi, Orchi };
 struct Style {
   Kind kind;
   int salt;
-  RGB cap, rim, edge;  // wall top, its lit edge, its edge on the rock
-  RGB face, mortar;    // the wall's front
+  Rgb cap, rim, edge;  // wall top, its lit edge, its edge on the rock
+  Rgb face, mortar;    // the wall's front
 };
 
 Style style_of_row(int row) {
@@ -33,17 +33,17 @@ Style style_of_row(int row) {
   }
 }
 
-RGB rock_pixel(int x, int y) {
-  RGB k = grain({26, 23, 28}, x, y, 248, 4);
+Rgb rock_pixel(int x, int y) {
+  Rgb k = grain({26, 23, 28}, x, y, 248, 4);
   if (noise(x / 3, y / 3, 249) % 7 == 0) k = add(k, -6);
   return k;
 }
 
 // The floor of a kind, tileable across 16-pixel cells.
-RGB floor_pixel(Kind kind, int x, int y) {
+Rgb floor_pixel(Kind kind, int x, int y) {
   switch (kind) {
     case Kind::Grotta: {
-      RGB k = grain({86, 76, 64}, x, y, 100, 6);
+      Rgb k = grain({86, 76, 64}, x, y, 100, 6);
       if (noise(x / 2, y / 2, 101) % 11 == 0) k = add(k, -14);
       if (noise(x, y, 102) % 37 == 0) k = add(k, 18);
       return k;
@@ -52,13 +52,13 @@ RGB floor_pixel(Kind kind, int x, int y) {
       // Flagstones of 8 x 8, each its own shade, with dark joints.
       int bx = x / 8, by = y / 8;
       if (x % 8 == 7 || y % 8 == 7) return {58, 56, 64};
-      RGB k = add({100, 98, 108}, static_cast<int>(noise(bx, by, 110) % 15) - 7);
+      Rgb k = add({100, 98, 108}, static_cast<int>(noise(bx, by, 110) % 15) - 7);
       k = grain(k, x, y, 111, 4);
       if (x % 8 == 0 || y % 8 == 0) k = add(k, 10);
       return k;
     }
     case Kind::Oasi: {
-      RGB k = grain({212, 184, 128}, x, y, 120, 5);
+      Rgb k = grain({212, 184, 128}, x, y, 120, 5);
       // Soft ripples, periodic over a cell.
       double w = std::sin((x + 2 * y) * 2 * kPi / 16);
       if (w > 0.75) k = add(k, -16);
@@ -66,7 +66,7 @@ RGB floor_pixel(Kind kind, int x, int y) {
       return k;
     }
     case Kind::Orchi: {
-      RGB k = grain({108, 84, 56}, x, y, 130, 6);
+      Rgb k = grain({108, 84, 56}, x, y, 130, 6);
       if (noise(x / 3, y / 2, 131) % 5 == 0) k = add(k, -10);
       if (noise(x, y, 132) % 31 == 0) k = {84, 104, 48};
       return k;
@@ -103,10 +103,10 @@ const char* wall_shape(int offset) {
 }
 
 // The wall's top, seen from above.
-RGB cap_pixel(const Style& st, int x, int y, bool variant) {
+Rgb cap_pixel(const Style& st, int x, int y, bool variant) {
   switch (st.kind) {
     case Kind::Grotta: {
-      RGB k = grain(st.cap, x, y, st.salt, 7);
+      Rgb k = grain(st.cap, x, y, st.salt, 7);
       u32 n = noise(x / 3, y / 3, st.salt + 1);
       if (n % 5 == 0) k = add(k, -14);
       if (n % 7 == 0) k = add(k, 12);
@@ -123,11 +123,11 @@ RGB cap_pixel(const Style& st, int x, int y, bool variant) {
     }
     case Kind::Orchi: {
       // The walk along the palisade's top: planks with staggered joints.
-      RGB wood = variant ? RGB{100, 84, 50} : st.cap;
+      Rgb wood = variant ? Rgb{100, 84, 50} : st.cap;
       int row = y / 4;
       if (y % 4 == 3) return shade(wood, 0.55);
       if ((x + row * 5) % 11 == 0) return shade(wood, 0.65);
-      RGB k = grain(add(wood, static_cast<int>(noise((x + row * 5) / 11, row, st.salt) % 13) - 6), x, y, st.salt, 4);
+      Rgb k = grain(add(wood, static_cast<int>(noise((x + row * 5) / 11, row, st.salt) % 13) - 6), x, y, st.salt, 4);
       if (y % 4 == 0) k = add(k, 14);
       if (variant && noise(x, y, st.salt + 9) % 6 == 0) k = {78, 100, 46};  // moss
       return k;
@@ -137,8 +137,8 @@ RGB cap_pixel(const Style& st, int x, int y, bool variant) {
 }
 
 // The wall's front, row fy of the face counted from its top.
-RGB face_pixel(const Style& st, int x, int fy, int fh, bool variant) {
-  RGB k{};
+Rgb face_pixel(const Style& st, int x, int fy, int fh, bool variant) {
+  Rgb k{};
   switch (st.kind) {
     case Kind::Grotta: {
       // Rough strata with cracks.
@@ -165,7 +165,7 @@ RGB face_pixel(const Style& st, int x, int fy, int fh, bool variant) {
     case Kind::Orchi: {
       // Upright logs, 4 pixels each, rounded by light.
       int lx = x % 4;
-      RGB wood = variant ? RGB{88, 62, 36} : st.face;
+      Rgb wood = variant ? Rgb{88, 62, 36} : st.face;
       k = lx == 0 ? st.mortar : lx == 1 ? add(wood, 22) : lx == 3 ? shade(wood, 0.75) : wood;
       k = grain(k, x, fy, st.salt + 6, 4);
       if (noise(x, fy / 2, st.salt + 7) % 17 == 0) k = shade(k, 0.8);
@@ -185,7 +185,7 @@ void paint_wall(C& t, const Style& st, int offset, bool variant) {
   bool face = at(0, 1) == 'F';
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
-      RGB k;
+      Rgb k;
       if (face && y >= kCapRows) {
         k = face_pixel(st, x, y - kCapRows, 16 - kCapRows, variant);
         if (x == 0 && at(-1, 0) == 'F') k = shade(k, 0.7);
@@ -230,28 +230,28 @@ void paint_wall(C& t, const Style& st, int offset, bool variant) {
 
 // Floor decoration: each on its kind's floor.
 void deco_bones(Pen& p, double x, double y) {
-  RGB bone{222, 214, 192};
+  Rgb bone{222, 214, 192};
   p.line(x - 3, y + 1, x + 3, y - 1, 1.4, bone);
   p.disc(x - 3.2, y + 1.3, 0.9, bone);
   p.disc(x + 3.2, y - 1.3, 0.9, bone);
   p.line(x - 2, y - 2, x + 2, y + 2, 1.2, shade(bone, 0.9));
 }
 void deco_skull(Pen& p, double x, double y) {
-  RGB bone{226, 218, 198};
+  Rgb bone{226, 218, 198};
   p.ellipse(x, y, 3, 2.6, bone);
   p.rect(x - 1.8, y + 1.5, x + 1.8, y + 3, shade(bone, 0.9));
   p.ellipse(x - 1.2, y, 0.8, 0.9, {34, 26, 24});
   p.ellipse(x + 1.2, y, 0.8, 0.9, {34, 26, 24});
   p.dot(x - 0.5, y + 1.6, {60, 50, 44});
 }
-void deco_crystal(Pen& p, double x, double y, RGB k) {
+void deco_crystal(Pen& p, double x, double y, Rgb k) {
   p.tri(x - 2, y + 3, x, y - 5, x + 2, y + 3, k);
   p.tri(x + 1, y + 3, x + 3.5, y - 2, x + 4.5, y + 3, shade(k, 0.8));
   p.tri(x - 4, y + 3, x - 3, y - 1, x - 1, y + 3, shade(k, 0.85));
   p.line(x - 0.5, y - 3, x - 0.5, y + 1, 0.8, add(k, 60));
   p.glow(x, y, 7, k, 0.3);
 }
-void deco_mushrooms(Pen& p, RGB cap, bool glow) {
+void deco_mushrooms(Pen& p, Rgb cap, bool glow) {
   const double at[3][3] = {{5, 9, 1}, {9, 7, 1.3}, {11, 11, 0.9}};
   for (const auto& m : at) {
     p.line(m[0], m[1], m[0], m[1] + 3 * m[2], 1.2 * m[2], {220, 210, 190});
@@ -261,7 +261,7 @@ void deco_mushrooms(Pen& p, RGB cap, bool glow) {
   }
 }
 void deco_pot(Pen& p, bool broken) {
-  RGB clay{168, 96, 56};
+  Rgb clay{168, 96, 56};
   p.ball(8, 9.5, 3.6, 3.8, clay);
   p.rect(6.3, 4.5, 9.7, 6.5, shade(clay, 0.85));
   p.rect(5.8, 4, 10.2, 5, add(clay, 20));
@@ -272,7 +272,7 @@ void deco_pot(Pen& p, bool broken) {
   }
 }
 void deco_web(Pen& p) {
-  RGB silk{200, 200, 206};
+  Rgb silk{200, 200, 206};
   for (int i = 0; i < 6; ++i) {
     double a = i * kPi / 3 + 0.3;
     p.line(8, 8, 8 + 7 * std::cos(a), 8 + 7 * std::sin(a), 0.6, silk, 190);
@@ -283,35 +283,35 @@ void deco_web(Pen& p) {
       p.line(8 + r * std::cos(a0), 8 + r * std::sin(a0), 8 + r * std::cos(a1), 8 + r * std::sin(a1), 0.5, silk, 160);
     }
 }
-void deco_stalagmite(Pen& p, RGB k) {
+void deco_stalagmite(Pen& p, Rgb k) {
   p.tri(4, 14, 7, 2, 10, 14, k);
   p.tri(9, 14, 11.5, 7, 13.5, 14, shade(k, 0.85));
   p.line(6.2, 5, 5.5, 12, 0.8, add(k, 28));
   p.ellipse(8, 14.2, 5.5, 1.2, shade(k, 0.55));
 }
-void deco_rocks(Pen& p, RGB k) {
+void deco_rocks(Pen& p, Rgb k) {
   p.ball(6, 10, 3.4, 2.8, k);
   p.ball(10.5, 9, 2.8, 2.4, add(k, 8));
   p.ball(8.5, 6.5, 2.4, 2, add(k, 16));
 }
-void deco_puddle(Pen& p, RGB water) {
+void deco_puddle(Pen& p, Rgb water) {
   p.ellipse(8, 9, 5.5, 3.2, water, 220);
   p.ellipse(7, 8.2, 2.5, 0.8, add(water, 60), 200);
 }
-void deco_cracks(Pen& p, RGB k) {
+void deco_cracks(Pen& p, Rgb k) {
   p.line(3, 4, 7, 8, 0.8, k);
   p.line(7, 8, 6, 13, 0.8, k);
   p.line(7, 8, 12, 9, 0.8, k);
   p.line(12, 9, 14, 6, 0.7, k);
 }
-void deco_grass(Pen& p, RGB k, double size = 1) {
+void deco_grass(Pen& p, Rgb k, double size = 1) {
   for (int i = 0; i < 6; ++i) {
     double x = 8 + (i - 2.5) * 1.2 * size;
     p.line(x, 11, x + (i - 2.5) * 0.9 * size, 11 - (5 - (i % 2) * 2) * size, 0.8, i % 2 ? k : add(k, 20));
   }
 }
 // A few single pixels of another colour.
-void deco_specks(C& t, RGB k, int salt, int n) {
+void deco_specks(C& t, Rgb k, int salt, int n) {
   for (int i = 0; i < n; ++i) {
     int x = 2 + static_cast<int>(noise(i, 7, salt) % 12), y = 2 + static_cast<int>(noise(i, 8, salt) % 12);
     t.set(x, y, col(grain(k, x, y, salt, 6)));
@@ -423,7 +423,7 @@ void paint_deco(C& t, int index) {
     case 117:
       for (int i = 0; i < 5; ++i) {
         double a = -kPi / 2 + (i - 2) * 0.55;
-        p.line(8, 11, 8 + 6 * std::cos(a), 11 + 6 * std::sin(a) + 1.5, 1.6, i % 2 ? RGB{70, 140, 60} : RGB{90, 160, 70});
+        p.line(8, 11, 8 + 6 * std::cos(a), 11 + 6 * std::sin(a) + 1.5, 1.6, i % 2 ? Rgb{70, 140, 60} : Rgb{90, 160, 70});
       }
       p.ellipse(8, 12, 2.5, 1.5, {120, 90, 50});
       break;
@@ -511,7 +511,7 @@ void paint_deco(C& t, int index) {
     case 163:
       for (int i = 0; i < 9; ++i) {
         double x = 3 + noise(i, 5, 163) % 10, y = 4 + noise(i, 6, 163) % 9;
-        p.line(x, y, x + 3, y - 1 + (i % 3), 0.7, i % 2 ? RGB{206, 176, 90} : RGB{180, 150, 70});
+        p.line(x, y, x + 3, y - 1 + (i % 3), 0.7, i % 2 ? Rgb{206, 176, 90} : Rgb{180, 150, 70});
       }
       break;
     case 164: deco_specks(t, {124, 112, 100}, 164, 7); break;

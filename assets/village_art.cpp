@@ -128,7 +128,7 @@ void paint_marker(C& c, int) {
   // The walled village as the world map shows it.
   c.fill(0);
   soft_shadow(c, 33, 36, 29, 25, 0.5);
-  ellipse(c, 32, 32, 28, 24, rgb(120, 160, 84));
+  c.ellipse(32, 32, 28, 24, rgb(120, 160, 84));
   c.ring(32, 32, 26.5, 4, kStone);
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) {
@@ -143,7 +143,7 @@ void paint_marker(C& c, int) {
     double tx = 32 + std::cos(a) * 25, ty = 32 + std::sin(a) * 21;
     c.disc(tx, ty, 5, kStoneDark);
     c.disc(tx, ty - 1, 4, kStone);
-    poly(c, {{tx - 4.5, ty - 1}, {tx, ty - 8}, {tx + 4.5, ty - 1}}, rgb(170, 60, 50));
+    c.poly({{tx - 4.5, ty - 1}, {tx, ty - 8}, {tx + 4.5, ty - 1}}, rgb(170, 60, 50));
   }
   c.rect(27, 50, 36, 58, kStoneDark);
   c.rect(29, 52, 34, 58, rgb(70, 50, 36));
@@ -154,7 +154,7 @@ void paint_marker(C& c, int) {
   for (int k = 0; k < 5; ++k) {
     u32 roof = k % 2 ? rgb(60, 90, 160) : rgb(180, 60, 44);
     c.rect(hx[k], hy[k] + 3, hx[k] + 7, hy[k] + 8, rgb(226, 212, 180));
-    poly(c, {{hx[k] - 1.0, hy[k] + 4.0}, {hx[k] + 4.0, hy[k] - 1.0}, {hx[k] + 9.0, hy[k] + 4.0}}, roof);
+    c.poly({{hx[k] - 1.0, hy[k] + 4.0}, {hx[k] + 4.0, hy[k] - 1.0}, {hx[k] + 9.0, hy[k] + 4.0}}, roof);
     c.rect(hx[k] + 3, hy[k] + 6, hx[k] + 4, hy[k] + 8, rgb(90, 60, 40));
   }
 }
@@ -167,9 +167,9 @@ void paint_light(C& c, int f) {
     c.rect(6, 6, 9, 8, rgb(60, 44, 30));
     if (f > 0) {
       double flick = (f % 2) * 0.8;
-      glow_over(c, 8, 4, 6, rgb(255, 170, 60), 0.6);
-      ellipse(c, 7.5 + flick * 0.5, 4 - flick * 0.3, 2.6, 3.8 + flick, rgb(255, 150, 40));
-      ellipse(c, 7.5, 4.6, 1.4, 2.2, rgb(255, 236, 140));
+      c.glow_over(8, 4, 6, rgb(255, 170, 60), 0.6);
+      c.ellipse(7.5 + flick * 0.5, 4 - flick * 0.3, 2.6, 3.8 + flick, rgb(255, 150, 40));
+      c.ellipse(7.5, 4.6, 1.4, 2.2, rgb(255, 236, 140));
     }
   } else {  // a street lamp's lantern
     bool lit = f > 5;
@@ -177,9 +177,9 @@ void paint_light(C& c, int f) {
     c.rect(4, 4, 11, 13, rgb(52, 52, 60));
     c.rect(5, 5, 10, 12, lit ? rgb(255, 220, 120) : rgb(160, 176, 186));
     c.rect(7, 5, 8, 12, rgb(52, 52, 60));
-    poly(c, {{3, 4}, {7.5, 0}, {12, 4}}, rgb(40, 40, 48));
+    c.poly({{3, 4}, {7.5, 0}, {12, 4}}, rgb(40, 40, 48));
     if (lit) {
-      glow_over(c, 8, 8, 8, rgb(255, 200, 90), 0.35 + 0.1 * (f % 2));
+      c.glow_over(8, 8, 8, rgb(255, 200, 90), 0.35 + 0.1 * (f % 2));
       c.rect(5, 6, 6, 10, rgb(255, 246, 200));
     }
   }
@@ -188,7 +188,7 @@ void paint_light(C& c, int f) {
 void paint_block(C& c, int) {
   c.fill(0);
   c.rect(7, 2, 8, 15, kWoodDark);
-  poly(c, {{9, 2}, {15, 5}, {9, 8}}, rgb(220, 60, 50));
+  c.poly({{9, 2}, {15, 5}, {9, 8}}, rgb(220, 60, 50));
 }
 
 // The halo cut out of the night: only its opacity counts. Picture 0 is the
@@ -225,15 +225,15 @@ void paint_stormo(C& c, int f) {
     double s = span[n] * k, w = sweep[n] * k, bx = b.x * k, by = b.y * k;
     for (double side : {-1.0, 1.0})
       // A long wing: forward to the wrist, back to a pointed tip.
-      poly(c, {{bx + 1.0 * k, by}, {bx + 1.2 * k, by + side * s * 0.5}, {bx - w, by + side * s},
+      c.poly({{bx + 1.0 * k, by}, {bx + 1.2 * k, by + side * s * 0.5}, {bx - w, by + side * s},
                {bx - 0.8 * k, by + side * s * 0.45}, {bx - 1.5 * k, by}},
            ink);
-    ellipse(c, bx, by, 2.6 * k, 1.2 * k, ink);
+    c.ellipse(bx, by, 2.6 * k, 1.2 * k, ink);
     c.disc(bx - 0.5 * k, by, 0.7, light);
     c.disc(bx + 2.6 * k, by, 1.0 * k, edge);
     c.rect(static_cast<int>(bx + 3.6 * k), static_cast<int>(by), static_cast<int>(bx + 4.2 * k), static_cast<int>(by),
            rgb(214, 166, 64));
-    poly(c, {{bx - 2.0 * k, by}, {bx - 4.8 * k, by - 1.4 * k}, {bx - 4.8 * k, by + 1.4 * k}}, ink);
+    c.poly({{bx - 2.0 * k, by}, {bx - 4.8 * k, by - 1.4 * k}, {bx - 4.8 * k, by + 1.4 * k}}, ink);
   }
 }
 
@@ -293,20 +293,20 @@ void paint_build_case(C& c, int f) {
   }
   if (f == 3) {
     // The roof's frame: ridge, rafters and the first battens.
-    thick_line(c, 2, 24, 24, 5, 0.8, kWoodDark);
-    thick_line(c, 45, 24, 24, 5, 0.8, kWoodDark);
+    c.thick_line(2, 24, 24, 5, 0.8, kWoodDark);
+    c.thick_line(45, 24, 24, 5, 0.8, kWoodDark);
     c.rect(22, 4, 26, 5, kWoodDark);
     for (int k = 1; k < 5; ++k) {
       int x = 4 + k * 4;
-      thick_line(c, x, 24, 24, 6, 0.45, kWood);
-      thick_line(c, 44 - k * 4, 24, 24, 6, 0.45, kWood);
+      c.thick_line(x, 24, 24, 6, 0.45, kWood);
+      c.thick_line(44 - k * 4, 24, 24, 6, 0.45, kWood);
     }
     for (int y = 10; y <= 22; y += 4) {
       int half = (y - 5) * 22 / 19;
       c.rect(24 - half, y, 24 + half, y, kWoodLight);
     }
     // Half the roof already boarded.
-    poly(c, {{3, 24}, {24, 6}, {24, 24}}, rgb(150, 70, 52));
+    c.poly({{3, 24}, {24, 6}, {24, 24}}, rgb(150, 70, 52));
     for (int y = 9; y <= 23; y += 3)
       for (int x = 3; x <= 24; ++x)
         if (alpha(c.get(x, y)) && red(c.get(x, y)) == 150) c.set(x, y, rgb(120, 54, 40));

@@ -68,13 +68,13 @@ void grass_variant(C& c, int v) {
       c.set(px(0), py(0), rgb(240, 240, 240));
       break;
     case 6:
-      ellipse(c, px(0), py(0), 1.8, 1.2, rgb(150, 146, 136));
+      c.ellipse(px(0), py(0), 1.8, 1.2, rgb(150, 146, 136));
       c.set(px(0) - 1, py(0) - 1, rgb(196, 192, 182));
       break;
     case 7: {
       int x = px(0), y = py(0);
       c.rect(x, y, x, y + 2, rgb(230, 220, 200));
-      ellipse(c, x + 0.5, y, 2, 1.3, v % 20 < 10 ? rgb(196, 60, 50) : rgb(170, 130, 90));
+      c.ellipse(x + 0.5, y, 2, 1.3, v % 20 < 10 ? rgb(196, 60, 50) : rgb(170, 130, 90));
       c.set(x, y - 1, rgb(250, 240, 230));
       break;
     }
@@ -169,7 +169,7 @@ void paved(C& c, int v) {
       }
       break;
     case 2:  // a small puddle
-      ellipse(c, 8 + (v % 3) - 1, 9, 3.5, 2, rgb(110, 130, 146));
+      c.ellipse(8 + (v % 3) - 1, 9, 3.5, 2, rgb(110, 130, 146));
       c.set(7 + (v % 3) - 1, 8, rgb(190, 210, 226));
       break;
     case 3:  // pebbles
@@ -177,7 +177,7 @@ void paved(C& c, int v) {
         c.set(2 + static_cast<int>(noise(v, k, 93) % 12), 2 + static_cast<int>(noise(v, k, 94) % 12), rgb(206, 194, 170));
       break;
     default:  // a trodden darker patch
-      ellipse(c, 8, 8, 5, 3.5, shade(kDirt, -14));
+      c.ellipse(8, 8, 5, 3.5, shade(kDirt, -14));
       break;
   }
 }

@@ -119,7 +119,7 @@ void house_accademia(C& c, int) {
   const u32 wall = rgb(206, 200, 220), roof = rgb(96, 62, 156);
   for (int y = 22; y <= 45; ++y)
     for (int x = 2; x <= 24; ++x) c.set(x, y, (y % 5 == 4 || (x + (y / 5) % 2 * 4) % 8 == 0) ? shade(wall, -40) : grain(wall, x, y, 35, 5));
-  poly(c, {{-1, 24}, {6, 8}, {26, 8}, {26, 24}}, roof);
+  c.poly({{-1, 24}, {6, 8}, {26, 8}, {26, 24}}, roof);
   for (int y = 9; y < 24; y += 3)
     for (int x = 0; x < 26; ++x)
       if (alpha(c.get(x, y)) && red(c.get(x, y)) == red(roof)) c.set(x, y, shade(roof, -30));
@@ -133,8 +133,8 @@ void house_accademia(C& c, int) {
     c.set(22, y, kOutline);
     c.set(44, y, kOutline);
   }
-  poly(c, {{20, 15}, {33, 0}, {46, 15}}, roof);
-  poly(c, {{33, 0}, {46, 15}, {33, 15}}, shade(roof, -26));
+  c.poly({{20, 15}, {33, 0}, {46, 15}}, roof);
+  c.poly({{33, 0}, {46, 15}, {33, 15}}, shade(roof, -26));
   for (int k = 0; k < 5; ++k) c.set(25 + k * 4, 12 - (k % 2) * 4, rgb(250, 240, 140));
   c.rect(31, 0, 34, 1, rgb(250, 240, 140));
   for (int x = 20; x <= 46; ++x) c.set(x, 15, kOutline);
@@ -171,8 +171,8 @@ void house_caserma(C& c, int) {
   for (int x = 19; x < 29; x += 3) c.rect(x, 24, x, 45, rgb(60, 60, 66));
   c.rect(6, 14, 13, 30, rgb(170, 34, 38));
   c.rect(34, 14, 41, 30, rgb(170, 34, 38));
-  poly(c, {{6, 30}, {9.5, 27}, {13, 30}, {13, 33}, {6, 33}}, rgb(170, 34, 38));
-  poly(c, {{34, 30}, {37.5, 27}, {41, 30}, {41, 33}, {34, 33}}, rgb(170, 34, 38));
+  c.poly({{6, 30}, {9.5, 27}, {13, 30}, {13, 33}, {6, 33}}, rgb(170, 34, 38));
+  c.poly({{34, 30}, {37.5, 27}, {41, 30}, {41, 33}, {34, 33}}, rgb(170, 34, 38));
   c.rect(6, 13, 13, 13, rgb(230, 200, 90));
   c.rect(34, 13, 41, 13, rgb(230, 200, 90));
   emblem(c, 15, 9, 21);
@@ -231,41 +231,41 @@ void emblem(C& c, int kind, int cx, int cy) {
   const u32 ink = kOutline, steel = rgb(170, 176, 186), wood = kWood;
   switch (kind) {
     case 0:  // axe
-      thick_line(c, cx - 3, cy + 4, cx + 3, cy - 4, 0.7, wood);
-      poly(c, {{cx + 1.0, cy - 5.0}, {cx + 5.0, cy - 3.0}, {cx + 4.0, cy + 1.0}, {cx + 1.0, cy - 2.0}}, steel);
+      c.thick_line(cx - 3, cy + 4, cx + 3, cy - 4, 0.7, wood);
+      c.poly({{cx + 1.0, cy - 5.0}, {cx + 5.0, cy - 3.0}, {cx + 4.0, cy + 1.0}, {cx + 1.0, cy - 2.0}}, steel);
       break;
     case 1:  // pickaxe
-      thick_line(c, cx - 3, cy + 4, cx + 2, cy - 3, 0.7, wood);
-      thick_line(c, cx - 4, cy - 4, cx + 5, cy + 0, 0.8, steel);
+      c.thick_line(cx - 3, cy + 4, cx + 2, cy - 3, 0.7, wood);
+      c.thick_line(cx - 4, cy - 4, cx + 5, cy + 0, 0.8, steel);
       break;
     case 2:  // wheat sheaf
-      for (int k = -2; k <= 2; ++k) thick_line(c, cx, cy + 5, cx + k * 1.6, cy - 4, 0.5, rgb(200, 160, 40));
+      for (int k = -2; k <= 2; ++k) c.thick_line(cx, cy + 5, cx + k * 1.6, cy - 4, 0.5, rgb(200, 160, 40));
       c.rect(cx - 2, cy + 1, cx + 2, cy + 1, rgb(150, 90, 40));
       break;
     case 3:  // cow's head
-      ellipse(c, cx, cy + 0.5, 3.6, 4.2, rgb(250, 250, 246));
-      ellipse(c, cx, cy + 3, 2.6, 1.6, rgb(240, 170, 170));
+      c.ellipse(cx, cy + 0.5, 3.6, 4.2, rgb(250, 250, 246));
+      c.ellipse(cx, cy + 3, 2.6, 1.6, rgb(240, 170, 170));
       c.disc(cx - 1.5, cy - 1, 0.8, ink);
       c.disc(cx + 2, cy - 1, 0.8, ink);
-      thick_line(c, cx - 3, cy - 3, cx - 5, cy - 5, 0.6, rgb(220, 200, 150));
-      thick_line(c, cx + 3, cy - 3, cx + 5, cy - 5, 0.6, rgb(220, 200, 150));
+      c.thick_line(cx - 3, cy - 3, cx - 5, cy - 5, 0.6, rgb(220, 200, 150));
+      c.thick_line(cx + 3, cy - 3, cx + 5, cy - 5, 0.6, rgb(220, 200, 150));
       c.disc(cx + 1.5, cy + 1, 1, ink);
       break;
     case 4:  // anvil and hammer
-      poly(c, {{cx - 5.0, cy - 1.0}, {cx + 5.0, cy - 1.0}, {cx + 2.0, cy + 2.0}, {cx - 2.0, cy + 2.0}}, ink);
+      c.poly({{cx - 5.0, cy - 1.0}, {cx + 5.0, cy - 1.0}, {cx + 2.0, cy + 2.0}, {cx - 2.0, cy + 2.0}}, ink);
       c.rect(cx - 2, cy + 2, cx + 2, cy + 4, ink);
-      thick_line(c, cx - 1, cy - 6, cx + 4, cy - 3, 0.6, wood);
+      c.thick_line(cx - 1, cy - 6, cx + 4, cy - 3, 0.6, wood);
       c.rect(cx - 3, cy - 6, cx, cy - 4, steel);
       break;
     case 5:  // trowel over bricks
       for (int r = 0; r < 2; ++r)
         for (int k = 0; k < 3; ++k) c.rect(cx - 5 + k * 4 - r * 2, cy + r * 3, cx - 2 + k * 4 - r * 2, cy + 1 + r * 3, rgb(180, 70, 50));
-      poly(c, {{cx - 3.0, cy - 1.0}, {cx + 4.0, cy - 1.0}, {cx + 0.5, cy - 5.0}}, steel);
-      thick_line(c, cx + 0.5, cy - 5, cx + 0.5, cy - 6, 0.6, wood);
+      c.poly({{cx - 3.0, cy - 1.0}, {cx + 4.0, cy - 1.0}, {cx + 0.5, cy - 5.0}}, steel);
+      c.thick_line(cx + 0.5, cy - 5, cx + 0.5, cy - 6, 0.6, wood);
       break;
     case 6:  // anchor
-      thick_line(c, cx, cy - 4, cx, cy + 4, 0.6, ink);
-      thick_line(c, cx - 3, cy - 2, cx + 3, cy - 2, 0.5, ink);
+      c.thick_line(cx, cy - 4, cx, cy + 4, 0.6, ink);
+      c.thick_line(cx - 3, cy - 2, cx + 3, cy - 2, 0.5, ink);
       c.ring(cx + 0.5, cy - 5, 1.5, 0.8, ink);
       for (int x = -4; x <= 4; ++x) c.set(cx + x, cy + 4 - (x * x) / 5, ink);
       break;
@@ -273,18 +273,18 @@ void emblem(C& c, int kind, int cx, int cy) {
       c.ring(cx + 0.5, cy + 0.5, 5, 1.4, wood);
       for (int k = 0; k < 4; ++k) {
         double a = k * 3.14159 / 4;
-        thick_line(c, cx + 0.5 - std::cos(a) * 4, cy + 0.5 - std::sin(a) * 4, cx + 0.5 + std::cos(a) * 4,
+        c.thick_line(cx + 0.5 - std::cos(a) * 4, cy + 0.5 - std::sin(a) * 4, cx + 0.5 + std::cos(a) * 4,
                    cy + 0.5 + std::sin(a) * 4, 0.4, wood);
       }
       c.disc(cx + 0.5, cy + 0.5, 1.2, ink);
       break;
     case 8:  // loaf
-      ellipse(c, cx + 0.5, cy + 0.5, 5.2, 3.4, rgb(196, 120, 50));
-      for (int k = -1; k <= 1; ++k) thick_line(c, cx + k * 2.5 - 1, cy + 2, cx + k * 2.5 + 1, cy - 1, 0.4, rgb(240, 190, 120));
+      c.ellipse(cx + 0.5, cy + 0.5, 5.2, 3.4, rgb(196, 120, 50));
+      for (int k = -1; k <= 1; ++k) c.thick_line(cx + k * 2.5 - 1, cy + 2, cx + k * 2.5 + 1, cy - 1, 0.4, rgb(240, 190, 120));
       break;
     case 9:  // fish
-      ellipse(c, cx - 0.5, cy + 0.5, 4.5, 2.6, rgb(70, 130, 190));
-      poly(c, {{cx + 3.0, cy + 0.5}, {cx + 6.0, cy - 2.5}, {cx + 6.0, cy + 3.5}}, rgb(70, 130, 190));
+      c.ellipse(cx - 0.5, cy + 0.5, 4.5, 2.6, rgb(70, 130, 190));
+      c.poly({{cx + 3.0, cy + 0.5}, {cx + 6.0, cy - 2.5}, {cx + 6.0, cy + 3.5}}, rgb(70, 130, 190));
       c.set(cx - 3, cy, ink);
       break;
     case 10:  // flower
@@ -293,32 +293,32 @@ void emblem(C& c, int kind, int cx, int cy) {
         c.disc(cx + 0.5 + std::cos(a) * 2.8, cy - 1 + std::sin(a) * 2.8, 1.8, rgb(226, 80, 140));
       }
       c.disc(cx + 0.5, cy - 1, 1.5, rgb(250, 220, 70));
-      thick_line(c, cx + 0.5, cy + 2, cx + 0.5, cy + 5, 0.5, rgb(60, 140, 60));
+      c.thick_line(cx + 0.5, cy + 2, cx + 0.5, cy + 5, 0.5, rgb(60, 140, 60));
       break;
     case 11:  // beehive
-      for (int r = 0; r < 4; ++r) ellipse(c, cx + 0.5, cy - 3 + r * 2.4, 2.2 + r * 1.0, 1.4, rgb(220, 170, 40));
+      for (int r = 0; r < 4; ++r) c.ellipse(cx + 0.5, cy - 3 + r * 2.4, 2.2 + r * 1.0, 1.4, rgb(220, 170, 40));
       for (int r = 0; r < 4; ++r) c.rect(cx - 1 - r, cy - 2 + r * 2 + (r ? 1 : 0), cx + 2 + r, cy - 2 + r * 2 + (r ? 1 : 0), rgb(150, 100, 20));
       c.disc(cx + 0.5, cy + 4, 0.9, ink);
       break;
     case 12:  // dragon egg in a claw
-      ellipse(c, cx + 0.5, cy, 3.2, 4.3, rgb(120, 190, 110));
+      c.ellipse(cx + 0.5, cy, 3.2, 4.3, rgb(120, 190, 110));
       c.disc(cx - 0.5, cy - 1, 0.8, rgb(210, 240, 200));
       c.disc(cx + 1.5, cy + 1.5, 0.7, rgb(60, 120, 60));
-      for (int k = -1; k <= 1; ++k) thick_line(c, cx + 0.5 + k * 3, cy + 5, cx + 0.5 + k * 2.2, cy + 2, 0.5, ink);
+      for (int k = -1; k <= 1; ++k) c.thick_line(cx + 0.5 + k * 3, cy + 5, cx + 0.5 + k * 2.2, cy + 2, 0.5, ink);
       break;
     case 13:  // shield
-      poly(c, {{cx - 4.5, cy - 5.0}, {cx + 5.5, cy - 5.0}, {cx + 5.5, cy}, {cx + 0.5, cy + 5.5}, {cx - 4.5, cy}}, rgb(60, 80, 160));
-      poly(c, {{cx + 0.5, cy - 5.0}, {cx + 5.5, cy - 5.0}, {cx + 5.5, cy}, {cx + 0.5, cy + 5.5}}, rgb(200, 170, 60));
+      c.poly({{cx - 4.5, cy - 5.0}, {cx + 5.5, cy - 5.0}, {cx + 5.5, cy}, {cx + 0.5, cy + 5.5}, {cx - 4.5, cy}}, rgb(60, 80, 160));
+      c.poly({{cx + 0.5, cy - 5.0}, {cx + 5.5, cy - 5.0}, {cx + 5.5, cy}, {cx + 0.5, cy + 5.5}}, rgb(200, 170, 60));
       break;
     case 14:  // star and crystal
-      poly(c, {{cx + 0.5, cy - 6.0}, {cx + 2.0, cy - 1.5}, {cx + 6.0, cy - 1.5}, {cx + 3.0, cy + 1.5}, {cx + 4.5, cy + 6.0},
+      c.poly({{cx + 0.5, cy - 6.0}, {cx + 2.0, cy - 1.5}, {cx + 6.0, cy - 1.5}, {cx + 3.0, cy + 1.5}, {cx + 4.5, cy + 6.0},
                {cx + 0.5, cy + 3.0}, {cx - 3.5, cy + 6.0}, {cx - 2.0, cy + 1.5}, {cx - 5.0, cy - 1.5}, {cx - 1.0, cy - 1.5}},
            rgb(120, 80, 200));
       c.disc(cx + 0.5, cy + 0.5, 1.2, rgb(250, 240, 160));
       break;
     default:  // crossed swords
-      thick_line(c, cx - 4, cy - 4, cx + 4, cy + 4, 0.6, steel);
-      thick_line(c, cx + 4, cy - 4, cx - 4, cy + 4, 0.6, steel);
+      c.thick_line(cx - 4, cy - 4, cx + 4, cy + 4, 0.6, steel);
+      c.thick_line(cx + 4, cy - 4, cx - 4, cy + 4, 0.6, steel);
       c.rect(cx - 5, cy + 2, cx - 2, cy + 2, rgb(200, 160, 60));
       c.rect(cx + 2, cy + 2, cx + 5, cy + 2, rgb(200, 160, 60));
       break;
@@ -329,7 +329,7 @@ void emblem(C& c, int kind, int cx, int cy) {
 void rooster_vane(C& c, int) {
   c.fill(0);
   c.rect(7, 4, 8, 15, kOutline);
-  poly(c, {{4, 4}, {8, 1}, {12, 3}, {10, 6}, {5, 6}}, rgb(60, 60, 66));
+  c.poly({{4, 4}, {8, 1}, {12, 3}, {10, 6}, {5, 6}}, rgb(60, 60, 66));
   c.set(11, 2, rgb(200, 40, 40));
   c.rect(5, 8, 10, 8, kOutline);
 }
@@ -337,7 +337,7 @@ void rooster_vane(C& c, int) {
 void loft_ornament(C& c, int) {
   c.fill(0);
   c.rect(4, 8, 11, 15, rgb(90, 56, 34));
-  poly(c, {{3, 9}, {7.5, 4}, {12, 9}}, rgb(110, 70, 44));
+  c.poly({{3, 9}, {7.5, 4}, {12, 9}}, rgb(110, 70, 44));
   c.rect(6, 10, 9, 15, rgb(40, 28, 20));
   c.set(7, 12, rgb(230, 200, 90));
 }

@@ -17,97 +17,18 @@ namespace hm::assets::village_paint {
 using C = Canvas;
 using u32 = std::uint32_t;
 
-// --- colour and shape helpers ---
+// --- shape helpers the village's pictures share ---
 
-inline int clamp8(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
-inline u32 rgb(int r, int g, int b, int a = 255) { return C::rgba(clamp8(r), clamp8(g), clamp8(b), clamp8(a)); }
-inline int red(u32 c) { return (c >> 16) & 255; }
-inline int green(u32 c) { return (c >> 8) & 255; }
-inline int blue(u32 c) { return c & 255; }
-inline int alpha(u32 c) { return (c >> 24) & 255; }
-inline u32 shade(u32 c, int d) { return rgb(red(c) + d, green(c) + d, blue(c) + d, alpha(c)); }
-inline u32 mix(u32 a, u32 b, double t) {
-  auto m = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
-  return rgb(m(red(a), red(b)), m(green(a), green(b)), m(blue(a), blue(b)), m(alpha(a), alpha(b)));
-}
-// A colour jittered by the pixel's noise, so surfaces read as material.
-inline u32 grain(u32 c, int x, int y, int salt, int amp) {
-  int n = static_cast<int>(noise(x, y, salt) % static_cast<u32>(2 * amp + 1)) - amp;
-  return shade(c, n);
-}
 inline int chance(int x, int y, int salt, int in) { return static_cast<int>(noise(x, y, salt) % 1000) < in; }
-
-// Blends a colour over the pixel, keeping what is below where `a` is low.
-inline void blend(C& c, int x, int y, u32 col, double a) {
-  if (x < 0 || y < 0 || x >= c.w || y >= c.h || a <= 0) return;
-  u32 under = c.get(x, y);
-  if (alpha(under) == 0) {
-    c.set(x, y, rgb(red(col), green(col), blue(col), static_cast<int>(a * alpha(col))));
-    return;
-  }
-  c.set(x, y, rgb(red(under) + static_cast<int>((red(col) - red(under)) * a),
-                  green(under) + static_cast<int>((green(col) - green(under)) * a),
-                  blue(under) + static_cast<int>((blue(col) - blue(under)) * a), alpha(under)));
-}
-
-// A soft light laid over what is painted, leaving the picture opaque.
-inline void glow_over(C& c, double cx, double cy, double r, u32 col, double peak) {
-  for (int y = static_cast<int>(cy - r); y <= static_cast<int>(cy + r); ++y)
-    for (int x = static_cast<int>(cx - r); x <= static_cast<int>(cx + r); ++x) {
-      double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / r;
-      if (d < 1) blend(c, x, y, col, peak * (1 - d) * (1 - d));
-    }
-}
 
 inline void shadow(C& c, int x0, int y0, int x1, int y1, double a) {
   for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) blend(c, x, y, rgb(20, 24, 16), a);
-}
-
-inline void ellipse(C& c, double cx, double cy, double rx, double ry, u32 col) {
-  for (int y = static_cast<int>(cy - ry - 1); y <= static_cast<int>(cy + ry + 1); ++y)
-    for (int x = static_cast<int>(cx - rx - 1); x <= static_cast<int>(cx + rx + 1); ++x) {
-      double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-      if (dx * dx + dy * dy <= 1) c.set(x, y, col);
-    }
+    for (int x = x0; x <= x1; ++x) c.blend(x, y, rgb(20, 24, 16), a);
 }
 
 inline void soft_shadow(C& c, double cx, double cy, double rx, double ry, double a) {
-  for (int y = static_cast<int>(cy - ry - 1); y <= static_cast<int>(cy + ry + 1); ++y)
-    for (int x = static_cast<int>(cx - rx - 1); x <= static_cast<int>(cx + rx + 1); ++x) {
-      double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-      double d = dx * dx + dy * dy;
-      if (d <= 1) blend(c, x, y, rgb(18, 22, 12), a * (1 - d * 0.6));
-    }
-}
-
-// A filled polygon (even-odd scanlines over pixel centres).
-inline void poly(C& c, const std::vector<std::pair<double, double>>& p, u32 col) {
-  if (p.size() < 3) return;
-  double ymin = p[0].second, ymax = ymin;
-  for (auto& q : p) ymin = std::min(ymin, q.second), ymax = std::max(ymax, q.second);
-  for (int y = static_cast<int>(std::floor(ymin)); y <= static_cast<int>(std::ceil(ymax)); ++y) {
-    double sy = y + 0.5;
-    std::vector<double> xs;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-      auto a = p[i], b = p[(i + 1) % p.size()];
-      if ((a.second <= sy && b.second > sy) || (b.second <= sy && a.second > sy))
-        xs.push_back(a.first + (sy - a.second) * (b.first - a.first) / (b.second - a.second));
-    }
-    std::sort(xs.begin(), xs.end());
-    for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-      for (int x = static_cast<int>(std::ceil(xs[i] - 0.5)); x <= static_cast<int>(std::floor(xs[i + 1] - 0.5)); ++x)
-        c.set(x, y, col);
-  }
-}
-
-inline void thick_line(C& c, double x0, double y0, double x1, double y1, double r, u32 col) {
-  double len = std::hypot(x1 - x0, y1 - y0);
-  int n = std::max(1, static_cast<int>(len * 2));
-  for (int i = 0; i <= n; ++i) {
-    double t = static_cast<double>(i) / n;
-    c.disc(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, r, col);
-  }
+  each_in_ellipse(c, cx, cy, rx, ry,
+                  [&](int x, int y, double, double, double d) { c.blend(x, y, rgb(18, 22, 12), a * (1 - d * 0.6)); });
 }
 
 // --- palette ---

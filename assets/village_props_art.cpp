@@ -115,12 +115,12 @@ void tower_base(C& c, int) {
 void tower_roof(C& c, int param) {
   c.fill(0);
   u32 roof = param == 0 ? rgb(150, 64, 52) : rgb(70, 92, 140);
-  poly(c, {{0, 16}, {16, 0}, {32, 16}, {28, 19}, {4, 19}}, roof);
+  c.poly({{0, 16}, {16, 0}, {32, 16}, {28, 19}, {4, 19}}, roof);
   for (int y = 2; y < 19; ++y)
     for (int x = 0; x < 32; ++x)
       if (alpha(c.get(x, y)) && (y % 3 == 0)) c.set(x, y, shade(roof, -30));
-  poly(c, {{16, 0}, {32, 16}, {28, 19}, {16, 19}}, 0);
-  poly(c, {{16, 0}, {32, 16}, {28, 19}, {16, 19}}, shade(roof, -24));
+  c.poly({{16, 0}, {32, 16}, {28, 19}, {16, 19}}, 0);
+  c.poly({{16, 0}, {32, 16}, {28, 19}, {16, 19}}, shade(roof, -24));
   for (int y = 2; y < 19; ++y)
     for (int x = 16; x < 32; ++x)
       if (alpha(c.get(x, y)) && (y % 3 == 0)) c.set(x, y, shade(roof, -50));
@@ -139,8 +139,8 @@ void corner_tower(C& c, int rows) {
   stone_block(c, 0, 6, 31, h - 1, 17);
   c.disc(16, 9, 15, kStone);
   stone_block(c, 2, 2, 29, 14, 18, shade(kStone, 10));
-  ellipse(c, 16, 9, 11, 6, rgb(120, 112, 100));
-  ellipse(c, 16, 9, 9, 4.5, rgb(168, 158, 138));
+  c.ellipse(16, 9, 11, 6, rgb(120, 112, 100));
+  c.ellipse(16, 9, 9, 4.5, rgb(168, 158, 138));
   merlons(c, 2, 1, 28, true, 3);
   for (int y = 6; y < h; ++y) {
     c.set(0, y, kStoneDark);
@@ -172,8 +172,8 @@ void gate_arch(C& c, int) {
   stone_block(c, 0, 0, 31, 13, 23, rgb(150, 142, 130));
   stone_block(c, 0, 0, 4, 31, 24, rgb(150, 142, 130));
   stone_block(c, 27, 0, 31, 31, 25, rgb(150, 142, 130));
-  poly(c, {{-1, 6}, {4, 0}, {27, 0}, {32, 6}}, rgb(164, 60, 44));
-  poly(c, {{-1, 6}, {4, 0}, {27, 0}, {32, 6}}, rgb(164, 60, 44));
+  c.poly({{-1, 6}, {4, 0}, {27, 0}, {32, 6}}, rgb(164, 60, 44));
+  c.poly({{-1, 6}, {4, 0}, {27, 0}, {32, 6}}, rgb(164, 60, 44));
   for (int x = 0; x < 32; ++x)
     for (int y = 0; y <= 6; ++y)
       if (alpha(c.get(x, y)) && red(c.get(x, y)) == 164 && (y % 2 == 1 || x % 4 == 0)) c.set(x, y, rgb(128, 44, 32));
@@ -206,7 +206,7 @@ void gate_arch(C& c, int) {
 
 void barrel(C& c, double cx, double cy, double r) {
   soft_shadow(c, cx + 1, cy + r * 0.9, r, r * 0.4, 0.5);
-  ellipse(c, cx, cy, r, r * 1.15, kWood);
+  c.ellipse(cx, cy, r, r * 1.15, kWood);
   for (int y = static_cast<int>(cy - r); y <= static_cast<int>(cy + r); ++y)
     for (int x = static_cast<int>(cx - r); x <= static_cast<int>(cx + r); ++x)
       if (alpha(c.get(x, y)) && red(c.get(x, y)) == red(kWood) && (x - static_cast<int>(cx)) % 3 == 0)
@@ -215,7 +215,7 @@ void barrel(C& c, double cx, double cy, double r) {
          static_cast<int>(cy - r * 0.5), rgb(90, 90, 96));
   c.rect(static_cast<int>(cx - r + 1), static_cast<int>(cy + r * 0.5), static_cast<int>(cx + r - 1),
          static_cast<int>(cy + r * 0.5), rgb(90, 90, 96));
-  ellipse(c, cx, cy - r * 0.8, r * 0.8, r * 0.35, kWoodLight);
+  c.ellipse(cx, cy - r * 0.8, r * 0.8, r * 0.35, kWoodLight);
 }
 
 void crate(C& c, int x0, int y0, int s) {
@@ -242,8 +242,8 @@ void log_pile(C& c, int x0, int y0, int w, int rows) {
 
 void rock(C& c, double cx, double cy, double r, u32 col) {
   soft_shadow(c, cx + 1, cy + r * 0.7, r, r * 0.45, 0.45);
-  ellipse(c, cx, cy, r, r * 0.8, col);
-  ellipse(c, cx - r * 0.3, cy - r * 0.3, r * 0.45, r * 0.3, shade(col, 30));
+  c.ellipse(cx, cy, r, r * 0.8, col);
+  c.ellipse(cx - r * 0.3, cy - r * 0.3, r * 0.45, r * 0.3, shade(col, 30));
 }
 
 void fence_h(C& c, int x0, int x1, int y) {
@@ -303,7 +303,7 @@ void hay_cart(C& c, int) {
   soft_shadow(c, 16, 13, 14, 2.4, 0.45);
   c.rect(2, 5, 27, 10, kWood);
   c.frame(2, 5, 27, 10, kWoodDark);
-  ellipse(c, 15, 4, 12, 4.5, kStraw);
+  c.ellipse(15, 4, 12, 4.5, kStraw);
   for (int k = 0; k < 12; ++k) c.set(5 + k * 2, 2 + k % 3, shade(kStraw, -30));
   c.disc(8, 12, 3.4, kWoodDark);
   c.disc(8, 12, 2, kWoodLight);
@@ -316,9 +316,9 @@ void well(C& c, int) {
   c.fill(0);
   // The roof on the upper row, the stone ring on the lower.
   soft_shadow(c, 16, 29, 12, 3, 0.5);
-  ellipse(c, 16, 24, 11, 6.5, kStone);
-  ellipse(c, 16, 23, 9, 4.5, rgb(70, 90, 110));
-  ellipse(c, 16, 23.5, 6, 2.5, rgb(110, 150, 180));
+  c.ellipse(16, 24, 11, 6.5, kStone);
+  c.ellipse(16, 23, 9, 4.5, rgb(70, 90, 110));
+  c.ellipse(16, 23.5, 6, 2.5, rgb(110, 150, 180));
   for (int x = 5; x <= 27; ++x) {
     int y = static_cast<int>(24 + 6.5 * std::sqrt(std::max(0.0, 1 - std::pow((x - 16) / 11.0, 2))));
     c.set(x, y - 1, kStoneDark);
@@ -328,7 +328,7 @@ void well(C& c, int) {
   c.rect(6, 12, 25, 12, kWood);
   c.rect(15, 12, 16, 18, rgb(90, 80, 70));
   c.rect(14, 18, 17, 20, kWoodLight);
-  poly(c, {{1, 10}, {16, 1}, {31, 10}, {28, 11}, {4, 11}}, rgb(150, 70, 50));
+  c.poly({{1, 10}, {16, 1}, {31, 10}, {28, 11}, {4, 11}}, rgb(150, 70, 50));
   for (int y = 3; y <= 10; y += 2)
     for (int x = 0; x < 32; ++x)
       if (alpha(c.get(x, y)) && red(c.get(x, y)) == 150) c.set(x, y, rgb(120, 54, 40));
@@ -354,7 +354,7 @@ void crown(C& c, double cx, double cy, double r, const Season& s, int salt) {
   if (s.look == 2) {  // bare branches with snow
     for (int k = 0; k < 6; ++k) {
       double a = -2.6 + k * 0.45;
-      thick_line(c, cx, cy + r * 0.6, cx + std::cos(a) * r, cy + r * 0.2 + std::sin(a) * r * 0.9, 0.7, s.leaf_dark);
+      c.thick_line(cx, cy + r * 0.6, cx + std::cos(a) * r, cy + r * 0.2 + std::sin(a) * r * 0.9, 0.7, s.leaf_dark);
       c.disc(cx + std::cos(a) * r * 0.9, cy + r * 0.2 + std::sin(a) * r * 0.85, 1.3, kSnow);
     }
     return;
@@ -381,9 +381,9 @@ void pine(C& c, double cx, double top, double h, double w, const Season& s) {
   u32 needle = s.look == 1 ? rgb(50, 110, 60) : s.look == 3 ? rgb(60, 140, 76) : rgb(40, 110, 62);
   for (int tier = 0; tier < 3; ++tier) {
     double y0 = top + tier * h / 4, y1 = y0 + h / 2.2, hw = w * (0.45 + tier * 0.28);
-    poly(c, {{cx, y0}, {cx + hw, y1}, {cx - hw, y1}}, needle);
-    poly(c, {{cx, y0}, {cx + hw, y1}, {cx, y1}}, shade(needle, -22));
-    if (s.look == 2) poly(c, {{cx, y0}, {cx + hw * 0.6, y0 + (y1 - y0) * 0.5}, {cx - hw * 0.6, y0 + (y1 - y0) * 0.5}}, kSnow);
+    c.poly({{cx, y0}, {cx + hw, y1}, {cx - hw, y1}}, needle);
+    c.poly({{cx, y0}, {cx + hw, y1}, {cx, y1}}, shade(needle, -22));
+    if (s.look == 2) c.poly({{cx, y0}, {cx + hw * 0.6, y0 + (y1 - y0) * 0.5}, {cx - hw * 0.6, y0 + (y1 - y0) * 0.5}}, kSnow);
   }
 }
 

@@ -42,8 +42,8 @@ void yard_boscaiolo(C& c, int) {
   c.disc(72, 56, 5, kWoodDark);
   c.disc(72, 55, 4.2, rgb(206, 164, 110));
   c.ring(72, 55, 2, 0.7, rgb(160, 120, 76));
-  thick_line(c, 70, 51, 76, 47, 0.7, kWood);
-  poly(c, {{75, 45}, {79, 47}, {77, 50}, {74, 48}}, rgb(180, 186, 196));
+  c.thick_line(70, 51, 76, 47, 0.7, kWood);
+  c.poly({{75, 45}, {79, 47}, {77, 50}, {74, 48}}, rgb(180, 186, 196));
   for (int k = 0; k < 8; ++k) c.set(20 + k * 3, 28 + (k % 3), rgb(226, 196, 140));  // wood chips
 }
 
@@ -59,7 +59,7 @@ void yard_minatore(C& c, int) {
   c.rect(50, 18, 77, 21, kWoodDark);
   c.rect(50, 18, 53, 47, kWoodDark);
   c.rect(74, 18, 77, 47, kWoodDark);
-  glow_over(c, 63, 40, 6, rgb(255, 190, 90), 0.5);
+  c.glow_over(63, 40, 6, rgb(255, 190, 90), 0.5);
   crate(c, 2, 20, 12);  // cell (0, -32)
   // Cells (16, 0) and (32, 0): a loaded mine cart on its rails.
   for (int x = 8; x < 56; ++x) {
@@ -71,8 +71,8 @@ void yard_minatore(C& c, int) {
   c.rect(31, 48, 46, 51, rgb(150, 96, 70));
   c.disc(34, 59, 2.5, kOutline);
   c.disc(43, 59, 2.5, kOutline);
-  thick_line(c, 28, 40, 34, 30, 0.7, kWood);
-  thick_line(c, 30, 30, 38, 33, 0.8, rgb(170, 176, 186));
+  c.thick_line(28, 40, 34, 30, 0.7, kWood);
+  c.thick_line(30, 30, 38, 33, 0.8, rgb(170, 176, 186));
 }
 
 void yard_contadino(C& c, int) {
@@ -96,7 +96,7 @@ void contadino_prop(C& c, int) {
   c.rect(22, 6, 23, 28, kWoodDark);
   c.rect(16, 12, 29, 13, kWoodDark);
   c.disc(22.5, 6, 3.5, kStraw);
-  poly(c, {{18, 4}, {22.5, 0}, {27, 4}}, rgb(150, 60, 40));
+  c.poly({{18, 4}, {22.5, 0}, {27, 4}}, rgb(150, 60, 40));
   c.rect(19, 13, 26, 20, rgb(80, 110, 170));
   c.set(21, 6, kOutline);
   c.set(24, 6, kOutline);
@@ -105,7 +105,7 @@ void contadino_prop(C& c, int) {
 void sack(C& c, int) {
   c.fill(0);
   soft_shadow(c, 9, 14, 6, 1.8, 0.5);
-  ellipse(c, 8, 10, 5, 5, rgb(210, 190, 150));
+  c.ellipse(8, 10, 5, 5, rgb(210, 190, 150));
   c.rect(6, 4, 10, 5, rgb(160, 130, 90));
   c.set(7, 9, rgb(170, 150, 110));
 }
@@ -151,7 +151,7 @@ void yard_allevatore(C& c, int) {
   fence_v(c, 76, 14, 62);
   fence_h(c, 16, 31, 58);
   fence_h(c, 48, 79, 58);
-  ellipse(c, 40, 40, 6, 3, rgb(100, 80, 50));  // a wallow
+  c.ellipse(40, 40, 6, 3, rgb(100, 80, 50));  // a wallow
 }
 
 // Farm animals and their feed, for the pens.
@@ -160,28 +160,28 @@ void animal(C& c, int kind) {
   soft_shadow(c, 8, 13, 6, 1.6, 0.5);
   switch (kind) {
     case 0:  // cow
-      ellipse(c, 8, 8, 6, 3.6, rgb(248, 248, 244));
+      c.ellipse(8, 8, 6, 3.6, rgb(248, 248, 244));
       c.disc(6, 7, 1.6, kOutline);
       c.disc(10, 9, 1.3, kOutline);
-      ellipse(c, 14, 6, 2.4, 2, rgb(248, 248, 244));
+      c.ellipse(14, 6, 2.4, 2, rgb(248, 248, 244));
       c.set(15, 6, rgb(240, 170, 170));
       for (int x : {4, 11}) c.rect(x, 11, x, 13, kOutline);
       break;
     case 1:  // pig
-      ellipse(c, 8, 9, 5.6, 3.6, rgb(240, 170, 170));
-      ellipse(c, 13.5, 8, 2, 1.8, rgb(230, 150, 150));
+      c.ellipse(8, 9, 5.6, 3.6, rgb(240, 170, 170));
+      c.ellipse(13.5, 8, 2, 1.8, rgb(230, 150, 150));
       c.set(14, 8, rgb(160, 80, 80));
       for (int x : {5, 10}) c.rect(x, 12, x, 13, rgb(180, 110, 110));
       break;
     case 2:  // sheep
       for (int k = 0; k < 6; ++k) c.disc(5 + k % 3 * 3, 7 + k / 3 * 3, 2.4, rgb(236, 232, 220));
-      ellipse(c, 14, 7, 1.8, 1.6, rgb(50, 46, 44));
+      c.ellipse(14, 7, 1.8, 1.6, rgb(50, 46, 44));
       for (int x : {5, 10}) c.rect(x, 11, x, 13, rgb(50, 46, 44));
       break;
     case 3:  // hens
       for (int k = 0; k < 2; ++k) {
         double x = 5 + k * 6, y = 7 + k * 3;
-        ellipse(c, x, y, 2.6, 2, rgb(200, 120, 60));
+        c.ellipse(x, y, 2.6, 2, rgb(200, 120, 60));
         c.disc(x + 2, y - 1.5, 1.2, rgb(200, 120, 60));
         c.set(static_cast<int>(x) + 3, static_cast<int>(y) - 1, rgb(240, 200, 60));
         c.set(static_cast<int>(x) + 2, static_cast<int>(y) - 3, rgb(220, 40, 40));
@@ -204,10 +204,10 @@ void animal(C& c, int kind) {
 void forge(C& c, int) {
   // Two columns, two rows: the hood over the walkers, the hearth below.
   stone_block(c, 2, 6, 29, 31, 641, rgb(120, 110, 104));
-  poly(c, {{0, 14}, {8, 2}, {24, 2}, {32, 14}}, rgb(70, 64, 62));
+  c.poly({{0, 14}, {8, 2}, {24, 2}, {32, 14}}, rgb(70, 64, 62));
   c.rect(12, 0, 19, 4, rgb(90, 84, 80));
   c.rect(7, 18, 24, 28, rgb(40, 30, 26));
-  glow_over(c, 16, 25, 8, rgb(255, 150, 40), 0.95);
+  c.glow_over(16, 25, 8, rgb(255, 150, 40), 0.95);
   for (int k = 0; k < 6; ++k) c.disc(10 + k * 2.5, 26 - (k % 2), 1.4, rgb(255, 200, 80));
 }
 
@@ -226,7 +226,7 @@ void forge_bench(C& c, int which) {
     c.rect(8, 11, 10, 13, rgb(90, 90, 96));
   } else {  // a quench barrel
     barrel(c, 8, 9, 5);
-    ellipse(c, 8, 5.5, 3.6, 1.4, rgb(80, 110, 140));
+    c.ellipse(8, 5.5, 3.6, 1.4, rgb(80, 110, 140));
   }
 }
 
@@ -234,7 +234,7 @@ void anvil(C& c, int) {
   c.fill(0);
   soft_shadow(c, 8, 13, 6, 1.6, 0.5);
   c.rect(5, 10, 10, 13, kWoodDark);
-  poly(c, {{1, 5}, {14, 5}, {11, 8}, {10, 10}, {5, 10}, {4, 8}}, rgb(70, 70, 78));
+  c.poly({{1, 5}, {14, 5}, {11, 8}, {10, 10}, {5, 10}, {4, 8}}, rgb(70, 70, 78));
   c.rect(2, 5, 13, 5, rgb(140, 140, 150));
 }
 
@@ -260,7 +260,7 @@ void yard_muratore(C& c, int) {
   c.rect(33, 34, 46, 44, kWoodDark);
   c.rect(35, 36, 44, 42, rgb(214, 208, 194));
   c.rect(66, 36, 77, 42, rgb(120, 100, 80));
-  ellipse(c, 71, 37, 5, 2, rgb(220, 200, 150));
+  c.ellipse(71, 37, 5, 2, rgb(220, 200, 150));
   c.disc(78, 43, 2.2, kOutline);
   c.line(66, 42, 63, 46, kWoodDark);
 }
@@ -281,7 +281,7 @@ void yard_navale(C& c, int) {
   yard_ground(c, rgb(196, 180, 140), 661);
   // Row 1, columns 1 to 3: a hull on its stocks.
   for (int x = 20; x < 62; x += 10) c.rect(x, 26, x + 2, 31, kWoodDark);
-  poly(c, {{16, 14}, {64, 14}, {58, 29}, {22, 29}}, rgb(150, 104, 64));
+  c.poly({{16, 14}, {64, 14}, {58, 29}, {22, 29}}, rgb(150, 104, 64));
   for (int y = 16; y < 29; y += 3)
     for (int x = 16; x < 64; ++x)
       if (alpha(c.get(x, y)) && red(c.get(x, y)) == 150) c.set(x, y, rgb(120, 80, 48));
@@ -322,19 +322,19 @@ void yard_carri(C& c, int) {
 void yard_panettiere(C& c, int) {
   yard_ground(c, rgb(200, 184, 150), 681);
   // Row 0: a domed bread oven and its firewood.
-  ellipse(c, 22, 9, 17, 9, rgb(190, 120, 80));
-  ellipse(c, 22, 7, 14, 6, rgb(214, 150, 100));
-  ellipse(c, 22, 12, 5, 3.5, rgb(40, 26, 20));
-  glow_over(c, 22, 13, 5, rgb(255, 160, 50), 0.9);
+  c.ellipse(22, 9, 17, 9, rgb(190, 120, 80));
+  c.ellipse(22, 7, 14, 6, rgb(214, 150, 100));
+  c.ellipse(22, 12, 5, 3.5, rgb(40, 26, 20));
+  c.glow_over(22, 13, 5, rgb(255, 160, 50), 0.9);
   log_pile(c, 44, 2, 34, 2);
   // Row 1: flour sacks (cell 0) and a table of loaves (cells 2 to 4).
-  for (int k = 0; k < 2; ++k) ellipse(c, 5 + k * 6, 24, 3.4, 5, rgb(236, 228, 210));
+  for (int k = 0; k < 2; ++k) c.ellipse(5 + k * 6, 24, 3.4, 5, rgb(236, 228, 210));
   c.rect(33, 18, 78, 28, kWood);
   c.frame(33, 18, 78, 28, kWoodDark);
-  for (int k = 0; k < 6; ++k) ellipse(c, 38 + k * 7, 22, 2.6, 1.8, rgb(196, 120, 50));
+  for (int k = 0; k < 6; ++k) c.ellipse(38 + k * 7, 22, 2.6, 1.8, rgb(196, 120, 50));
   // Cell (32, -16): a kneading trough.
   c.rect(34, 36, 46, 44, kWoodDark);
-  ellipse(c, 40, 39, 4.5, 2, rgb(240, 230, 210));
+  c.ellipse(40, 39, 4.5, 2, rgb(240, 230, 210));
 }
 
 void yard_pescatore(C& c, int) {
@@ -344,7 +344,7 @@ void yard_pescatore(C& c, int) {
   for (int x : {2, 44}) c.rect(x, 0, x + 1, 14, kWoodDark);
   c.rect(2, 2, 45, 3, kWoodDark);
   for (int k = 0; k < 10; ++k) {
-    ellipse(c, 6 + k * 4, 8, 1.2, 3, rgb(110, 150, 180));
+    c.ellipse(6 + k * 4, 8, 1.2, 3, rgb(110, 150, 180));
     c.set(6 + k * 4, 4, kOutline);
   }
   crate(c, 66, 2, 11);
@@ -358,8 +358,8 @@ void yard_pescatore(C& c, int) {
     for (int x = 50; x < 77; ++x)
       if ((x + y) % 4 == 0 || (x - y) % 4 == 0) c.set(x, y, rgb(120, 110, 90));
   // Cells (32, 0) to (64, 0): a small boat.
-  poly(c, {{33, 50}, {78, 50}, {72, 61}, {39, 61}}, rgb(60, 110, 150));
-  poly(c, {{35, 50}, {76, 50}, {73, 54}, {38, 54}}, rgb(150, 110, 70));
+  c.poly({{33, 50}, {78, 50}, {72, 61}, {39, 61}}, rgb(60, 110, 150));
+  c.poly({{35, 50}, {76, 50}, {73, 54}, {38, 54}}, rgb(150, 110, 70));
   c.rect(54, 51, 56, 53, kWoodDark);
 }
 
@@ -393,7 +393,7 @@ void yard_fioraio(C& c, int) {
 void beehive(C& c, double cx, double cy) {
   soft_shadow(c, cx + 1, cy + 6, 5, 1.6, 0.5);
   c.rect(static_cast<int>(cx) - 1, static_cast<int>(cy) + 4, static_cast<int>(cx) + 1, static_cast<int>(cy) + 6, kWoodDark);
-  for (int r = 0; r < 4; ++r) ellipse(c, cx, cy - 3 + r * 2.2, 2.4 + r * 0.9, 1.5, r % 2 ? rgb(210, 160, 40) : rgb(230, 184, 60));
+  for (int r = 0; r < 4; ++r) c.ellipse(cx, cy - 3 + r * 2.2, 2.4 + r * 0.9, 1.5, r % 2 ? rgb(210, 160, 40) : rgb(230, 184, 60));
   c.disc(cx, cy + 3, 0.9, kOutline);
 }
 
@@ -421,7 +421,7 @@ void honey_press(C& c, int) {
   barrel(c, 8, 9, 5);
   c.rect(4, 2, 12, 3, kWoodDark);
   c.rect(7, 0, 8, 3, rgb(90, 90, 96));
-  ellipse(c, 8, 6, 3, 1, rgb(240, 180, 40));
+  c.ellipse(8, 6, 3, 1, rgb(240, 180, 40));
 }
 
 // The straw nest of the stable, bare ground around it.
@@ -433,8 +433,8 @@ void yard_alleva_bestie(C& c, int) {
   fence_h(c, 3, 76, 2);
   fence_v(c, 76, 2, 61);
   // The nest spans the cells (32, -32) and (32, -16): x 32 to 47, y 16 to 47.
-  ellipse(c, 40, 32, 7.5, 13, rgb(170, 130, 60));
-  ellipse(c, 40, 32, 5.5, 10.5, rgb(120, 90, 50));
+  c.ellipse(40, 32, 7.5, 13, rgb(170, 130, 60));
+  c.ellipse(40, 32, 5.5, 10.5, rgb(120, 90, 50));
   for (int k = 0; k < 30; ++k) {
     double a = k * 0.7;
     c.set(static_cast<int>(40 + std::cos(a) * 6.5), static_cast<int>(32 + std::sin(a) * 11.5), rgb(220, 190, 100));
@@ -451,9 +451,9 @@ void egg(C& c, int kind) {
   c.fill(0);
   static const u32 shell[4] = {rgb(150, 140, 120), rgb(90, 170, 90), rgb(240, 220, 120), rgb(200, 60, 40)};
   static const u32 spot[4] = {rgb(90, 84, 70), rgb(40, 100, 50), rgb(200, 150, 40), rgb(250, 180, 60)};
-  ellipse(c, 8, 16, 5.5, 7.5, rgb(120, 90, 50));
-  ellipse(c, 8, 15, 4.5, 6.5, shell[kind]);
-  ellipse(c, 6.5, 12, 1.4, 2, shade(shell[kind], 50));
+  c.ellipse(8, 16, 5.5, 7.5, rgb(120, 90, 50));
+  c.ellipse(8, 15, 4.5, 6.5, shell[kind]);
+  c.ellipse(6.5, 12, 1.4, 2, shade(shell[kind], 50));
   for (int k = 0; k < 4; ++k) c.disc(6 + (k % 2) * 4, 14 + (k / 2) * 4, 0.9, spot[kind]);
   for (int k = 0; k < 10; ++k) c.set(3 + k, 22 + k % 2, kStraw);
 }
@@ -465,7 +465,7 @@ void yard_armaiolo(C& c, int) {
   for (int k = 0; k < 3; ++k) {
     int x = 36 + k * 15;
     c.rect(x + 3, 3, x + 4, 15, kWoodDark);
-    poly(c, {{x + 0.0, 6}, {x + 8.0, 6}, {x + 7.0, 13}, {x + 1.0, 13}}, rgb(160, 166, 176));
+    c.poly({{x + 0.0, 6}, {x + 8.0, 6}, {x + 7.0, 13}, {x + 1.0, 13}}, rgb(160, 166, 176));
     c.disc(x + 4, 3, 2.6, rgb(140, 146, 156));
     c.rect(x + 2, 3, x + 6, 3, kOutline);
   }
@@ -487,8 +487,8 @@ void yard_accademia(C& c, int) {
     c.disc(40 + std::cos(a) * 9.2, 40 + std::sin(a) * 9.2, 1.1, rgb(250, 240, 160));
   }
   c.rect(21, 8, 26, 15, kStone);
-  poly(c, {{23.5, 0}, {27, 5}, {23.5, 10}, {20, 5}}, rgb(130, 220, 250));
-  glow_over(c, 23.5, 5, 7, rgb(150, 230, 255), 0.4);
+  c.poly({{23.5, 0}, {27, 5}, {23.5, 10}, {20, 5}}, rgb(130, 220, 250));
+  c.glow_over(23.5, 5, 7, rgb(150, 230, 255), 0.4);
   for (int k = 0; k < 2; ++k) {
     int x = 49 + k * 15;
     c.rect(x, 1, x + 13, 14, kWoodDark);
@@ -498,7 +498,7 @@ void yard_accademia(C& c, int) {
                b % 3 == 0 ? rgb(160, 40, 40) : b % 3 == 1 ? rgb(40, 80, 160) : rgb(60, 140, 60));
   }
   c.rect(6, 22, 9, 30, kWoodDark);
-  poly(c, {{2, 18}, {13, 18}, {11, 23}, {4, 23}}, kWood);
+  c.poly({{2, 18}, {13, 18}, {11, 23}, {4, 23}}, kWood);
   c.rect(5, 18, 10, 19, rgb(240, 230, 200));
   c.disc(40, 23, 5, rgb(40, 60, 120));
   for (int k = 0; k < 5; ++k) c.set(37 + k * 2, 21 + k % 3, rgb(250, 240, 160));
@@ -530,7 +530,7 @@ void dummy(C& c, int which) {
   c.rect(7, 3, 8, 15, kWoodDark);
   if (which == 0) {  // a straw training dummy
     c.rect(3, 6, 12, 7, kWoodDark);
-    ellipse(c, 7.5, 9, 3.4, 4, kStraw);
+    c.ellipse(7.5, 9, 3.4, 4, kStraw);
     c.disc(7.5, 3, 2.4, kStraw);
   } else {  // a banner pole
     c.rect(8, 3, 14, 10, rgb(170, 34, 38));

@@ -20,39 +20,9 @@ using namespace world_paint;
 // spot that moves. Every point flies the village's pennant, so a worked site
 // stands apart from a wild one.
 
-// Lays a colour over what the canvas holds, by its alpha.
-void over(C& c, int x, int y, u32 p) {
-  const int a = static_cast<int>(p >> 24);
-  if (a == 0 || x < 0 || y < 0 || x >= c.w || y >= c.h) return;
-  const u32 q = c.get(x, y);
-  const int qa = static_cast<int>(q >> 24);
-  if (a == 255 || qa == 0) {
-    c.set(x, y, p);
-    return;
-  }
-  auto ch = [](u32 v, int sh) { return static_cast<int>((v >> sh) & 255u); };
-  const double t = a / 255.0;
-  const int oa = std::min(255, a + qa * (255 - a) / 255);
-  c.set(x, y, C::rgba(static_cast<int>(ch(q, 16) + (ch(p, 16) - ch(q, 16)) * t),
-                      static_cast<int>(ch(q, 8) + (ch(p, 8) - ch(q, 8)) * t),
-                      static_cast<int>(ch(q, 0) + (ch(p, 0) - ch(q, 0)) * t), oa));
-}
-
-// Pixels of an ellipse's bounding box, with the ellipse's normalised radius.
-template <class F>
-void each_in_ellipse(C& c, double cx, double cy, double rx, double ry, F f) {
-  for (int y = static_cast<int>(cy - ry - 1); y <= static_cast<int>(cy + ry + 1); ++y)
-    for (int x = static_cast<int>(cx - rx - 1); x <= static_cast<int>(cx + rx + 1); ++x) {
-      if (x < 0 || y < 0 || x >= c.w || y >= c.h) continue;
-      const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-      const double d = dx * dx + dy * dy;
-      if (d <= 1) f(x, y, dx, dy, d);
-    }
-}
-
 void soft_shadow(C& c, double cx, double cy, double rx, double ry, int alpha) {
   each_in_ellipse(c, cx, cy, rx, ry, [&](int x, int y, double, double, double d) {
-    over(c, x, y, C::rgba(18, 34, 10, static_cast<int>(alpha * (1 - d * 0.6))));
+    c.over(x, y, C::rgba(18, 34, 10, static_cast<int>(alpha * (1 - d * 0.6))));
   });
 }
 
@@ -60,7 +30,7 @@ void soft_shadow(C& c, double cx, double cy, double rx, double ry, int alpha) {
 void ground_patch(C& c, double cx, double cy, double rx, double ry, Rgb base, int salt) {
   each_in_ellipse(c, cx, cy, rx, ry, [&](int x, int y, double, double, double d) {
     if (d > 0.8 && noise(x, y, salt) % 3 == 0) return;
-    over(c, x, y, col(shade(base, jitter(x, y, salt + 1, 7)), d > 0.8 ? 150 : 230));
+    c.over(x, y, col(shade(base, jitter(x, y, salt + 1, 7)), d > 0.8 ? 150 : 230));
   });
 }
 
@@ -263,16 +233,16 @@ void paint_mine(C& c, int wear) {
 // Fish: a shoal in open water, or the village's fishing spot on it.
 void fish_shape(C& c, double cx, double cy, double len, bool right, u32 p) {
   const double dir = right ? 1 : -1;
-  each_in_ellipse(c, cx, cy, len / 2, len / 5, [&](int x, int y, double, double, double) { over(c, x, y, p); });
+  each_in_ellipse(c, cx, cy, len / 2, len / 5, [&](int x, int y, double, double, double) { c.over(x, y, p); });
   for (int k = 0; k < 3; ++k) {  // the tail fin
     const int tx = static_cast<int>(cx - dir * (len / 2 + k));
-    for (int t = -k; t <= k; ++t) over(c, tx, static_cast<int>(cy) + t, p);
+    for (int t = -k; t <= k; ++t) c.over(tx, static_cast<int>(cy) + t, p);
   }
 }
 
 void ring_at(C& c, double cx, double cy, double r, int alpha) {
   each_in_ellipse(c, cx, cy, r + 0.8, (r + 0.8) * 0.5, [&](int x, int y, double, double, double d) {
-    if (d >= std::pow(r / (r + 0.8), 2) * 0.72) over(c, x, y, col(kFoam, alpha));
+    if (d >= std::pow(r / (r + 0.8), 2) * 0.72) c.over(x, y, col(kFoam, alpha));
   });
 }
 
@@ -280,7 +250,7 @@ void paint_shoal(C& c, bool a) {
   // The shoal darkens (A) or lightens (B) the water it swims in.
   each_in_ellipse(c, 16, 8, 15.5, 7.5, [&](int x, int y, double, double, double d) {
     const int alpha = static_cast<int>((1 - d) * 110);
-    over(c, x, y, a ? C::rgba(16, 44, 96, alpha) : C::rgba(120, 200, 214, alpha));
+    c.over(x, y, a ? C::rgba(16, 44, 96, alpha) : C::rgba(120, 200, 214, alpha));
   });
   if (a) {
     const u32 dark = C::rgba(10, 28, 58, 215);
@@ -325,8 +295,8 @@ void paint_fishing(C& c, bool a, int f) {
   } else {
     // A net hung in a ring of stakes: its mesh over the water inside.
     each_in_ellipse(c, 16, 9, 13, 5.5, [&](int x, int y, double, double, double d) {
-      if (d > 0.78) over(c, x, y, C::rgba(224, 214, 184, 210));
-      else if ((x + y) % 3 == 0 || (x - y + 30) % 3 == 0) over(c, x, y, C::rgba(224, 214, 184, 110));
+      if (d > 0.78) c.over(x, y, C::rgba(224, 214, 184, 210));
+      else if ((x + y) % 3 == 0 || (x - y + 30) % 3 == 0) c.over(x, y, C::rgba(224, 214, 184, 110));
     });
     for (int k = 0; k < 8; ++k) {
       const double ang = k * 0.7854;

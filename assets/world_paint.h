@@ -12,21 +12,11 @@ namespace hm::assets::world_paint {
 using C = Canvas;
 using u32 = std::uint32_t;
 
-struct Rgb {
-  int r, g, b;
-};
-
-inline u32 col(Rgb c, int a = 255) {
-  auto k = [](int v) { return std::clamp(v, 0, 255); };
-  return C::rgba(k(c.r), k(c.g), k(c.b), k(a));
-}
+// The world's colour maths clamps only when a colour becomes a pixel.
 inline Rgb shade(Rgb c, int d) { return {c.r + d, c.g + d, c.b + d}; }
 inline Rgb mix(Rgb a, Rgb b, double t) {
   return {static_cast<int>(a.r + (b.r - a.r) * t), static_cast<int>(a.g + (b.g - a.g) * t),
           static_cast<int>(a.b + (b.b - a.b) * t)};
-}
-inline int jitter(int x, int y, int salt, int span) {
-  return static_cast<int>(noise(x, y, salt) % static_cast<unsigned>(2 * span + 1)) - span;
 }
 
 inline constexpr Rgb kGrass{92, 150, 64};
