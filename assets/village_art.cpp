@@ -19,6 +19,7 @@ using namespace village_paint;
 Sheet& village_sheet() {
   static Sheet* s = [] {
     auto* sh = new Sheet();
+    add_work_looks(*sh);  // first: some of its pieces stand in for yard tiles
     // Walls, towers, corners and the gate.
     sh->add(922, 2, 2, wall_left);
     sh->add(962, 2, 2, wall_right);
@@ -69,7 +70,6 @@ Sheet& village_sheet() {
     sh->add(410, 5, 4, yard_panettiere);
     sh->add(415, 5, 4, yard_pescatore);
     sh->add(480, 5, 4, yard_fioraio);
-    sh->add(550, 1, 1, honey_press);  // stands in for 514 at (64, -32), before the yard claims it
     sh->add(490, 5, 4, yard_apicoltore);
     sh->add(495, 5, 4, yard_alleva_bestie);
     sh->add(560, 5, 4, yard_armaiolo);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,7 @@ inline const u32 kOutline = rgb(44, 34, 28);
 inline const u32 kSnow = rgb(238, 244, 250);
 inline const u32 kStraw = rgb(214, 186, 104);
 inline const u32 kWallFace = rgb(132, 124, 114);
+inline const u32 kWorkshopGround = rgb(184, 164, 122);  // the cart and boat yards
 
 // --- pictures: blocks of tiles painted whole, then cut into 16-pixel tiles ---
 
@@ -55,6 +57,7 @@ struct Picture {
   int w, h;  // in tiles
   void (*paint)(C& c, int param);
   int param;
+  int cell_col = -1, cell_row = 0;  // a single tile: the picture's cell it shows
 };
 
 class Sheet {
@@ -62,13 +65,24 @@ class Sheet {
   void add(int base, int w, int h, void (*paint)(C&, int), int param = 0) {
     pictures_.push_back({base, w, h, paint, param});
   }
+  // Tile `tile` shows cell (col, row) of a w x h picture: the working looks
+  // are cells of their yard painted at work.
+  void add_cell(int tile, int w, int h, void (*paint)(C&, int), int param, int col, int row) {
+    pictures_.push_back({tile, w, h, paint, param, col, row});
+  }
   // Paints tile `index` from the first picture that holds it.
   void tile(C& out, int index) {
     for (const Picture& p : pictures_) {
-      int d = index - p.base;
-      if (d < 0) continue;
-      int r = d / 20, col = d % 20;
-      if (r >= p.h || col >= p.w) continue;
+      int r = 0, col = 0;
+      if (p.cell_col >= 0) {
+        if (index != p.base) continue;
+        r = p.cell_row, col = p.cell_col;
+      } else {
+        int d = index - p.base;
+        if (d < 0) continue;
+        r = d / 20, col = d % 20;
+        if (r >= p.h || col >= p.w) continue;
+      }
       const C& whole = painted(p);
       for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) out.set(x, y, whole.get(col * 16 + x, r * 16 + y));
@@ -77,8 +91,9 @@ class Sheet {
   }
 
  private:
+  // One painting per painter, picture and size, shared by every tile cut from it.
   const C& painted(const Picture& p) {
-    auto key = std::make_pair(p.base, p.param);
+    auto key = std::make_tuple(reinterpret_cast<std::uintptr_t>(p.paint), p.param, p.w, p.h);
     auto it = cache_.find(key);
     if (it != cache_.end()) return *it->second;
     auto c = std::make_unique<C>(p.w * 16, p.h * 16);
@@ -86,7 +101,7 @@ class Sheet {
     return *(cache_[key] = std::move(c));
   }
   std::vector<Picture> pictures_;
-  std::map<std::pair<int, int>, std::unique_ptr<C>> cache_;
+  std::map<std::tuple<std::uintptr_t, int, int, int>, std::unique_ptr<C>> cache_;
 };
 
 // village_floor_art.cpp
@@ -108,6 +123,7 @@ void gate_base(C& c, int);
 void gate_arch(C& c, int);
 void barrel(C& c, double cx, double cy, double r = 5);
 void crate(C& c, int x0, int y0, int s);
+void log_end(C& c, double cx, double cy, double r);
 void log_pile(C& c, int x0, int y0, int w, int rows);
 void rock(C& c, double cx, double cy, double r, u32 col);
 void fence_h(C& c, int x0, int x1, int y);
@@ -128,6 +144,12 @@ void loft_ornament(C& c, int);
 void season_roof(C& c, int code);
 
 // village_yard_art.cpp
+void yard_ground(C& c, u32 base, int salt, int amp = 6);
+void sawhorse(C& c, int x, int y);
+void brick_oven(C& c, int x, int y, bool fire);
+void flower_clump(C& c, double cx, double cy, int salt);
+void corner_hive(C& c, int);
+void forge(C& c, int);
 void yard_boscaiolo(C& c, int);
 void yard_minatore(C& c, int);
 void yard_contadino(C& c, int);
@@ -154,5 +176,8 @@ void yard_armaiolo(C& c, int);
 void yard_accademia(C& c, int);
 void yard_caserma(C& c, int);
 void dummy(C& c, int which);
+
+// village_work_art.cpp
+void add_work_looks(Sheet& sh);
 
 }  // namespace hm::assets::village_paint

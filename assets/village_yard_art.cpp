@@ -11,7 +11,7 @@ namespace hm::assets::village_paint {
 
 // --- yards: 5 x 4 tiles each ---
 
-void yard_ground(C& c, u32 base, int salt, int amp = 6) {
+void yard_ground(C& c, u32 base, int salt, int amp) {
   // A ragged edge, so the yard sits in the ground around it.
   for (int y = 0; y < c.h; ++y)
     for (int x = 0; x < c.w; ++x) {
@@ -22,6 +22,37 @@ void yard_ground(C& c, u32 base, int salt, int amp = 6) {
       if (d == t) col = shade(base, -18);
       c.set(x, y, col);
     }
+}
+
+// A sawhorse with a plank across it, in the 16 x 16 cell at (x, y).
+void sawhorse(C& c, int x, int y) {
+  soft_shadow(c, x + 8, y + 13, 7, 1.6, 0.45);
+  for (int lx : {2, 5, 10, 13}) c.line(x + lx, y + 13, x + (lx < 8 ? 4 : 11), y + 7, kWoodDark);
+  c.rect(x + 3, y + 6, x + 12, y + 7, kWood);
+  c.rect(x + 1, y + 4, x + 15, y + 5, kWoodLight);
+  c.rect(x + 1, y + 5, x + 15, y + 5, kWood);
+}
+
+// A brick oven two cells wide with its chimney at the right, its top-left at
+// (x, y); `fire` lights its mouth.
+void brick_oven(C& c, int x, int y, bool fire) {
+  c.rect(x, y + 3, x + 27, y + 15, rgb(170, 84, 60));
+  for (int r = 0; r < 4; ++r)
+    for (int k = 0; k < 7; ++k) {
+      int bx = x + k * 4 + (r % 2) * 2, by = y + 4 + r * 3;
+      c.rect(bx, by, std::min(bx + 2, x + 27), by + 1, rgb(190, 100, 70));
+    }
+  c.rect(x - 1, y + 2, x + 28, y + 3, rgb(120, 60, 44));
+  c.rect(x + 20, y, x + 25, y + 3, rgb(130, 66, 48));  // the chimney
+  c.rect(x + 19, y, x + 26, y, rgb(100, 50, 38));
+  c.rect(x + 5, y + 8, x + 15, y + 15, rgb(36, 24, 20));
+  c.ellipse(x + 10.5, y + 8.5, 5.5, 2.5, rgb(36, 24, 20));
+  if (fire) {
+    c.glow_over(x + 10.5, y + 13, 7, rgb(255, 150, 40), 0.95);
+    for (int k = 0; k < 5; ++k) c.disc(x + 7 + k * 1.8, y + 14 - (k % 2), 1.3, rgb(255, 210, 90));
+  } else {
+    c.glow_over(x + 10.5, y + 14, 3, rgb(255, 110, 40), 0.4);
+  }
 }
 
 // The yards keep open ground where their houses stand (the lower-left 2 x 2)
@@ -73,6 +104,10 @@ void yard_minatore(C& c, int) {
   c.disc(43, 59, 2.5, kOutline);
   c.thick_line(28, 40, 34, 30, 0.7, kWood);
   c.thick_line(30, 30, 38, 33, 0.8, rgb(170, 176, 186));
+  // A stone's shadow can fall past the ragged edge; the workers' look draws
+  // these cells twice, so the edge keeps no half-clear pixel.
+  for (std::uint32_t& p : c.px)
+    if (alpha(p) < 255) p = 0;
 }
 
 void yard_contadino(C& c, int) {
@@ -278,7 +313,7 @@ void scaffold(C& c, int) {
 }
 
 void yard_navale(C& c, int) {
-  yard_ground(c, rgb(196, 180, 140), 661);
+  yard_ground(c, kWorkshopGround, 661);
   // Row 1, columns 1 to 3: a hull on its stocks.
   for (int x = 20; x < 62; x += 10) c.rect(x, 26, x + 2, 31, kWoodDark);
   c.poly({{16, 14}, {64, 14}, {58, 29}, {22, 29}}, rgb(150, 104, 64));
@@ -295,7 +330,7 @@ void yard_navale(C& c, int) {
 }
 
 void yard_carri(C& c, int) {
-  yard_ground(c, rgb(170, 146, 104), 671);
+  yard_ground(c, kWorkshopGround, 671);
   // Row 0: wheels hung on pegs (drawn over the walkers), a rack in cell 0.
   c.rect(1, 2, 14, 14, kWoodDark);
   for (int k = 0; k < 3; ++k) c.ring(7.5, 8, 5 - k * 1.5, 0.8, kWoodLight);
@@ -317,24 +352,29 @@ void yard_carri(C& c, int) {
   c.disc(24, 30, 2.5, kWoodLight);
   c.rect(46, 22, 60, 23, kWoodDark);
   for (int k = 0; k < 3; ++k) c.rect(50, 44 + k * 3, 76, 45 + k * 3, kWoodLight);
+  sawhorse(c, 64, 0);  // cell (64, -48)
 }
 
 void yard_panettiere(C& c, int) {
   yard_ground(c, rgb(200, 184, 150), 681);
-  // Row 0: a domed bread oven and its firewood.
-  c.ellipse(22, 9, 17, 9, rgb(190, 120, 80));
-  c.ellipse(22, 7, 14, 6, rgb(214, 150, 100));
-  c.ellipse(22, 12, 5, 3.5, rgb(40, 26, 20));
-  c.glow_over(22, 13, 5, rgb(255, 160, 50), 0.9);
-  log_pile(c, 44, 2, 34, 2);
+  // Row 0: a domed bread oven (cells 0 and 1), a brick oven with its chimney
+  // (cells 2 and 3) and firewood (cell 4).
+  c.ellipse(16, 9, 14, 8.5, rgb(190, 120, 80));
+  c.ellipse(16, 7, 11.5, 5.5, rgb(214, 150, 100));
+  c.ellipse(16, 12, 5, 3.5, rgb(40, 26, 20));
+  c.glow_over(16, 13, 3.5, rgb(255, 120, 40), 0.5);  // embers
+  brick_oven(c, 34, 0, false);
+  log_pile(c, 65, 4, 14, 2);
   // Row 1: flour sacks (cell 0) and a table of loaves (cells 2 to 4).
   for (int k = 0; k < 2; ++k) c.ellipse(5 + k * 6, 24, 3.4, 5, rgb(236, 228, 210));
   c.rect(33, 18, 78, 28, kWood);
   c.frame(33, 18, 78, 28, kWoodDark);
   for (int k = 0; k < 6; ++k) c.ellipse(38 + k * 7, 22, 2.6, 1.8, rgb(196, 120, 50));
-  // Cell (32, -16): a kneading trough.
+  // Cell (32, -16): a kneading trough; cell (32, 0): a sack of flour.
   c.rect(34, 36, 46, 44, kWoodDark);
   c.ellipse(40, 39, 4.5, 2, rgb(240, 230, 210));
+  c.ellipse(40, 57, 4.5, 4.5, rgb(220, 208, 180));
+  c.rect(38, 51, 42, 52, rgb(160, 130, 90));
 }
 
 void yard_pescatore(C& c, int) {
@@ -397,34 +437,56 @@ void beehive(C& c, double cx, double cy) {
   c.disc(cx, cy + 3, 0.9, kOutline);
 }
 
+// A clump of flowers for the bees, on whatever ground lies beneath.
+void flower_clump(C& c, double cx, double cy, int salt) {
+  for (int k = 0; k < 7; ++k) {
+    int x = static_cast<int>(cx) + jitter(k, 1, salt, 5), y = static_cast<int>(cy) + jitter(k, 2, salt, 3);
+    c.rect(x, y, x, y + 2, rgb(70, 130, 50));
+    c.set(x, y - 1, k % 3 ? rgb(170, 110, 230) : rgb(250, 230, 90));
+  }
+}
+
+// The beekeepers' yard stands on the village's own ground: the cells the
+// workers' idle look clears (1 and 2 of row 0, (64, -32) and (32, 0)) are
+// clear here too. The corner hives are tiles of their own (one picture for
+// both corners).
 void yard_apicoltore(C& c, int) {
-  yard_ground(c, rgb(112, 160, 76), 711);
-  for (int k = 0; k < 18; ++k)
-    flower(c, 4 + static_cast<int>(noise(k, 1, 712) % 72), 2 + static_cast<int>(noise(k, 2, 712) % 58),
-           k % 2 ? rgb(250, 230, 90) : rgb(170, 110, 230));
-  // Hives on the blocked cells: (0, -48), (64, -48), (32, -32) and (48, -32).
-  beehive(c, 8, 7);
-  beehive(c, 72, 7);
-  beehive(c, 40, 22);
-  beehive(c, 56, 22);
+  c.fill(0);
+  beehive(c, 40, 22);  // cell (32, -32)
+  beehive(c, 56, 22);  // cell (48, -32)
+  // Cell (48, -48): a lavender bush.
+  soft_shadow(c, 57, 13, 6, 1.6, 0.5);
+  c.ellipse(56, 8, 6, 5, rgb(80, 120, 60));
+  c.ellipse(55, 6, 3.5, 2.5, rgb(100, 140, 70));
+  for (int k = 0; k < 9; ++k) c.set(51 + (k * 5) % 10, 4 + (k * 3) % 8, k % 2 ? rgb(170, 110, 230) : rgb(200, 150, 250));
+  flower_clump(c, 8, 24, 715);
+  flower_clump(c, 24, 22, 716);
+  flower_clump(c, 40, 40, 717);
+  flower_clump(c, 56, 40, 718);
+  flower_clump(c, 72, 38, 719);
+  flower_clump(c, 8, 40, 726);  // under the house
+  flower_clump(c, 24, 40, 727);
+  flower_clump(c, 24, 56, 728);
   // Cells (48, 0) and (64, 0): a bench of honey jars.
   c.rect(50, 50, 77, 58, kWood);
   c.frame(50, 50, 77, 58, kWoodDark);
   for (int k = 0; k < 5; ++k) c.rect(52 + k * 5, 52, 54 + k * 5, 55, rgb(240, 180, 40));
 }
 
-// The honey press the beekeepers' yard shows at (64, -32).
+void corner_hive(C& c, int) {
+  c.fill(0);
+  beehive(c, 8, 7);
+}
+
+// A honey press with a jar, on clear ground.
 void honey_press(C& c, int) {
   c.fill(0);
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) c.set(x, y, grain(rgb(112, 160, 76), x, y, 713, 5));
   barrel(c, 8, 9, 5);
   c.rect(4, 2, 12, 3, kWoodDark);
   c.rect(7, 0, 8, 3, rgb(90, 90, 96));
   c.ellipse(8, 6, 3, 1, rgb(240, 180, 40));
 }
 
-// The straw nest of the stable, bare ground around it.
 // The straw nest of the stable, bare ground around it.
 void yard_alleva_bestie(C& c, int) {
   yard_ground(c, rgb(150, 120, 84), 721);
@@ -469,9 +531,7 @@ void yard_armaiolo(C& c, int) {
     c.disc(x + 4, 3, 2.6, rgb(140, 146, 156));
     c.rect(x + 2, 3, x + 6, 3, kOutline);
   }
-  // Cells (48, -16) and (64, -16): a rack of swords and spears (over the walkers).
-  c.rect(49, 40, 78, 42, kWoodDark);
-  for (int k = 0; k < 7; ++k) c.rect(51 + k * 4, 33, 51 + k * 4, 46, k % 2 ? rgb(180, 186, 196) : kWood);
+  // Cells (48, -16) and (64, -16) hold the weapon racks, tiles of their own.
   emblem(c, 13, 40, 56);
 }
 
