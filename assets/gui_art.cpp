@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/art.h"
+#include "assets/gui_paint.h"
 
 namespace hm::assets {
 
@@ -295,6 +296,14 @@ const SpriteInfo kSprites[] = {
 }  // namespace
 
 const SpriteInfo* gui_sprite(int id) {
+  switch (id) {
+    case spr_gui: return &gui_paint::kPanelSprite;
+    case spr_gui_meridiana: return &gui_paint::kMeridianaSprite;
+    case spr_gui_risorse: return &gui_paint::kRisorseSprite;
+    case spr_gui_icon: return &gui_paint::kIconSprite;
+    case spr_gui_button: return &gui_paint::kButtonSprite;
+    default: break;
+  }
   if (id < 0 || id >= static_cast<int>(sizeof kSprites / sizeof kSprites[0])) return nullptr;
   return &kSprites[id];
 }
