@@ -69,14 +69,14 @@ void paint_icon(C& c, int f) {
       c.rect(12, 7, 12, 20, kSteelDark);
       c.rect(7, 13, 17, 13, kSteelDark);
       break;
-    case 2:  // soldiers: two helmets over a spear
-      c.thick_line(4, 22, 20, 2, 0.8, kWoodDark);
-      c.poly({{19, 1}, {22, 1}, {21, 4}}, kSteel);
+    case 2:  // soldiers: two men in helmets, a spear between them
+      c.thick_line(12, 23, 12, 3, 0.8, kWoodDark);
+      c.poly({{10.5, 4}, {12, 0}, {13.5, 4}}, kSteel);
       for (int k = 0; k < 2; ++k) {
-        double x = 7 + k * 9, y = 9 + k * 5;
-        c.ellipse(x, y, 5, 4.5, kSteel);
-        c.rect(static_cast<int>(x) - 5, static_cast<int>(y), static_cast<int>(x) + 5, static_cast<int>(y) + 2, kSteelDark);
-        c.rect(static_cast<int>(x) - 1, static_cast<int>(y) - 5, static_cast<int>(x), static_cast<int>(y) - 3, rgb(200, 50, 50));
+        double x = 6.5 + k * 11, top = 5 + k * 2;
+        person(c, x, top, k ? rgb(70, 100, 180) : rgb(180, 60, 50));
+        c.ellipse(x, top + 2.5, 4.2, 3.2, kSteel);
+        c.rect(static_cast<int>(x) - 4, static_cast<int>(top) + 2, static_cast<int>(x) + 4, static_cast<int>(top) + 3, kSteelDark);
       }
       break;
     case 3:  // money, and a hero's loot: a bag of coins (a placeholder)
