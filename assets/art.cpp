@@ -6,10 +6,7 @@
 
 namespace hm::assets {
 
-int clamp8(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 int clamp8(double v) { return static_cast<int>(std::clamp(std::lround(v), 0L, 255L)); }
-
-std::uint32_t rgb(int r, int g, int b, int a) { return Canvas::rgba(clamp8(r), clamp8(g), clamp8(b), clamp8(a)); }
 
 std::uint32_t shade(std::uint32_t c, int d) { return rgb(red(c) + d, green(c) + d, blue(c) + d, alpha(c)); }
 

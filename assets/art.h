@@ -11,14 +11,17 @@ namespace hm::assets {
 
 // --- colours, shared by every art file ---
 
-int clamp8(int v);
+constexpr int clamp8(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 int clamp8(double v);  // rounded to the nearest
 constexpr int red(std::uint32_t c) { return (c >> 16) & 255; }
 constexpr int green(std::uint32_t c) { return (c >> 8) & 255; }
 constexpr int blue(std::uint32_t c) { return c & 255; }
 constexpr int alpha(std::uint32_t c) { return (c >> 24) & 255; }
 // A colour from channels, each clamped to 0-255.
-std::uint32_t rgb(int r, int g, int b, int a = 255);
+constexpr std::uint32_t rgb(int r, int g, int b, int a = 255) {
+  return (static_cast<std::uint32_t>(clamp8(a)) << 24) | (static_cast<std::uint32_t>(clamp8(r)) << 16) |
+         (static_cast<std::uint32_t>(clamp8(g)) << 8) | static_cast<std::uint32_t>(clamp8(b));
+}
 std::uint32_t shade(std::uint32_t c, int d);  // lighter (d > 0) or darker, alpha kept
 std::uint32_t mix(std::uint32_t a, std::uint32_t b, double t);  // rounded
 // A steady per-pixel wobble in -span..span, for texture.

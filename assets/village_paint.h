@@ -34,21 +34,21 @@ inline void soft_shadow(C& c, double cx, double cy, double rx, double ry, double
 
 // --- palette ---
 
-inline const u32 kGrass = rgb(92, 148, 64);
-inline const u32 kGrassDark = rgb(70, 122, 50);
-inline const u32 kDirt = rgb(186, 156, 108);
-inline const u32 kDirtDark = rgb(150, 120, 80);
-inline const u32 kStone = rgb(156, 150, 140);
-inline const u32 kStoneDark = rgb(106, 100, 94);
-inline const u32 kStoneLight = rgb(196, 190, 178);
-inline const u32 kWood = rgb(142, 96, 58);
-inline const u32 kWoodDark = rgb(96, 62, 36);
-inline const u32 kWoodLight = rgb(184, 134, 84);
-inline const u32 kOutline = rgb(44, 34, 28);
-inline const u32 kSnow = rgb(238, 244, 250);
-inline const u32 kStraw = rgb(214, 186, 104);
-inline const u32 kWallFace = rgb(132, 124, 114);
-inline const u32 kWorkshopGround = rgb(184, 164, 122);  // the cart and boat yards
+inline constexpr u32 kGrass = rgb(92, 148, 64);
+inline constexpr u32 kGrassDark = rgb(70, 122, 50);
+inline constexpr u32 kDirt = rgb(186, 156, 108);
+inline constexpr u32 kDirtDark = rgb(150, 120, 80);
+inline constexpr u32 kStone = rgb(156, 150, 140);
+inline constexpr u32 kStoneDark = rgb(106, 100, 94);
+inline constexpr u32 kStoneLight = rgb(196, 190, 178);
+inline constexpr u32 kWood = rgb(142, 96, 58);
+inline constexpr u32 kWoodDark = rgb(96, 62, 36);
+inline constexpr u32 kWoodLight = rgb(184, 134, 84);
+inline constexpr u32 kOutline = rgb(44, 34, 28);
+inline constexpr u32 kSnow = rgb(238, 244, 250);
+inline constexpr u32 kStraw = rgb(214, 186, 104);
+inline constexpr u32 kWallFace = rgb(132, 124, 114);
+inline constexpr u32 kWorkshopGround = rgb(184, 164, 122);  // the cart and boat yards
 
 // --- pictures: blocks of tiles painted whole, then cut into 16-pixel tiles ---
 
