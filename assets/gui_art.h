@@ -13,8 +13,9 @@ enum GuiSprite : int {
   spr_menu_backdrop = 6,  // what the start room's view shows
   spr_gui_tutorial = 7,   // the eleven tutorial pages
   // The lower panels, each stretched over the full width from hh / 2 - 140
-  // down: 0 villager, 1 house (close mark, four shift arrows), 2 prompt bar,
-  // 3 job list, 4 hero in a dungeon (close mark), 5 barracks (close mark).
+  // down, with the marks of the controls tapped there: 0 villager (close),
+  // 1 house (close, four shift arrows), 2 prompt bar (cancel), 3 job list
+  // (cancel, four job plates), 4 hero in a dungeon (close), 5 barracks (close).
   spr_gui = 8,
   // The sundial, origin at the hand's pivot: 0 day dial, 1 night dial, 2 the
   // hand (pointing along +x), 3-6 spring, summer, autumn, winter.

@@ -2,8 +2,10 @@
 // hh / 2 - 140 to the bottom of the screen. The pictures are laid out for a
 // 16:9 screen (hh 3413 units, a panel 1847 units tall, 8 units to a pixel),
 // and the controls the panels tap are painted where they are tapped:
-//   0 the villager panel, 2 a prompt bar, 3 the job list's bar: plain;
+//   0 the villager panel: the close mark;
 //   1 the house panel: the close mark and the four shift arrows;
+//   2 a prompt bar: a bar along the bottom, clear above, with its cancel mark;
+//   3 the job list: the same bar, its cancel mark higher, plates for the jobs;
 //   4 the hero in a dungeon: the close mark;
 //   5 the barracks' panel: the close mark.
 
@@ -136,13 +138,58 @@ void dungeon_panel(C& c) {
   close_mark(c, px(100), px(560));
 }
 
+void villager_panel(C& c) {
+  base(c, kPlain, 961);
+  close_mark(c, px(100), px(100));
+}
+
+// A prompt's bar: the room shows above it. Its top edge at `top` pixels.
+void bar(C& c, double top, int salt) {
+  for (int y = static_cast<int>(top); y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      int n = jitter(x / 2, y / 2, salt, 3);
+      c.set(x, y, col(Rgb{44 + n, 40 + n, 52 + n}, 235));
+    }
+  c.rect(0, static_cast<int>(top), kW - 1, static_cast<int>(top) + 1, kBrass);
+  c.rect(0, static_cast<int>(top) + 2, kW - 1, static_cast<int>(top) + 2, kBrassDark);
+}
+
+// The cancel mark: a red arrow turning back.
+void cancel_mark(C& c, double cx, double cy) {
+  c.disc(cx, cy + 0.8, 10.5, rgb(20, 14, 10, 200));
+  c.disc(cx, cy, 10, kBrassDark);
+  c.disc(cx, cy, 8.5, rgb(190, 50, 40));
+  c.ring(cx + 0.5, cy + 1, 4.5, 1.6, rgb(250, 240, 230));
+  c.rect(static_cast<int>(cx) - 5, static_cast<int>(cy) - 3, static_cast<int>(cx), static_cast<int>(cy) + 1, rgb(190, 50, 40));
+  c.poly({{cx - 6, cy - 1}, {cx - 1, cy - 6}, {cx - 1, cy + 3}}, rgb(250, 240, 230));
+}
+
+void prompt_bar(C& c) {
+  const double cancel = px(3413 - 760 - (3413 / 2.0 - 140));
+  bar(c, cancel - 16, 971);
+  cancel_mark(c, px(100), cancel);
+}
+
+void job_list(C& c) {
+  const double cancel = px(3413 - 1000 - (3413 / 2.0 - 140));
+  bar(c, cancel - 16, 981);
+  cancel_mark(c, px(100), cancel);
+  for (double d : {7.0, 2.8, 1.55, 1.168}) {
+    const double x = px(1920 / d), y = villager_line(4.9);
+    c.ellipse(x, y, 24, 10, kBrassDark);
+    c.ellipse(x, y, 22.5, 8.5, rgb(70, 60, 78));
+  }
+}
+
 void paint_panel_picture(C& c, int f) {
   c.fill(0);
   switch (f) {
+    case 0: villager_panel(c); break;
     case 1: house_panel(c); break;
+    case 2: prompt_bar(c); break;
+    case 3: job_list(c); break;
     case 4: dungeon_panel(c); break;
-    case 5: barracks_panel(c); break;
-    default: base(c, kPlain, 961 + f); break;
+    default: barracks_panel(c); break;
   }
 }
 

@@ -82,7 +82,9 @@ TEST(GuiArt, IconsStayApartAndTheGearAsSilhouettes) {
   for (int a = 0; a < 28; ++a)
     for (int b = a + 1; b < 28; ++b) {
       EXPECT_GE(differ(a, b, false), 20) << "icons " << a << " and " << b;
-      if (a <= 1) EXPECT_GE(differ(a, b, true), 60) << "silhouettes " << a << " and " << b;
+      if (a <= 1) {
+        EXPECT_GE(differ(a, b, true), 60) << "silhouettes " << a << " and " << b;
+      }
     }
 }
 
@@ -91,7 +93,7 @@ TEST(GuiArt, IconsStayApartAndTheGearAsSilhouettes) {
 struct Tap {
   int picture;
   double x, y;  // interface units, y from the screen's top
-  bool close;   // the close mark (red), else a shift arrow (brass)
+  bool close;   // the close or cancel mark (red), else a shift arrow (brass)
 };
 
 TEST(GuiArt, PanelsPaintTheirControlsWhereTheyAreTapped) {
@@ -100,7 +102,9 @@ TEST(GuiArt, PanelsPaintTheirControlsWhereTheyAreTapped) {
   auto at = [&](const Canvas& c, double x, double y) {
     return c.get(static_cast<int>(x / ww * s->w), static_cast<int>((y - top) / (hh - top) * s->h));
   };
-  std::vector<Tap> taps = {{1, 100, hh / 2 - 40, true}, {5, 100, hh / 2 - 40, true}, {4, 100, hh / 2 + 420, true}};
+  std::vector<Tap> taps = {{0, 100, hh / 2 - 40, true}, {1, 100, hh / 2 - 40, true}, {5, 100, hh / 2 - 40, true},
+                           {4, 100, hh / 2 + 420, true}, {2, 100, hh - 760, true},  {2, 80, hh - 760, true},
+                           {3, 100, hh - 1000, true}};
   for (double m : {(1.175 + 1) / 2, (2.85 + 3) / 2, (5.15 + 5) / 2, (6.8 + 7) / 2}) taps.push_back({1, ww / 8 * m, hh - 270, false});
   for (const Tap& t : taps) {
     Canvas c = picture(assets::spr_gui, t.picture);
