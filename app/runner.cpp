@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "core/game.h"
+#include "core/lilith.h"
 #include "platform/dump.h"
+#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/sdl_backend.h"
+#include "villagers/villager.h"
 
 namespace hm {
 
@@ -72,6 +76,8 @@ std::optional<RunOptions> parse_args(const std::vector<std::string>& args, std::
       if (!value(o.dump)) return std::nullopt;
     } else if (a == "--config") {
       if (!value(o.config)) return std::nullopt;
+    } else if (a == "--save-folder") {
+      if (!value(o.save_folder)) return std::nullopt;
     } else if (a == "--help" || a == "-h") {
       error = "usage";
       return std::nullopt;
@@ -93,6 +99,8 @@ std::vector<ScriptLine> parse_script(const std::string& text, std::vector<std::s
     if (verb == "drag") return 4;
     if (verb == "pinch" || verb == "key" || verb == "dump" || verb == "screenshot") return 1;
     if (verb == "view") return 4;
+    if (verb == "speed") return 1;
+    if (verb == "job") return 2;  // the job's name may hold a blank: its words are joined
     return -1;
   };
   while (std::getline(in, raw)) {
@@ -115,6 +123,11 @@ std::vector<ScriptLine> parse_script(const std::string& text, std::vector<std::s
     }
     l.verb = w[1];
     l.args.assign(w.begin() + 2, w.end());
+    if (l.verb == "job")
+      while (l.args.size() > 2) {
+        l.args[1] += " " + l.args[2];
+        l.args.erase(l.args.begin() + 2);
+      }
     int n = arity(l.verb);
     if (n < 0) {
       fail("unknown verb " + l.verb);
@@ -124,7 +137,8 @@ std::vector<ScriptLine> parse_script(const std::string& text, std::vector<std::s
       fail(l.verb + " takes " + std::to_string(n) + " value(s)");
       continue;
     }
-    bool numeric = l.verb == "tap" || l.verb == "tap_room" || l.verb == "drag" || l.verb == "view";
+    bool numeric = l.verb == "tap" || l.verb == "tap_room" || l.verb == "drag" || l.verb == "view" ||
+                   l.verb == "speed";
     bool ok = true;
     double d;
     if (numeric)
@@ -137,6 +151,10 @@ std::vector<ScriptLine> parse_script(const std::string& text, std::vector<std::s
       fail("pinch in or pinch out");
       continue;
     }
+    if (l.verb == "job" && !to_number(l.args[0], d)) {
+      fail("job takes a villager's number, then the job");
+      continue;
+    }
     if (l.verb == "key" && key_from_name(l.args[0]) == Key::None) {
       fail("unknown key " + l.args[0]);
       continue;
@@ -146,10 +164,26 @@ std::vector<ScriptLine> parse_script(const std::string& text, std::vector<std::s
   return out;
 }
 
+std::string config_path(const RunOptions& opts) {
+  if (!opts.config.empty()) return opts.config;
+  return opts.headless ? "" : "hollowmere.cfg";
+}
+
 Session::Session(const RunOptions& opts, std::unique_ptr<Backend> backend)
     : opts_(opts), backend_(std::move(backend)) {
   Settings settings;
-  settings.load(opts_.config);
+  if (std::string cfg = config_path(opts_); !cfg.empty()) settings.load(cfg);
+  // A script that saves must never overwrite the player's game.
+  if (!opts_.save_folder.empty()) {
+    if (!files::make_dirs(opts_.save_folder))
+      throw std::runtime_error("cannot make the save folder " + opts_.save_folder);
+    settings.set("save_folder", opts_.save_folder);
+  } else if (opts_.headless) {
+    temp_folder_ = files::make_temp_dir("hollowmere_");
+    if (temp_folder_.empty()) throw std::runtime_error("cannot make a temporary save folder");
+    settings.set("save_folder", temp_folder_);
+  }
+  save_folder_ = settings.save_folder();
   auto device = std::make_unique<DesktopDevice>(settings, backend_->display_width(), backend_->display_height());
   rt_ = std::make_unique<Runtime>(settings, std::move(device), nullptr);
   if (opts_.seed) {
@@ -161,7 +195,10 @@ Session::Session(const RunOptions& opts, std::unique_ptr<Backend> backend)
   game_start(*rt_);
 }
 
-Session::~Session() = default;
+Session::~Session() {
+  rt_.reset();
+  if (!temp_folder_.empty()) files::remove_tree(temp_folder_);
+}
 
 bool Session::pump() {
   std::vector<PointerEvent> pointer;
@@ -213,6 +250,13 @@ void Session::before(const ScriptLine& l) {
     v.y = num(1);
     v.w = num(2);
     v.h = num(3);
+  } else if (l.verb == "speed") {
+    set_speed_level(rt, static_cast<int>(num(0)));
+  } else if (l.verb == "job") {
+    // The n-th living villager in creation order, as a job assignment in a test.
+    std::vector<villager*> people = rt.all<villager>();
+    const long n = static_cast<long>(num(0));
+    if (n >= 0 && n < static_cast<long>(people.size())) people[static_cast<std::size_t>(n)]->Lavoro = l.args[1];
   }
 }
 
@@ -259,7 +303,7 @@ int run(const RunOptions& opts) {
   }
 
   Settings settings;
-  settings.load(opts.config);
+  if (std::string cfg = config_path(opts); !cfg.empty()) settings.load(cfg);
   std::unique_ptr<Backend> backend;
   if (opts.headless) {
     backend = std::make_unique<HeadlessBackend>(opts.width, opts.height, settings.font_path());
@@ -270,7 +314,14 @@ int run(const RunOptions& opts) {
       return 1;
     }
   }
-  Session session(opts, std::move(backend));
+  std::unique_ptr<Session> made;
+  try {
+    made = std::make_unique<Session>(opts, std::move(backend));
+  } catch (const std::runtime_error& e) {
+    std::fprintf(stderr, "hollowmere: %s\n", e.what());
+    return 1;
+  }
+  Session& session = *made;
   using clock = std::chrono::steady_clock;
   auto next_frame = clock::now();
   for (long long f = 0; frames < 0 || f < frames; ++f) {

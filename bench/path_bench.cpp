@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/alloc_count.h"
 #include "platform/path_grid.h"
 #include "platform/rng.h"
 
@@ -21,9 +22,10 @@
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
-namespace {
+namespace hm::bench {
 std::atomic<long long> g_allocs{0};
 }
+using hm::bench::g_allocs;
 // Under AddressSanitizer the sanitizer keeps the allocator: nothing is counted.
 #if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t n) {

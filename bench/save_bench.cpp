@@ -69,7 +69,8 @@ struct FullGame {
 };
 
 void BM_SaveFullGame(benchmark::State& state) {
-  FullGame g((std::filesystem::temp_directory_path() / "hm_bench_save").string());
+  test::TempFolder tmp;
+  FullGame g(tmp.path());
   for (auto _ : state) benchmark::DoNotOptimize(save_game(g.game.rt()));
   state.counters["file_KB"] =
       static_cast<double>(files::read_first_line(save_path(g.game.rt()))->size()) / 1024.0;
@@ -80,7 +81,8 @@ BENCHMARK(BM_SaveFullGame)->Unit(benchmark::kMillisecond);
 
 // Phase 1's read: the file decoded, parsed and checked whole.
 void BM_ReadAndCheckFullSave(benchmark::State& state) {
-  FullGame g((std::filesystem::temp_directory_path() / "hm_bench_read").string());
+  test::TempFolder tmp;
+  FullGame g(tmp.path());
   Runtime& rt = g.game.rt();
   save_game(rt);
   for (auto _ : state) {
@@ -93,7 +95,8 @@ BENCHMARK(BM_ReadAndCheckFullSave)->Unit(benchmark::kMillisecond);
 
 // Phase 2: the world state given to a continued game's objects.
 void BM_LoadPhase2FullGame(benchmark::State& state) {
-  std::string folder = (std::filesystem::temp_directory_path() / "hm_bench_phase2").string();
+  test::TempFolder tmp;
+  std::string folder = tmp.path();
   { FullGame g(folder); save_game(g.game.rt()); }
   test::TestGame game(8, FullGame::settings(folder));
   game.step(13);

@@ -135,6 +135,8 @@ void load_phase2(Lilith& lilith) {
       save::read_record(skip, r);
     }
   }
+  // Two living villagers never share a name.
+  take_loaded_names(rt);
   // The dungeons, each found by its number; then their monsters and chests.
   double monsters = 0, chests = 0;
   std::vector<std::pair<dungeon*, std::pair<double, double>>> sites;

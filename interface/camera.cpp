@@ -81,6 +81,9 @@ void camera::fields(FieldVisitor& v) {
 
 void camera::place(double left, double top) {
   View& view = rt().view();
+  // Past the room's edge there is nothing to show but a black band.
+  left = std::max(0.0, std::min(left, rt().room_def().width - view.w));
+  top = std::max(0.0, std::min(top, rt().room_def().height - view.h));
   view.x = left;
   view.y = top;
   nx = left;
@@ -106,6 +109,7 @@ void camera::publish() {
 }
 
 void camera::clamp_pan(double& left, double& top) const {
+  const double w = rt().view().w, h = rt().view().h;
   double lx0 = 0, ly0 = 0, lx1 = rt().room_def().width - w, ly1 = rt().room_def().height - h;
   if (village_view()) {
     if (village* v = village_of(rt())) {
@@ -119,8 +123,8 @@ void camera::clamp_pan(double& left, double& top) const {
     dungeon* d = rt().get<dungeon>(Dungeon);
     // An interior not built yet has no bounds: the view stays where it is.
     if (!d || d->DungeonCreato != 1) {
-      left = x1;
-      top = y1;
+      left = rt().view().x;
+      top = rt().view().y;
       return;
     }
     {
@@ -151,10 +155,33 @@ void camera::on_frame() {
   publish();
 }
 
+void camera::zoom_step(const Gesture& g, bool out) {
+  if (out) {
+    zoomWidth *= 1.1;
+    zoomHeight *= 1.1;
+  } else {
+    zoomWidth /= 1.1;
+    zoomHeight /= 1.1;
+  }
+  set_size(zoomWidth, zoomHeight);
+  // The pinch's share of the display across and down stays over the same
+  // room point; the gesture's own place is used, as fingers drift.
+  double dw = rt().device().display_width(), dh = rt().device().display_height();
+  double fx = dw > 0 ? g.display_x / dw : 0.5, fy = dh > 0 ? g.display_y / dh : 0.5;
+  double left = sx - fx * zoomWidth, top = sy - fy * zoomHeight;
+  clamp_pan(left, top);
+  place(left, top);
+  publish();
+}
+
 void camera::on_gesture(const Gesture& g) {
   if (rt().room() != R_Map) return;
   GUI* gui = rt().first<GUI>();
   bool portrait = !gui || gui->ScreenPortrait == 1;
+  // Start, steps and end of a pinch (a wheel notch, or several moves of the
+  // mouse) can all come in one frame: every step works on the view as it
+  // stands, not on the rectangle published at the last frame's end.
+  const View& view = rt().view();
   switch (g.type) {
     case GestureType::DragStart:
       if (g.finger == 0) {
@@ -165,7 +192,7 @@ void camera::on_gesture(const Gesture& g) {
     case GestureType::Dragging: {
       if (g.finger != 0 || pinching == 1 || (gui && gui->TapVillager != 0)) break;
       if (dungeon_view() && !rt().exists(Dungeon)) break;
-      double left = x1 - (g.room_x - PX), top = y1 - (g.room_y - PY);
+      double left = view.x - (g.room_x - PX), top = view.y - (g.room_y - PY);
       clamp_pan(left, top);
       place(left, top);
       publish();
@@ -181,50 +208,17 @@ void camera::on_gesture(const Gesture& g) {
       PinchIn = 1;
       ZoomMax = village_view() ? 300 : dungeon_view() ? 200 : 900;
       if (dungeon_view() && !rt().exists(Dungeon)) break;
-      if (portrait) {
-        if (zoomWidth < ZoomMax) {
-          zoomWidth *= 1.1;
-          zoomHeight *= 1.1;
-          set_size(zoomWidth, zoomHeight);
-          double left = sx - w / 2, top = sy - h / 2;
-          clamp_pan(left, top);
-          place(left, top);
-        }
-      } else if (zoomHeight < 300) {
-        zoomWidth *= 1.1;
-        zoomHeight *= 1.1;
-        set_size(zoomWidth, zoomHeight);
-        place(CenterX - w / 2 * 1.1, CenterY - h / 2 * 1.1);
-      }
+      if (portrait ? zoomWidth < ZoomMax : zoomHeight < 300) zoom_step(g, true);
       break;
     case GestureType::PinchOut:
       if (pinching != 1 || PinchIn != 0) break;
       PinchOut = 1;
       if (dungeon_view() && !rt().exists(Dungeon)) break;
-      if (portrait) {
-        if (zoomWidth > ZoomMin) {
-          zoomWidth /= 1.1;
-          zoomHeight /= 1.1;
-          set_size(zoomWidth, zoomHeight);
-          double left = sx - w / 2, top = sy - h / 2;
-          clamp_pan(left, top);
-          place(left, top);
-        }
-      } else if (zoomHeight > 120) {
-        zoomWidth /= 1.1;
-        zoomHeight /= 1.1;
-        set_size(zoomWidth, zoomHeight);
-        place(CenterX - w / 2 / 1.1, CenterY - h / 2 / 1.1);
-      }
+      if (portrait ? zoomWidth > ZoomMin : zoomHeight > 120) zoom_step(g, false);
       break;
-    case GestureType::PinchEnd: {
+    case GestureType::PinchEnd:
       pinching = PinchIn = PinchOut = 0;
-      if (dungeon_view() && !rt().exists(Dungeon)) break;
-      double left = sx - w / 2, top = sy - h / 2;
-      clamp_pan(left, top);
-      place(left, top);
       break;
-    }
     default:
       break;
   }

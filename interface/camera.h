@@ -17,11 +17,18 @@ class camera : public Object {
   void on_gesture(const Gesture& g) override;
   void fields(FieldVisitor& v) override;
 
-  // Places the view's top-left corner (and remembers it in nx, ny).
+  // One zoom step of a pinch, by 1.1 (`out`: more of the room shown),
+  // keeping the pinched room point (sx, sy) under the pinch.
+  void zoom_step(const Gesture& g, bool out);
+
+  // Places the view's top-left corner (and remembers it in nx, ny), never
+  // past the room's edges.
   void place(double left, double top);
   void set_size(double w, double h);
   void publish();
-  // Clamps a top-left position to the pan bounds of the view mode shown.
+  // Clamps a top-left position to the pan bounds of the view mode shown, for
+  // the view's size as it stands now (a pinch may have changed it since the
+  // rectangle was last published).
   void clamp_pan(double& left, double& top) const;
   bool village_view() const { return global.VillageVisible == 1; }
   bool dungeon_view() const { return global.DungeonVisible == 1; }

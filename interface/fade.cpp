@@ -3,7 +3,6 @@
 #include "assets/art.h"
 #include "assets/gui_art.h"
 #include "interface/ads.h"
-#include "interface/camera.h"
 #include "interface/gui.h"
 #include "interface/traduttore.h"
 
@@ -11,27 +10,11 @@ namespace hm {
 
 void fade::on_create() {
   depth = -10000;
-  if (camera* c = rt().first<camera>()) {
-    cover_x = c->nx;
-    cover_y = c->ny;
-    cover_w = 1.25 * c->w;
-    cover_h = 1.25 * c->h;
-  }
   if (GUI* g = rt().first<GUI>()) g->Fade = 1;
 }
 
-void fade::fields(FieldVisitor& v) {
-  HM_FIELD(cover_x);
-  HM_FIELD(cover_y);
-  HM_FIELD(cover_w);
-  HM_FIELD(cover_h);
-}
-
-void fade::on_draw() {
-  draw().sprite_stretched(assets::spr_fade, 0, cover_x, cover_y, cover_w, cover_h);
-}
-
 void fade::on_draw_overlay() {
+  draw().sprite_stretched(assets::spr_fade, 0, 0, 0, rt().gui_width(), rt().gui_height());
   GUI* g = rt().first<GUI>();
   double ww = g ? g->ww : rt().gui_width(), hh = g ? g->hh : rt().gui_height();
   double scale = (g ? g->Scale : 1.7) * 2;

@@ -1,6 +1,8 @@
 #pragma once
 // The loading cover: hides every loading, from the start room into the game
 // room and across its restarts, and ends 10 frames after the map's last step.
+// It is drawn in the screen overlay over the whole display, so that no view
+// of either room, wherever its camera stands, shows through.
 
 #include "core/object.h"
 
@@ -13,12 +15,7 @@ class fade : public Object {
 
   void on_create() override;
   void on_timer(int k) override;
-  void on_draw() override;
   void on_draw_overlay() override;
-  void fields(FieldVisitor& v) override;
-
-  // Where and how large it covers the room, fixed at its creation.
-  double cover_x = 0, cover_y = 0, cover_w = 0, cover_h = 0;
 };
 
 }  // namespace hm

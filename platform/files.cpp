@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -74,6 +75,21 @@ bool make_dirs(const std::string& path) {
 std::string join(const std::string& dir, const std::string& name) {
   if (dir.empty() || dir == ".") return name;
   return (fs::path(dir) / name).string();
+}
+
+std::string make_temp_dir(const std::string& prefix) {
+  std::error_code ec;
+  fs::path base = fs::temp_directory_path(ec);
+  if (ec) base = "/tmp";
+  std::string pattern = (base / (prefix + "XXXXXX")).string();
+  if (!::mkdtemp(pattern.data())) return "";
+  return pattern;
+}
+
+bool remove_tree(const std::string& path) {
+  std::error_code ec;
+  fs::remove_all(path, ec);
+  return !ec;
 }
 
 }  // namespace hm::files

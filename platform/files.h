@@ -16,5 +16,10 @@ bool rename(const std::string& from, const std::string& to);
 bool dir_exists(const std::string& path);
 bool make_dirs(const std::string& path);
 std::string join(const std::string& dir, const std::string& name);
+// A new, empty folder of this process's own in the system's temporary folder,
+// named from `prefix` and a unique ending; "" when none can be made.
+std::string make_temp_dir(const std::string& prefix);
+// The folder and everything in it.
+bool remove_tree(const std::string& path);
 
 }  // namespace hm::files

@@ -12,7 +12,7 @@ hm_install_missing() {
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}"
 }
-HM_BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core)
+HM_BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core)
 HM_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-dev)
 
 # The arm64 check: Debian's cross compiler, qemu's user mode and the arm64

@@ -262,14 +262,4 @@ inline constexpr int kHouseKinds = 16;
 const HouseKind* house_kinds();  // kHouseKinds entries
 const HouseKind* house_kind(std::string_view name);  // nullptr for an unknown name
 
-// The 22 jobs of the job list with their places counters and caps.
-struct JobPlaces {
-  const char* job;
-  double village::*posti;
-  double village::*posti_max;
-};
-inline constexpr int kJobs = 22;
-const JobPlaces* job_places();
-const JobPlaces* job_places(std::string_view job);
-
 }  // namespace hm

@@ -1,12 +1,13 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/png.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_render.h"
 #include "platform/settings.h"
@@ -29,9 +30,53 @@ bool read_rgba(SDL_Renderer* r, int w, int h, std::vector<std::uint8_t>& rgba) {
   return true;
 }
 
+// The renderer's pixels, opaque, into a compressed PNG.
 bool read_to_png(SDL_Renderer* r, int w, int h, const std::string& path) {
-  std::vector<std::uint8_t> rgba;
-  return read_rgba(r, w, h, rgba) && write_png(path, w, h, rgba);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+  if (!shot) return false;
+  bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot, path.c_str()) == 0;
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace
+
+bool write_png(const std::string& path, int w, int h, const std::vector<std::uint8_t>& rgba) {
+  if (w <= 0 || h <= 0 || rgba.size() < static_cast<std::size_t>(w) * h * 4) return false;
+  SDL_Surface* img = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), w, h, 32,
+                                                        w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!img) return false;
+  bool ok = IMG_SavePNG(img, path.c_str()) == 0;
+  SDL_FreeSurface(img);
+  return ok;
+}
+
+namespace {
+
+// A frame drawn by SDL's software renderer, handed to `use` before the
+// renderer goes.
+template <class F>
+bool with_software_frame(const Runtime& rt, const std::string& font_path, F use) {
+  int w = rt.device().display_width(), h = rt.device().display_height();
+  if (w <= 0 || h <= 0) return false;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surf) return false;
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
+  if (!r) {
+    SDL_FreeSurface(surf);
+    return false;
+  }
+  bool ok;
+  {
+    SdlRenderer renderer(r, font_path);
+    renderer.render(rt, w, h);
+    ok = use(r, w, h);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surf);
+  return ok;
 }
 
 class WindowBackend : public Backend {
@@ -131,12 +176,47 @@ class WindowBackend : public Backend {
 
 }  // namespace
 
+namespace {
+
+// Video drivers that open no window anyone can see.
+bool invisible_driver(const std::string& name) {
+  return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+// The video drivers worth trying, best first, as SDL's list of names: the
+// ones that show a window, and Wayland only when a compositor can be
+// reached (without XDG_RUNTIME_DIR its client library complains on stderr).
+std::string visible_drivers() {
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  bool wayland_reachable = SDL_getenv("XDG_RUNTIME_DIR") || (wayland && wayland[0] == '/');
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    std::string name = SDL_GetVideoDriver(i);
+    if (invisible_driver(name) || (name == "wayland" && !wayland_reachable)) continue;
+    list += (list.empty() ? "" : ",") + name;
+  }
+  return list;
+}
+
+}  // namespace
+
 std::unique_ptr<Backend> make_window_backend(const Settings& settings, int w, int h) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // With no display SDL falls back to an offscreen driver and the game would
+  // run on with no window at all.
+  if (!SDL_getenv("SDL_VIDEODRIVER")) {
+    std::string drivers = visible_drivers();
+    if (drivers.empty()) return nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+  if (const char* d = SDL_GetCurrentVideoDriver(); !d || invisible_driver(d)) {
+    SDL_Quit();
+    return nullptr;
+  }
   SDL_Window* win = SDL_CreateWindow("Hollowmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                      SDL_WINDOW_SHOWN);
   if (!win) {
@@ -154,33 +234,17 @@ std::unique_ptr<Backend> make_window_backend(const Settings& settings, int w, in
 }
 
 bool render_screenshot(const Runtime& rt, const std::string& font_path, const std::string& png_path) {
-  int w = 0, h = 0;
-  std::vector<std::uint8_t> rgba;
-  return render_rgba(rt, font_path, w, h, rgba) && write_png(png_path, w, h, rgba);
+  return with_software_frame(rt, font_path,
+                             [&](SDL_Renderer* r, int w, int h) { return read_to_png(r, w, h, png_path); });
 }
 
 bool render_rgba(const Runtime& rt, const std::string& font_path, int& w, int& h,
                  std::vector<std::uint8_t>& rgba) {
-  w = rt.device().display_width();
-  h = rt.device().display_height();
-  if (w <= 0 || h <= 0) return false;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surf) return false;
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
-  if (!r) {
-    SDL_FreeSurface(surf);
-    return false;
-  }
-  bool ok;
-  {
-    SdlRenderer renderer(r, font_path);
-    renderer.render(rt, w, h);
-    ok = read_rgba(r, w, h, rgba);
-  }
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(surf);
-  return ok;
+  return with_software_frame(rt, font_path, [&](SDL_Renderer* r, int fw, int fh) {
+    w = fw;
+    h = fh;
+    return read_rgba(r, fw, fh, rgba);
+  });
 }
 
 }  // namespace hm

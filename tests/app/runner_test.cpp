@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/runner.h"
+#include "interface/fade.h"
+#include "interface/gui.h"
 #include "platform/dump.h"
+#include "platform/files.h"
 #include "platform/headless/headless.h"
+#include "tests/support/temp_folder.h"
 
 namespace hm {
 namespace {
@@ -44,6 +52,9 @@ TEST(Args, ReadsTheRunnersOptions) {
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->frames, 50);
   EXPECT_EQ(*o->seed, 4294967295u);
+  EXPECT_TRUE(o->save_folder.empty());
+  EXPECT_EQ(parse_args({"--save-folder", "somewhere"}, err)->save_folder, "somewhere");
+  EXPECT_FALSE(parse_args({"--save-folder"}, err));
   EXPECT_FALSE(parse_args({"--seed", "4294967296"}, err));
   EXPECT_FALSE(parse_args({"--frames"}, err));
   EXPECT_FALSE(parse_args({"--bogus"}, err));
@@ -70,9 +81,10 @@ TEST(Session, SameSeedAndScriptGiveIdenticalDumps) {
 }
 
 TEST(Session, DumpsAtTheirFramesShowTheStartUp) {
-  std::string dir = ::testing::TempDir();
-  std::string script = "20 tap 960 660\n22 dump " + dir + "hm_f.json\n24 dump " + dir +
-                       "hm_f2.json\n32 dump " + dir + "hm_f10.json\n";
+  test::TempFolder tmp;
+  std::string dir = tmp.path() + "/";
+  std::string script = "20 tap 960 660\n22 dump " + dir + "f.json\n24 dump " + dir +
+                       "f2.json\n32 dump " + dir + "f10.json\n";
   run_session(7, script, 33);
   auto read = [](const std::string& p) {
     std::ifstream in(p);
@@ -80,13 +92,144 @@ TEST(Session, DumpsAtTheirFramesShowTheStartUp) {
     ss << in.rdbuf();
     return ss.str();
   };
-  std::string f = read(dir + "hm_f.json"), f2 = read(dir + "hm_f2.json"), f10 = read(dir + "hm_f10.json");
+  std::string f = read(dir + "f.json"), f2 = read(dir + "f2.json"), f10 = read(dir + "f10.json");
   EXPECT_NE(f.find("\"NEWGAME\": 1"), std::string::npos);
   EXPECT_NE(f.find("\"kind\": \"fade\""), std::string::npos);
   EXPECT_NE(f2.find("\"NEWGAME\": 0"), std::string::npos);
   EXPECT_NE(f2.find("\"kind\": \"fade\""), std::string::npos);
   EXPECT_EQ(f10.find("\"kind\": \"fade\""), std::string::npos);
   EXPECT_NE(f10.find("\"kind\": \"Lilith\""), std::string::npos);
+}
+
+namespace fs = std::filesystem;
+
+// Another working directory for as long as it lives.
+struct WorkingDirectory {
+  fs::path before = fs::current_path();
+  explicit WorkingDirectory(const std::string& dir) { fs::current_path(dir); }
+  ~WorkingDirectory() { fs::current_path(before); }
+};
+
+// From launch through "NUOVA PARTITA", the tutorial closed, to "SALVA
+// PARTITA" and "Si" in the in-game menu: the taps a player makes to save.
+void play_to_a_save(Session& s) {
+  std::vector<std::string> errors;
+  auto lines = parse_script("20 tap 960 660\n", errors);
+  while (s.runtime().frame() < 40) s.step(lines);
+  const double hh = s.runtime().first<GUI>()->hh;
+  auto at = [&](int frame, double x, double y) {
+    return std::to_string(frame) + " tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+  };
+  lines = parse_script(at(41, 1920 / 8.2, hh / 7) +       // the tutorial's close button
+                           at(42, 1920 - 120, 150) +      // the gear
+                           at(43, 960, hh / 2 - 600) +    // "SALVA PARTITA"
+                           at(44, 960 - 400, hh / 2 + 130),  // "Si"
+                       errors);
+  while (s.runtime().frame() < 45) s.step(lines);
+}
+
+TEST(Session, AHeadlessRunNeverTouchesTheWorkingDirectorysSaveOrSettings) {
+  test::TempFolder cwd;
+  ASSERT_TRUE(files::write_text(cwd.file("hollowmere.cfg"), "support_contact = the working directory's\n"));
+  ASSERT_TRUE(files::write_text(cwd.file("save"), "the player's game"));
+  WorkingDirectory in(cwd.path());
+  std::string folder, other;
+  {
+    RunOptions o;
+    o.headless = true;
+    o.seed = 5;
+    Session s(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+    Session t(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+    folder = s.save_folder();
+    other = t.save_folder();
+    EXPECT_NE(folder, other);
+    EXPECT_TRUE(files::dir_exists(folder));
+    EXPECT_NE(fs::weakly_canonical(folder), fs::current_path());
+    EXPECT_EQ(s.runtime().settings().support_contact(), Settings().support_contact());
+    play_to_a_save(s);
+    EXPECT_TRUE(files::exists(files::join(folder, "save")));
+  }
+  EXPECT_EQ(files::read_first_line(cwd.file("save")), "the player's game");
+  EXPECT_FALSE(files::exists(cwd.file("save.bak")));
+  EXPECT_FALSE(files::dir_exists(folder));
+  EXPECT_FALSE(files::dir_exists(other));
+}
+
+// The game itself, started with no display of any kind.
+TEST(Window, WithoutADisplayTheGameSaysSoInOneLineAndFails) {
+  test::TempFolder cwd;
+  std::string cmd = "cd '" + cwd.path() +
+                    "' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
+                    "timeout 30 '" HM_GAME_PATH "' 2>&1 >/dev/null";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string said;
+  char buf[256];
+  while (std::fgets(buf, sizeof buf, p)) said += buf;
+  int status = ::pclose(p);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);  // neither success nor the timeout's 124
+  EXPECT_NE(said.find("no window could be opened"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+// The README's example script, played as written (its files written into a
+// folder of the test's own), ends on the world with the tutorial closed.
+TEST(Session, TheReadmesExampleShowsTheWorld) {
+  std::ifstream in(std::string(HM_SOURCE_DIR) + "/README.md");
+  ASSERT_TRUE(in);
+  test::TempFolder tmp;
+  std::string script, line;
+  bool example = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("Example,", 0) == 0) example = true;
+    if (line.rfind("## ", 0) == 0) example = false;
+    if (!example || line.rfind("    ", 0) != 0) continue;
+    for (std::size_t at; (at = line.find("build/")) != std::string::npos;) line.replace(at, 6, tmp.path() + "/");
+    script += line.substr(4) + "\n";
+  }
+  std::vector<std::string> errors;
+  auto lines = parse_script(script, errors);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  ASSERT_FALSE(lines.empty());
+  RunOptions o;
+  o.headless = true;
+  o.seed = 7;
+  Session s(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+  while (s.runtime().frame() < lines.back().frame) s.step(lines);
+  EXPECT_TRUE(s.messages().empty());
+  Runtime& rt = s.runtime();
+  EXPECT_EQ(rt.room(), R_Map);
+  EXPECT_EQ(rt.first<fade>(), nullptr);
+  ASSERT_NE(rt.first<GUI>(), nullptr);
+  EXPECT_EQ(rt.first<GUI>()->ShowTutorial, 0);
+  EXPECT_TRUE(files::exists(tmp.file("world.png")));
+}
+
+TEST(Session, AskedForFoldersAndSettingsAreUsedAndKept) {
+  test::TempFolder dir;
+  // The asked-for folder is made when missing.
+  std::string cfg = dir.file("my.cfg"), mine = dir.file("new/saves"), theirs = dir.file("elsewhere");
+  ASSERT_TRUE(files::write_text(cfg, "support_contact = mine\nsave_folder = " + theirs + "\n"));
+  RunOptions o;
+  o.seed = 5;
+  o.config = cfg;
+  {
+    // A window keeps the settings' save folder.
+    Session window(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+    EXPECT_EQ(window.save_folder(), theirs);
+    EXPECT_EQ(window.runtime().settings().support_contact(), "mine");
+  }
+  o.headless = true;
+  o.save_folder = mine;
+  {
+    Session s(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+    EXPECT_EQ(s.save_folder(), mine);
+    EXPECT_EQ(s.runtime().settings().support_contact(), "mine");
+    play_to_a_save(s);
+  }
+  EXPECT_TRUE(files::exists(files::join(mine, "save")));
+  EXPECT_FALSE(files::dir_exists(theirs));
 }
 
 }  // namespace

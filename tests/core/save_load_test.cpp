@@ -16,6 +16,7 @@
 #include "platform/dump.h"
 #include "platform/files.h"
 #include "platform/serial.h"
+#include "tests/support/case_name.h"
 #include "tests/support/test_game.h"
 #include "village/village.h"
 #include "villagers/villager.h"
@@ -28,14 +29,6 @@ namespace hm {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A save folder of the test's own.
-std::string fresh_folder(const std::string& name) {
-  fs::path p = fs::path(::testing::TempDir()) / ("hm_save_" + name);
-  fs::remove_all(p);
-  fs::create_directories(p);
-  return p.string();
-}
 
 Settings in_folder(const std::string& folder) {
   Settings s;
@@ -137,7 +130,8 @@ void continue_game(test::TestGame& g) {
 }
 
 TEST(SaveLoad, ASavedGameComesBackAfterARestart) {
-  std::string folder = fresh_folder("roundtrip");
+  test::TempFolder tmp;
+  const std::string& folder = tmp.path();
   std::map<std::string, std::vector<std::string>> before;
   {
     test::TestGame g(11, in_folder(folder));
@@ -167,7 +161,8 @@ TEST(SaveLoad, ASavedGameComesBackAfterARestart) {
 }
 
 TEST(SaveLoad, TheHeaderStandsAtItsPositions) {
-  std::string folder = fresh_folder("header");
+  test::TempFolder tmp;
+  const std::string& folder = tmp.path();
   test::TestGame g(5, in_folder(folder));
   g.new_game();
   g.settle();
@@ -191,7 +186,8 @@ TEST(SaveLoad, TheHeaderStandsAtItsPositions) {
 }
 
 TEST(SaveLoad, SavingKeepsOneBackupAndNeverSavesWithoutASeed) {
-  std::string folder = fresh_folder("backup");
+  test::TempFolder tmp;
+  const std::string& folder = tmp.path();
   test::TestGame g(5, in_folder(folder));
   g.new_game();
   g.settle();
@@ -212,7 +208,8 @@ TEST(SaveLoad, SavingKeepsOneBackupAndNeverSavesWithoutASeed) {
 }
 
 TEST(SaveLoad, AFailedWriteKeepsThePreviousSave) {
-  std::string folder = fresh_folder("fail");
+  test::TempFolder tmp;
+  const std::string& folder = tmp.path();
   test::TestGame g(5, in_folder(folder));
   g.new_game();
   g.settle();
@@ -231,6 +228,7 @@ struct Damage {
   const char* name;
   std::string (*make)(const List& good);
 };
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 std::string encode(const List& l) { return base64_encode(serialize(l)); }
 
@@ -282,15 +280,11 @@ const Damage kDamages[] = {
 
 class DamagedSave : public ::testing::TestWithParam<Damage> {};
 
-std::string damage_name(const ::testing::TestParamInfo<Damage>& info) {
-  std::string n;
-  for (const char* c = info.param.name; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-  return n;
-}
-
+std::string damage_name(const ::testing::TestParamInfo<Damage>& info) { return test::case_name(info); }
 
 TEST_P(DamagedSave, IsRefusedWithAToastAndTheBackupTakesItsPlace) {
-  std::string folder = fresh_folder(std::string("damaged_") + damage_name({GetParam(), 0}));
+  test::TempFolder tmp;
+  const std::string& folder = tmp.path();
   List good;
   std::string path;
   {
@@ -314,7 +308,8 @@ TEST_P(DamagedSave, IsRefusedWithAToastAndTheBackupTakesItsPlace) {
 }
 
 TEST_P(DamagedSave, WithoutABackupBehavesAsNoSave) {
-  std::string folder = fresh_folder(std::string("nobak_") + damage_name({GetParam(), 0}));
+  test::TempFolder tmp;
+  const std::string& folder = tmp.path();
   std::string path = files::join(folder, "save");
   List good;
   {
@@ -336,6 +331,23 @@ TEST_P(DamagedSave, WithoutABackupBehavesAsNoSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSave, ::testing::ValuesIn(kDamages), damage_name);
+
+// A test's game never saves where the tests run, nor where another test saves.
+TEST(SaveLoad, ATestGameSavesIntoAFolderOfItsOwn) {
+  std::string folder;
+  {
+    test::TestGame a(5), b(5);
+    folder = a.save_folder();
+    EXPECT_NE(folder, b.save_folder());
+    EXPECT_NE(fs::weakly_canonical(folder), fs::current_path());
+    a.new_game();
+    a.settle();
+    ASSERT_TRUE(save_game(a.rt()));
+    EXPECT_TRUE(files::exists(files::join(folder, "save")));
+    EXPECT_FALSE(files::exists("save"));
+  }
+  EXPECT_FALSE(files::dir_exists(folder));
+}
 
 // A real save cut at every position never gets past the checks.
 TEST(SaveLoad, EveryTruncationIsRefused) {
@@ -361,7 +373,8 @@ namespace {
 
 // The in-game menu's save and load, by taps, as a player makes them.
 TEST(SaveLoad, TheInGameMenuSavesAndLoadsByTaps) {
-  std::string folder = fresh_folder("menu");
+  test::TempFolder tmp;
+  const std::string& folder = tmp.path();
   test::TestGame g(5, in_folder(folder));
   g.new_game();
   g.settle();

@@ -3,6 +3,7 @@
 // accepts is then loaded into a game, which must come up sound.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -29,8 +30,9 @@ hm::Settings folder_settings() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  g_folder = (std::filesystem::temp_directory_path() / "hm_save_fuzz").string();
-  std::filesystem::create_directories(g_folder);
+  g_folder = hm::files::make_temp_dir("hm_fuzz_");
+  if (g_folder.empty()) return 1;
+  std::atexit([] { hm::files::remove_tree(g_folder); });
   hm::test::TestGame g(3, folder_settings());
   g.new_game();
   g.settle();

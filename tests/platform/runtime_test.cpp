@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/runtime.h"
+#include "tests/support/case_name.h"
 
 namespace hm {
 namespace {
@@ -161,6 +162,7 @@ struct TimerCase {
   double arm;                  // armed in frame 0, outside the timer phase
   std::vector<long long> fires;  // frames in which it fires within 10 frames
 };
+void PrintTo(const TimerCase& c, std::ostream* os) { *os << c.name; }
 
 class TimerRule : public RuntimeTest, public ::testing::WithParamInterface<TimerCase> {};
 
@@ -181,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Timers, TimerRule,
                                            TimerCase{"a fraction fires next frame", 0.25, {1}},
                                            TimerCase{"a real rounds up", 2.5, {3}},
                                            TimerCase{"zero stops it", 0, {}},
-                                           TimerCase{"below zero stops it", -1, {}}));
+                                           TimerCase{"below zero stops it", -1, {}}),
+                         test::case_name<TimerCase>);
 
 TEST_F(RuntimeTest, ARearmedClockKeepsItsOvershoot) {
   rt.start(0);

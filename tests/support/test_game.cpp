@@ -8,6 +8,10 @@
 namespace hm::test {
 
 TestGame::TestGame(std::uint32_t seed, Settings settings) {
+  if (settings.save_folder() == Settings().save_folder()) {
+    folder_.emplace();
+    settings.set("save_folder", folder_->path());
+  }
   auto device = std::make_unique<DesktopDevice>(settings, 540, 960);
   rt_ = std::make_unique<Runtime>(settings, std::move(device), nullptr);
   rt_->seeds().make_reproducible(seed);

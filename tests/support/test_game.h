@@ -7,14 +7,18 @@
 #include <optional>
 
 #include "platform/runtime.h"
+#include "tests/support/temp_folder.h"
 
 namespace hm::test {
 
 class TestGame {
  public:
   // A reproducible run (fresh seeds follow from `seed`), display 540 x 960.
+  // Settings that name no save folder of their own save into a fresh
+  // temporary one, removed with the game.
   explicit TestGame(std::uint32_t seed = 7, Settings settings = Settings());
   Runtime& rt() { return *rt_; }
+  std::string save_folder() const { return rt_->settings().save_folder(); }
 
   void step(int frames = 1);
   // A tap in interface units, or at a room pixel, dispatched in the next frame.
@@ -27,6 +31,7 @@ class TestGame {
   void settle(int limit = 40);
 
  private:
+  std::optional<TempFolder> folder_;  // outlives the runtime
   std::unique_ptr<Runtime> rt_;
 };
 
