@@ -52,8 +52,8 @@ LD ref_sin_deg(double d, bool cosine) {
 }
 
 struct Worst {
-  explicit Worst(std::string n) : name(std::move(n)) {}
-  std::string name;
+  explicit Worst(std::string n, std::string u = "ulp") : name(std::move(n)), unit(std::move(u)) {}
+  std::string name, unit;
   double err = 0;
   std::string where;
   void see(double e, const std::string& at) {
@@ -62,7 +62,7 @@ struct Worst {
       where = at;
     }
   }
-  void report() const { std::printf("[ worst    ] %-44s %.3f ulp at %s\n", name.c_str(), err, where.c_str()); }
+  void report() const { std::printf("[ worst    ] %-42s %.3f %s at %s\n", name.c_str(), err, unit.c_str(), where.c_str()); }
 };
 
 std::string at1(double a) {
@@ -129,7 +129,7 @@ std::vector<std::pair<double, double>> plane_sweep() {
 TEST(DetMath, SineAndCosineWithinOneUlpOverTheSweep) {
   if (std::numeric_limits<LD>::digits < 64) GTEST_SKIP() << "no long double reference here";
   Worst s{"dsin vs sinl (exact degrees)"}, c{"dcos vs cosl (exact degrees)"};
-  Worst ls{"dsin vs sin(d*pi/180), |d| <= 90, 2^-53 units"}, lc{"dcos vs cos(d*pi/180), |d| <= 90, 2^-53 units"};
+  Worst ls{"dsin vs sin(d*pi/180), |d| <= 90", "x 2^-53"}, lc{"dcos vs cos(d*pi/180), |d| <= 90", "x 2^-53"};
   for (double d : degree_sweep()) {
     const double gs = dsin(d), gc = dcos(d);
     s.see(ulps(gs, ref_sin_deg(d, false)), at1(d));
