@@ -141,6 +141,12 @@ void add_deco(map& m) {
   auto put = [](TileLayer* l, int cx, int cy, int t) {
     if (l) l->set_cell(cx, cy, t);
   };
+  // The village stands still through the pass: its picture is read once.
+  village_site::Box vb;
+  const bool has_village = village_site::village_box(m, vb);
+  auto near_village = [&](double x, double y, double radius) {
+    return has_village && rect_touches_circle(vb.left, vb.top, vb.right, vb.bottom, x, y, radius);
+  };
 
   const int percentForest = static_cast<int>(r.irange(90, 95));
   int distCount = 0;
@@ -172,7 +178,7 @@ void add_deco(map& m) {
         if (distCount < kDist) {
           ++distCount;
         } else {
-          if (!village_site::near_village(m, 16.0 * i, 16.0 * j, 32) && land && dry)
+          if (!near_village(16.0 * i, 16.0 * j, 32) && land && dry)
             put(deco, i, j, forest_tile(r));
           distCount = static_cast<int>(r.irange(3, 5));
         }
