@@ -142,7 +142,7 @@ void add_deco(map& m) {
     if (l) l->set_cell(cx, cy, t);
   };
   // The village stands still through the pass: its picture is read once.
-  village_site::Box vb;
+  village_site::Box vb{};
   const bool has_village = village_site::village_box(m, vb);
   auto near_village = [&](double x, double y, double radius) {
     return has_village && rect_touches_circle(vb.left, vb.top, vb.right, vb.bottom, x, y, radius);
