@@ -73,17 +73,35 @@ class GUI : public Object {
   bool any_dialog() const;
   void open_cover();
   void start_game_room();
-  void save_from_dialog();
+  // The tap cascade, its steps in their order of priority (gui_tap.cpp).
+  void run_cascade();
+
+  // menus (gui_menus.cpp)
   void tap_main_menu();
   void tap_game_menu();
-  bool tap_dialogs();
-  void tap_tutorial();
-  void tutorial_range(int& first, int& last) const;
   void draw_menu_start();
   void draw_menu_game();
+  // dialogs (gui_dialogs.cpp)
+  void save_from_dialog();
+  void tap_dialog_new_game();
+  void tap_dialog_save();
+  void tap_dialog_load();
+  void tap_dialog_tutorial();
+  void tap_dialog_help();
+  void tap_dialog_support();
+  void draw_dialogs();
   void draw_dialog(const std::string& q, const std::string& note, bool yes, double note_y,
                    double q_wrap);
+  // tutorial (gui_tutorial.cpp)
+  void tap_tutorial();
+  void tutorial_range(int& first, int& last) const;
   void draw_tutorial();
+  // in-game screen (gui_screen_taps.cpp)
+  void tap_screen_expand_resources();
+  void tap_screen_collapse_resources();
+  void tap_screen_gear();
+  void tap_screen_view_toggle();
+
   void draw_toast(double x, double y);
   void text(double x, double y, const std::string& s, double scale, double wrap = -1,
             double sep = -1);
