@@ -1,5 +1,7 @@
 #include "assets/art.h"
 
+#include "assets/gui_panel_art.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -91,6 +93,7 @@ const SpriteInfo* sprite(int id) {
   if (id < 300) return village_sprite(id);
   if (id < 400) return villager_sprite(id);
   if (id < 500) return dungeon_sprite(id);
+  if (id < 600) return gui_panel_sprite(id);
   return nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include "interface/tutorial_text.h"
 #include "platform/geometry.h"
 #include "village/village.h"
+#include "villagers/villager.h"
 #include "world/dungeon.h"
 
 namespace hm {
@@ -96,8 +97,23 @@ void GUI::fields(FieldVisitor& v) {
 }
 
 bool GUI::selected_is_female() const {
-  // The villagers' sex is read once they exist.
-  return false;
+  const villager* v = selected();
+  return v && !(v->Sesso == "Maschio");
+}
+
+villager* GUI::selected() const { return rt().get<villager>(SeguiVillager); }
+
+village* GUI::home() const {
+  if (village* v = rt().get<village>(Village)) return v;
+  map* m = rt().first<map>();
+  return m ? rt().get<village>(m->Village) : nullptr;
+}
+
+villager* GUI::held() const { return rt().get<villager>(SeguiVillagerApp); }
+
+void GUI::set_selection(double id) {
+  SeguiVillager = id;
+  if (camera* c = camera_of(rt(), cam)) c->SeguiVillager = id;
 }
 
 void GUI::toast(const std::string& italian) { toast_untranslated(traduttore(rt(), italian)); }
@@ -147,6 +163,8 @@ void GUI::on_frame() {
     ShowTutorial = 1;
     TutorialIniziale = 1;
   }
+  // The prompts whose villager has gone end.
+  end_orphan_prompts();
   // 5. The beast page.
   if (TutorialBestie == 1) {
     ShowTutorial = 1;
@@ -196,6 +214,8 @@ void GUI::on_draw_overlay() {
   const layout::Screen sc = layout::screen(*this);
   // The gear button and the view toggle of the in-game screen.
   draw().sprite(spr_gui_settings, 0, sc.gear.draw_x, sc.gear.draw_y, Scale / 5, Scale / 5);
+  draw_prompts();
+  draw_villager_panel();
 }
 
 void GUI::on_draw_overlay_end() {

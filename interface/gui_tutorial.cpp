@@ -18,7 +18,7 @@ void GUI::tutorial_range(int& first, int& last) const {
     return;
   }
   bool beasts = false;
-  if (village* v = rt().get<village>(Village)) beasts = v->CasaAllevaBestie == 1;
+  if (village* v = home()) beasts = v->CasaAllevaBestie == 1;
   first = 1;
   last = beasts ? 10 : 9;
 }
