@@ -9,7 +9,7 @@ using C = Canvas;
 
 void paint_gui_panel(C& c, int frame) {
   // Parchment for the villager panel, a darker strip for the prompts.
-  const int base[4][3] = {{222, 200, 160}, {210, 190, 150}, {70, 58, 46}, {84, 66, 48}};
+  const int base[4][3] = {{78, 56, 38}, {72, 54, 40}, {46, 40, 52}, {52, 44, 58}};
   const int* t = base[frame % 4];
   for (int y = 0; y < c.h; ++y)
     for (int x = 0; x < c.w; ++x) {
@@ -22,8 +22,8 @@ void paint_gui_panel(C& c, int frame) {
   c.frame(0, 0, c.w - 1, c.h - 1, edge);
   if (frame == 0) {
     // Two faint rule lines between the heading and the rows.
-    c.rect(8, 14, c.w - 9, 14, C::rgba(170, 140, 100));
-    c.rect(8, c.h - 26, c.w - 9, c.h - 26, C::rgba(170, 140, 100));
+    c.rect(8, 14, c.w - 9, 14, C::rgba(120, 90, 60));
+    c.rect(8, c.h - 26, c.w - 9, c.h - 26, C::rgba(120, 90, 60));
   }
 }
 

@@ -240,7 +240,7 @@ void GUI::draw_villager_panel() {
   // Name and age.
   const std::string name = as_text(v->Nome);
   const int colour = v->Sesso == "Maschio" ? make_colour(0, 0, 255) : make_colour(128, 0, 128);
-  const double name_scale = name.size() > 8 ? Scale * 2 * 8.4 / name.size() : Scale * 2;
+  const double name_scale = (name.size() > 8 ? 8.4 / name.size() : 1) * Scale * 1.6;
   left_text(p.name_x, p.name_y, name, name_scale, colour);
   left_text(p.age_x, p.name_y, std::to_string(static_cast<long long>(std::floor(v->Eta))), Scale * 2,
             c_white);
