@@ -189,6 +189,8 @@ void villager::on_frame() {
     rt().destroy(this);
     return;
   }
+  if (!NewLavoro.is_none() && passes_job_gate()) take_job_request();
+  register_hero();
   depth = -y;
 }
 

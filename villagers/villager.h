@@ -31,6 +31,17 @@ class villager : public Mover {
   // The village this villager belongs to, or null.
   village* home_village() const;
 
+  // Job change (villager_job.cpp). The request in NewLavoro is taken past the
+  // sleep gate: at once when awake, in the start hour when asleep.
+  bool passes_job_gate() const;
+  void take_job_request();
+  // Settles what depends on the old job (Lavoro) and the new one (NewLavoro).
+  void change_work();
+  void put_slot_back(const std::string& job);
+  void put_back_idle_look();
+  // A hero with a slot number and no slot yet takes it.
+  void register_hero();
+
   // Identity and family.
   Value Nome = NONE;
   double NIdentificativo = 0;
