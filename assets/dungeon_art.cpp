@@ -941,8 +941,26 @@ void paint_arrow(C& c, int frame) {
 
 // The hero's flag over a site: a pennant in the colour of his slot, with the
 // slot's number in pips, so three expeditions are told apart on the map.
+// The squad panel's two buttons: 3 the white flag of a retreat, 4 the loot.
+void paint_flag_button(C& c, int frame) {
+  Pen p{c};
+  if (frame == 3) {
+    p.line(2, 1, 2, 15.5, 1.2, {96, 70, 44});
+    p.tri(2.6, 1.5, 13.5, 4.5, 2.6, 8.5, {246, 246, 240});
+    p.line(12, 12, 6, 12, 1.4, {60, 170, 80});  // the way back
+    p.tri(4, 12, 7, 9.5, 7, 14.5, {60, 170, 80});
+  } else {
+    for (int i = 0; i < 3; ++i) p.disc(5 + i * 3, 13, 2.4, {236, 190, 40});
+    p.disc(8, 10.5, 2.4, {250, 214, 80});
+    p.disc(8, 10.5, 1.2, {200, 150, 30});
+    p.tri(10, 4, 14, 2, 13, 7, {120, 200, 255});  // a gem
+  }
+  outline(c, {30, 22, 18});
+}
+
 void paint_eroe_flag(C& c, int frame) {
   c.fill(0);
+  if (frame >= 3) return paint_flag_button(c, frame);
   Pen p{c};
   static const RGB cloth[3] = {{206, 40, 44}, {44, 96, 214}, {236, 184, 40}};
   const RGB k = cloth[frame % 3];
@@ -1783,7 +1801,7 @@ const SpriteInfo kSprites[] = {
     {"spr_forziere", 20, 16, 10, 10, 2, paint_chest},
     {"spr_loot", 16, 16, 8, 8, 13, paint_loot},
     {"spr_arrow", 24, 12, 12, 6, 3, paint_arrow},
-    {"spr_eroe_flag", 16, 16, 2, 15, 3, paint_eroe_flag},
+    {"spr_eroe_flag", 16, 16, 2, 15, 5, paint_eroe_flag},
 };
 
 const TilesetInfo kDungeonTiles = {"ts_dungeon", kDungeonTileColumns, kDungeonTileCount, paint_dungeon_tile};

@@ -13,7 +13,7 @@ enum DungeonSprite : int {
   spr_forziere = 401,  // chest: 0 closed, 1 open
   spr_loot = 402,      // 0-3 eggs in a chest, 4-7 eggs carried, 8-11 resources, 12 gold
   spr_arrow = 403,     // 0 arrow, 1 magic bolt, 2 healing orb; all point along +x
-  spr_eroe_flag = 404,  // the flag over a site with a hero inside: 0-2 hero slots 1-3
+  spr_eroe_flag = 404,  // 0-2 hero slots 1-3 (over a site with a hero inside); 3 retreat, 4 loot
   // A monster's sprite number n (31 to 50) is sprite 400 + n. Twelve pictures:
   // 0-3 idle, 4-7 walking, 8-11 attacking (9 the blow); all face right.
   // 32 x 32 (a boss 48 x 48) with the origin just above the feet.

@@ -1,4 +1,5 @@
 #include "assets/gui_art.h"
+#include "assets/gui_icon_art.h"
 
 #include <cmath>
 
@@ -295,6 +296,7 @@ const SpriteInfo kSprites[] = {
 }  // namespace
 
 const SpriteInfo* gui_sprite(int id) {
+  if (const SpriteInfo* icon = gui_icon_sprite(id)) return icon;
   if (id < 0 || id >= static_cast<int>(sizeof kSprites / sizeof kSprites[0])) return nullptr;
   return &kSprites[id];
 }

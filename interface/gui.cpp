@@ -1,4 +1,5 @@
 #include "interface/gui.h"
+#include "interface/speech_bubble.h"
 
 #include <cmath>
 
@@ -174,7 +175,8 @@ void GUI::on_frame() {
 }
 
 void GUI::on_draw() {
-  // The speech bubbles come with the villagers.
+  // Last in the room, over the night's darkness.
+  draw_speech_bubbles(*this);
 }
 
 // ---------------------------------------------------------------- drawing

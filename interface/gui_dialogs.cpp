@@ -108,7 +108,11 @@ void GUI::tap_dialog_save() {
 
 void GUI::tap_dialog_load() {
   const layout::Dialog d = layout::dialog(*this);
-  if (d.yes.tap.hit(X, Y)) {
+  if (d.yes.tap.hit(X, Y) && !prepare_in_game_load(rt())) {
+    // Nothing sound to load: the running game goes on as it was.
+    EspandiMenu = 0;
+    ConfermaCaricaPartita = 0;
+  } else if (d.yes.tap.hit(X, Y)) {
     mark_dungeons(rt());
     open_cover();
     EspandiMenu = 0;

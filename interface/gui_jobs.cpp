@@ -5,6 +5,7 @@
 #include "interface/gui_layout.h"
 #include "interface/traduttore.h"
 #include "platform/geometry.h"
+#include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
 
@@ -34,7 +35,7 @@ std::vector<std::string> GUI::house_jobs(const std::string& house) {
 
 bool GUI::job_has_place(const std::string& job, const villager* except) const {
   const village* vl = home();
-  const JobPlaces* jp = job_places(job);
+  const JobFacts* jp = job_facts(std::string_view(job));
   if (!vl || !jp) return false;
   // A request reserves its place until it is taken, so that a save between
   // the two keeps the count: it is found again from the requests themselves.

@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "core/lilith.h"
+#include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
 
@@ -13,20 +13,9 @@ namespace hm {
 namespace {
 
 bool is_soldier(const Value& job) { return job == "Soldato" || job == "Arciere" || job == "Mago"; }
-bool is_fighter(const Value& job) { return job == "Eroe" || is_soldier(job); }
-bool is_gatherer(const Value& job) { return job == "Boscaiolo" || job == "Minatore" || job == "Pescatore"; }
-// A job that works at a slot of the village's slot pool.
-bool is_village_job(const Value& job) {
-  return job.is_text() && !(job == "Disoccupato") && !(job == "Prigioniero") && !is_gatherer(job) &&
-         !is_fighter(job);
-}
-
-// The house kind whose shift a job keeps.
-std::string house_of(const std::string& job) {
-  if (job == "Falegname") return "Boscaiolo";
-  if (job == "Operaio") return "Minatore";
-  if (job == "Pescivendolo") return "Pescatore";
-  return job;
+bool has_role(const Value& job, JobRole role) {
+  const JobFacts* f = job_facts(job);
+  return f && f->role == role;
 }
 
 bool is_slot_number(const Value& v) {
@@ -37,13 +26,6 @@ bool is_slot_number(const Value& v) {
 }
 
 }  // namespace
-
-bool villager::passes_job_gate() const {
-  // Awake, a fighter (who keeps no sleeping hours), or a sleeper in his start hour.
-  if (Sleep == 0 || is_fighter(Lavoro)) return true;
-  const Lilith* clock = rt().first<Lilith>();
-  return clock && clock->Ora == OraInizioLavoro;
-}
 
 void villager::take_job_request() {
   if (NewLavoro.is_none()) return;
@@ -154,7 +136,7 @@ void villager::change_work() {
   if (base > 0) Hp = MaxHp = base + 10 * Armatura;
 
   // 6. The old work slot goes back into the pool, ahead of the free ones.
-  if (is_village_job(old_job) && TargetWorkX != NONE) put_slot_back(old_job.text());
+  if (has_role(old_job, JobRole::Village) && TargetWorkX != NONE) put_slot_back(old_job.text());
 
   // 7. Back to a villager without a work point; a gatherer's load is lost.
   TargetWorkX = TargetWorkY = NONE;
@@ -167,10 +149,10 @@ void villager::change_work() {
   animIndexSpeed = 0.2;
 
   // 8. The new job's hours.
-  if (is_fighter(new_job)) {
+  if (has_role(new_job, JobRole::Fighter)) {
     OraInizioLavoro = OraFineLavoro = 17;
-  } else if (vl && new_job.is_text() && !(new_job == "Disoccupato")) {
-    if (const HouseKind* h = house_kind(house_of(new_job.text()))) {
+  } else if (const JobFacts* f = job_facts(new_job); vl && f) {
+    if (const HouseKind* h = house_kind(f->house)) {
       OraInizioLavoro = vl->*(h->ora_inizio);
       OraFineLavoro = vl->*(h->ora_fine);
     }

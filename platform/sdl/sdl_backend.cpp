@@ -40,6 +40,20 @@ bool read_to_png(SDL_Renderer* r, int w, int h, const std::string& path) {
   return ok;
 }
 
+}  // namespace
+
+bool write_png(const std::string& path, int w, int h, const std::vector<std::uint8_t>& rgba) {
+  if (w <= 0 || h <= 0 || rgba.size() < static_cast<std::size_t>(w) * h * 4) return false;
+  SDL_Surface* img = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), w, h, 32,
+                                                        w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!img) return false;
+  bool ok = IMG_SavePNG(img, path.c_str()) == 0;
+  SDL_FreeSurface(img);
+  return ok;
+}
+
+namespace {
+
 // A frame drawn by SDL's software renderer, handed to `use` before the
 // renderer goes.
 template <class F>

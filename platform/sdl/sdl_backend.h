@@ -22,5 +22,7 @@ bool render_screenshot(const Runtime& rt, const std::string& font_path, const st
 // The same frame as RGBA bytes, row by row, at the display's size.
 bool render_rgba(const Runtime& rt, const std::string& font_path, int& w, int& h,
                  std::vector<std::uint8_t>& rgba);
+// RGBA bytes, row by row, into a compressed PNG.
+bool write_png(const std::string& path, int w, int h, const std::vector<std::uint8_t>& rgba);
 
 }  // namespace hm

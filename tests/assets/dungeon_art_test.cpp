@@ -66,7 +66,7 @@ TEST(DungeonArt, SiteChestLootAndArrowHaveTheirPictures) {
   struct Case {
     int id, frames;
   };
-  for (Case c : {Case{spr_dungeon, 5}, Case{spr_forziere, 2}, Case{spr_loot, 13}, Case{spr_arrow, 3}, Case{spr_eroe_flag, 3}}) {
+  for (Case c : {Case{spr_dungeon, 5}, Case{spr_forziere, 2}, Case{spr_loot, 13}, Case{spr_arrow, 3}, Case{spr_eroe_flag, 5}}) {
     const SpriteInfo* s = sprite(c.id);
     ASSERT_NE(s, nullptr) << c.id;
     ASSERT_EQ(s->frames, c.frames) << s->name;

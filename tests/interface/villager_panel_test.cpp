@@ -80,10 +80,9 @@ TEST(VillagerPanel, AnEmptyRowGoesOnAndAGoneRelativeDropsTheSelection) {
   g.a->Amico = "";
   g.tap_row(3);
   EXPECT_EQ(g.gui->SeguiVillager, g.a->id);
-  villager* friend_ = g.villager_at(10, 10, "Contadino", "Ezio");
+  // A friend's name whose reference leads nowhere (he is gone).
   g.a->Amico = "Ezio";
-  g.a->AmicoId = friend_->id;
-  g.rt.destroy(friend_);
+  g.a->AmicoId = 999999;
   g.tap_row(3);
   EXPECT_EQ(g.gui->SeguiVillager, NONE);
   EXPECT_EQ(g.gui->TapVillager, 0);  // panning works again at once
