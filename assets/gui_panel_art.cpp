@@ -13,7 +13,7 @@ void paint_gui_panel(C& c, int frame) {
   const int* t = base[frame % 4];
   for (int y = 0; y < c.h; ++y)
     for (int x = 0; x < c.w; ++x) {
-      int n = static_cast<int>(noise(x, y, 31 + frame) % 11) - 5;
+      int n = static_cast<int>(noise(x / 2, y / 2, 31 + frame) % 7) - 3;
       c.set(x, y, C::rgba(t[0] + n, t[1] + n, t[2] + n, 245));
     }
   const std::uint32_t edge = C::rgba(120, 84, 40), light = C::rgba(236, 200, 120);
@@ -21,6 +21,12 @@ void paint_gui_panel(C& c, int frame) {
   c.rect(0, 3, c.w - 1, 3, light);
   c.frame(0, 0, c.w - 1, c.h - 1, edge);
   if (frame == 0) {
+    // A parchment band for the name, whose colour tells the sex.
+    for (int y = 4; y < 13; ++y)
+      for (int x = 72; x < 107; ++x) {
+        int n = static_cast<int>(noise(x, y, 77) % 7) - 3;
+        c.set(x, y, C::rgba(226 + n, 208 + n, 170 + n, 250));
+      }
     // Two faint rule lines between the heading and the rows.
     c.rect(8, 14, c.w - 9, 14, C::rgba(120, 90, 60));
     c.rect(8, c.h - 26, c.w - 9, c.h - 26, C::rgba(120, 90, 60));
@@ -90,24 +96,6 @@ void paint_icon(C& c, int frame) {
   }
 }
 
-void paint_vehicle(C& c, int frame) {
-  const int cx = c.w / 2, cy = c.h / 2;
-  const std::uint32_t wood = C::rgba(140, 90, 44), darkwood = C::rgba(90, 56, 26);
-  if (frame >= 12) {  // a boat with a sail
-    for (int y = 0; y < 12; ++y) c.rect(cx - 26 + y, cy + 8 + y, cx + 26 - y, cy + 8 + y, wood);
-    c.rect(cx - 1, cy - 22, cx + 1, cy + 8, darkwood);
-    for (int y = 0; y < 26; ++y) c.rect(cx + 3, cy - 22 + y, cx + 3 + y * 2 / 3, cy - 22 + y, C::rgba(240, 236, 224));
-  } else {  // a cart
-    c.rect(cx - 24, cy - 8, cx + 20, cy + 8, wood);
-    c.rect(cx - 24, cy - 8, cx + 20, cy - 6, darkwood);
-    c.rect(cx + 20, cy - 2, cx + 30, cy, darkwood);
-    c.disc(cx - 14, cy + 12, 8, C::rgba(60, 40, 24));
-    c.disc(cx + 10, cy + 12, 8, C::rgba(60, 40, 24));
-    c.disc(cx - 14, cy + 12, 3, C::rgba(160, 130, 90));
-    c.disc(cx + 10, cy + 12, 3, C::rgba(160, 130, 90));
-  }
-}
-
 void paint_mark(C& c, int) {
   const int cx = c.w / 2, cy = c.h / 2;
   c.disc(cx, cy, 22, C::rgba(150, 40, 30));
@@ -121,7 +109,7 @@ void paint_mark(C& c, int) {
 const SpriteInfo kSprites[] = {
     {"spr_gui_panel", 192, 96, 0, 0, 4, paint_gui_panel},
     {"spr_gui_panel_icon", 64, 64, 32, 32, 28, paint_icon},
-    {"spr_veicoli", 64, 48, 32, 24, 21, paint_vehicle},
+    {"spr_gui_panel_unused", 1, 1, 0, 0, 1, paint_mark},
     {"spr_gui_mark", 48, 48, 24, 24, 1, paint_mark},
 };
 

@@ -6,7 +6,9 @@
 
 #include "assets/art.h"
 #include "assets/dungeon_art.h"
+#include "assets/gui_icon_art.h"
 #include "assets/gui_panel_art.h"
+#include "assets/villager_art.h"
 #include "interface/camera.h"
 #include "interface/gui.h"
 #include "interface/gui_layout.h"
@@ -211,7 +213,7 @@ void GUI::draw_villager_panel() {
   Draw& d = draw();
   d.sprite_stretched(spr_gui_panel, 0, 0, p.top, ww, hh - p.top);
   d.sprite(spr_gui_mark, 0, p.close.x, p.close.y, Scale * 2, Scale * 2);
-  d.sprite(spr_gui_panel_icon, 27, p.dismiss.draw_x, p.dismiss.draw_y, Scale * 2, Scale * 2);
+  d.sprite(spr_gui_panel_icon, 27, p.dismiss.draw_x, p.dismiss.draw_y, Scale, Scale);
 
   TextStyle st;
   st.font = fnt_main;
@@ -262,27 +264,30 @@ void GUI::draw_villager_panel() {
     centred(p.value_x, p.line(r + 1), rows[r][1], Scale);
   }
 
-  // Gear of the fighters.
-  const double icon = Scale * 2;
+  // Gear of the fighters. The panel's own icons are drawn at twice the size
+  // of the interface's icon sheet, so both come out alike.
+  const double icon = Scale * 2, own = Scale, flag = Scale * 5;
   if (is_fighter(v->Lavoro)) {
-    d.sprite(spr_gui_panel_icon, 0, p.weapon_x, p.gear_y, icon, icon, 0, v->Arma == 1 ? c_white : c_black);
-    d.sprite(spr_gui_panel_icon, 1, p.armour_x, p.gear_y, icon, icon, 0,
+    d.sprite(spr_gui_panel_icon, 0, p.weapon_x, p.gear_y, own, own, 0, v->Arma == 1 ? c_white : c_black);
+    d.sprite(spr_gui_panel_icon, 1, p.armour_x, p.gear_y, own, own, 0,
              v->Armatura == 1 ? c_white : c_black);
   }
   if (v->Lavoro == "Eroe") {
-    d.sprite(spr_gui_panel_icon, 2, p.weapon_x, p.soldiers_y, icon, icon);
+    d.sprite(spr_gui_panel_icon, 2, p.weapon_x, p.soldiers_y, own, own);
     left_text(p.count_x, p.soldiers_y, std::to_string(static_cast<long long>(v->NSoldati)), Scale + 0.3,
               c_white);
     if (!v->Bestia.is_none() && v->BestiaSpr != NONE) {
       const int spr = static_cast<int>(v->BestiaSpr);
       d.sprite(spr, 0, p.armour_x, p.beast_y, icon, icon);
+      if (v->Bestia == "Grifone") d.sprite(spr_grifone_celestiale_ala, 0, p.armour_x, p.beast_y, icon, icon);
+      if (v->Bestia == "Drago") d.sprite(spr_drago_infernale_ala, 0, p.armour_x, p.beast_y, icon, icon);
     }
     const int slot = hero_slot_of(rt(), v->id);
-    d.sprite(spr_eroe_flag, slot > 0 ? slot - 1 : 0, p.flag.draw_x, p.flag.draw_y, icon, icon);
+    d.sprite(spr_eroe_flag, slot > 0 ? slot - 1 : 0, p.flag.draw_x, p.flag.draw_y, flag, flag);
   } else if (is_soldier(v->Lavoro)) {
     const int slot = hero_slot_of(rt(), v->EroeID);
     if (slot > 0)
-      d.sprite(spr_eroe_flag, slot - 1, p.flag.draw_x, p.flag.draw_y, icon, icon);
+      d.sprite(spr_eroe_flag, slot - 1, p.flag.draw_x, p.flag.draw_y, flag, flag);
     else
       centred(p.flag.draw_x, p.flag_label_y, traduttore(rt(), "Assegna Eroe"), Scale, 100, 40);
   }
@@ -296,11 +301,11 @@ void GUI::draw_villager_panel() {
              v->Carro == 1 ? c_white : c_black);
 
   // Money and mood.
-  d.sprite(spr_gui_panel_icon, 3, p.money_x, p.money_y, icon, icon);
+  d.sprite(spr_gui_icon, 3, p.money_x, p.money_y, icon, icon);
   centred(p.money_text_x + 60, p.money_y - 30, std::to_string(static_cast<long long>(std::llround(v->Soldi))),
           Scale * 1.5);
   const int mood = v->Felicita < 30 ? 6 : v->Felicita < 70 ? 5 : 4;
-  d.sprite(spr_gui_panel_icon, mood, p.mood_x, p.mood_y, icon, icon);
+  d.sprite(spr_gui_panel_icon, mood, p.mood_x, p.mood_y, own, own);
 }
 
 }  // namespace hm
