@@ -1,7 +1,7 @@
 // The prompt bars of the two-step choices and the cancels of three of them.
 
 #include "assets/art.h"
-#include "assets/gui_panel_art.h"
+#include "assets/gui_art.h"
 #include "interface/gui.h"
 #include "interface/gui_layout.h"
 #include "interface/traduttore.h"
@@ -45,7 +45,7 @@ void GUI::end_orphan_prompts() {
 void GUI::draw_prompt_bar(int picture, const std::string& title, const std::string& instruction) {
   const layout::VillagerPanel p = layout::villager_panel(*this);
   const layout::Prompt pr = layout::prompt(*this);
-  draw().sprite_stretched(spr_gui_panel, picture, 0, p.top, ww, hh - p.top);
+  draw().sprite_stretched(spr_gui, picture, 0, p.top, ww, hh - p.top);
   TextStyle st;
   st.font = fnt_main;
   st.halign = HAlign::Center;
@@ -58,27 +58,21 @@ void GUI::draw_prompt_bar(int picture, const std::string& title, const std::stri
 }
 
 void GUI::draw_prompts() {
-  const layout::Prompt pr = layout::prompt(*this);
-  auto mark = [this](const layout::Circle& c) { draw().sprite(spr_gui_mark, 0, c.x, c.y, Scale * 2, Scale * 2); };
+  // The cancel marks are part of the bars' pictures.
   if (!AssegnaBestia.is_none() && EspandiMenuVillager == 0 && EspandiMenuCase == 0) {
     draw_prompt_bar(2, "Seleziona un Eroe", "(Tap su un Eroe)");
-    mark(pr.beast_cancel);
   }
   if (ChooseEroeTarget == 1) {
     draw_prompt_bar(2, "Seleziona un Dungeon da Esplorare", "(Tap su un Dungeon)");
-    mark(pr.cancel);
   }
   if (ChooseSoldatiEroe == 1) {
     draw_prompt_bar(2, "Seleziona un Eroe", "(Tap su un Eroe)");
-    mark(pr.cancel);
   }
   if (ChangeLavoro == 1) {
     draw_prompt_bar(2, "Scegli un nuovo Lavoro", "(Tap su una Casa)");
-    mark(pr.cancel);
   }
   if (ChangingLavoro == 1 && Casa != "") {
     draw_prompt_bar(3, "Scegli un nuovo Lavoro", "(Tap sul nuovo Lavoro)");
-    mark(pr.job_list_cancel);
     draw_job_list();
   }
 }

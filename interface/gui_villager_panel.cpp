@@ -6,8 +6,7 @@
 
 #include "assets/art.h"
 #include "assets/dungeon_art.h"
-#include "assets/gui_icon_art.h"
-#include "assets/gui_panel_art.h"
+#include "assets/gui_art.h"
 #include "assets/villager_art.h"
 #include "interface/camera.h"
 #include "interface/gui.h"
@@ -211,9 +210,9 @@ void GUI::draw_villager_panel() {
   if (!v || TapVillager != 1 || v->InsideDungeon == 1) return;
   const layout::VillagerPanel p = layout::villager_panel(*this);
   Draw& d = draw();
-  d.sprite_stretched(spr_gui_panel, 0, 0, p.top, ww, hh - p.top);
-  d.sprite(spr_gui_mark, 0, p.close.x, p.close.y, Scale * 2, Scale * 2);
-  d.sprite(spr_gui_panel_icon, 27, p.dismiss.draw_x, p.dismiss.draw_y, Scale, Scale);
+  // The close mark is part of the panel's picture.
+  d.sprite_stretched(spr_gui, 0, 0, p.top, ww, hh - p.top);
+  d.sprite(spr_gui_icon, 27, p.dismiss.draw_x, p.dismiss.draw_y, Scale * 2.5, Scale * 2.5);
 
   TextStyle st;
   st.font = fnt_main;
@@ -264,16 +263,15 @@ void GUI::draw_villager_panel() {
     centred(p.value_x, p.line(r + 1), rows[r][1], Scale);
   }
 
-  // Gear of the fighters. The panel's own icons are drawn at twice the size
-  // of the interface's icon sheet, so both come out alike.
-  const double icon = Scale * 2, own = Scale, flag = Scale * 5;
+  // Gear of the fighters.
+  const double icon = Scale * 2.5, flag = Scale * 5;
   if (is_fighter(v->Lavoro)) {
-    d.sprite(spr_gui_panel_icon, 0, p.weapon_x, p.gear_y, own, own, 0, v->Arma == 1 ? c_white : c_black);
-    d.sprite(spr_gui_panel_icon, 1, p.armour_x, p.gear_y, own, own, 0,
+    d.sprite(spr_gui_icon, 0, p.weapon_x, p.gear_y, icon, icon, 0, v->Arma == 1 ? c_white : c_black);
+    d.sprite(spr_gui_icon, 1, p.armour_x, p.gear_y, icon, icon, 0,
              v->Armatura == 1 ? c_white : c_black);
   }
   if (v->Lavoro == "Eroe") {
-    d.sprite(spr_gui_panel_icon, 2, p.weapon_x, p.soldiers_y, own, own);
+    d.sprite(spr_gui_icon, 2, p.weapon_x, p.soldiers_y, icon, icon);
     left_text(p.count_x, p.soldiers_y, std::to_string(static_cast<long long>(v->NSoldati)), Scale + 0.3,
               c_white);
     if (!v->Bestia.is_none() && v->BestiaSpr != NONE) {
@@ -305,7 +303,7 @@ void GUI::draw_villager_panel() {
   centred(p.money_text_x + 60, p.money_y - 30, std::to_string(static_cast<long long>(std::llround(v->Soldi))),
           Scale * 1.5);
   const int mood = v->Felicita < 30 ? 6 : v->Felicita < 70 ? 5 : 4;
-  d.sprite(spr_gui_panel_icon, mood, p.mood_x, p.mood_y, own, own);
+  d.sprite(spr_gui_icon, mood, p.mood_x, p.mood_y, icon, icon);
 }
 
 }  // namespace hm
