@@ -100,7 +100,6 @@ class villager : public Mover {
   // Settles what depends on the old job (Lavoro) and the new one (NewLavoro).
   void change_work();
   void put_slot_back(const std::string& job);
-  void put_back_idle_look();
   // A hero with a slot number and no slot yet takes it.
   void register_hero();
 

@@ -55,11 +55,6 @@ void villager::register_hero() {
   SetEroeId = 1;
 }
 
-void villager::put_back_idle_look() {
-  // The workplace looks are laid by the arrival at the work slot; leaving the
-  // job mid-shift hands the same place back to its idle look there.
-}
-
 void villager::put_slot_back(const std::string& job) {
   village* vl = home_village();
   if (!vl) return;
@@ -88,7 +83,7 @@ void villager::change_work() {
   }
 
   // 2. The workplace goes back to its idle look.
-  if (Working == 1 && TargetWorkX != NONE) put_back_idle_look();
+  if (Working == 1 && TargetWorkX != NONE) workplace_idle_look();
 
   // 3. A hero's squad, slot and beast.
   if (old_job == "Eroe") {
