@@ -33,7 +33,6 @@ void nobody_selected(SelectionGame& g) {
   EXPECT_EQ(g.gui->SeguiVillager, NONE);
   EXPECT_EQ(g.gui->EspandiMenuVillager, 0);
 }
-Fn tap_a_at(double gx, double gy) { return [=](SelectionGame& g) { g.tap_on(g.a, gx, gy); }; }
 Fn tap_a_at_element(std::function<layout::Circle(SelectionGame&)> c) {
   return [=](SelectionGame& g) {
     layout::Circle k = c(g);

@@ -150,7 +150,9 @@ TEST(VillagerPanel, BoatAndCartFromTheStocks) {
     EXPECT_EQ(g.a->Carro, c.want_cart);
     EXPECT_EQ(g.v->QtyRisorsaNaviStorage, c.boats - c.want_boat);
     EXPECT_EQ(g.v->QtyRisorsaCarriStorage, c.carts - c.want_cart);
-    if (c.want_boat == 1) EXPECT_EQ(g.a->HpNave, 10);
+    if (c.want_boat == 1) {
+      EXPECT_EQ(g.a->HpNave, 10);
+    }
     // A second boat is never handed to one who has one.
     g.tap_at(g.panel().boat.tap);
     EXPECT_EQ(g.v->QtyRisorsaNaviStorage, c.boats - c.want_boat);
