@@ -1,4 +1,5 @@
 #include "assets/art.h"
+#include "assets/gui_screen_sprites.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -86,7 +87,10 @@ int wrap_image(const SpriteInfo& s, double image) {
 
 const SpriteInfo* sprite(int id) {
   if (id < 0) return nullptr;
-  if (id < 100) return gui_sprite(id);
+  if (id < 100) {
+    if (const SpriteInfo* s = gui_sprite(id)) return s;
+    return gui_screen_standin(id);
+  }
   if (id < 200) return world_sprite(id);
   if (id < 300) return village_sprite(id);
   if (id < 400) return villager_sprite(id);

@@ -153,6 +153,7 @@ void GUI::on_frame() {
     TutorialImage = 10;
     TutorialBestie = 0;
   }
+  screen_frame();
 }
 
 void GUI::on_draw() {
@@ -194,9 +195,7 @@ void GUI::on_draw_overlay() {
     return;
   }
   if (EspandiMenu == 1) return;
-  double yo = YoffAds == NONE ? -4 : YoffAds;
-  // The gear button and the view toggle of the in-game screen.
-  draw().sprite(spr_gui_settings, 0, ww - 120, 150 + yo, Scale / 5, Scale / 5);
+  draw_screen();
 }
 
 void GUI::on_draw_overlay_end() {
@@ -393,10 +392,10 @@ void GUI::save_from_dialog() {
       dev.request_storage_permission();
     }
     if (dev.storage_permission()) {
-      if (save_game(rt()))
-        toast_untranslated("Salvataggio Completato");
-      else
-        toast_untranslated("Impossibile Salvare");
+      // Saved now: the retry must not save again and rotate this save into
+      // the backup.
+      set_timer(3, 0);
+      toast(save_game(rt()) ? "Salvataggio Completato" : "Impossibile Salvare");
     }
   } else if (!save_game(rt())) {
     // A save that failed must say so, never pass for done.
@@ -514,6 +513,8 @@ void GUI::tap(double gx, double gy, double rx, double ry) {
   if (tap_dialogs()) return;
   // 13. Nothing of the game room in the start room.
   if (rt().room() == R_Menu) return;
+  // 14. The sundial.
+  if (tap_sundial()) return;
   // 15. The view toggle.
   if (EspandiMenuVillager == 0 && EspandiMenuCase == 0 && in_circle(ww - 120, 400 + yo, 70 * Scale)) {
     village* v = rt().get<village>(Village);
@@ -533,6 +534,14 @@ void GUI::tap(double gx, double gy, double rx, double ry) {
     change_camera_zoom(rt());
     return;
   }
+  // 16. The hire button; the tap goes on.
+  tap_hire();
+  // 17. The dismiss dialog.
+  if (tap_dismiss()) return;
+  // 32. The house under the tap.
+  tap_house_pick();
+  // 33 to 35. The house panel.
+  tap_house_panel();
 }
 
 }  // namespace hm

@@ -8,6 +8,8 @@
 
 namespace hm {
 
+class village;
+
 class GUI : public Object {
  public:
   explicit GUI(Runtime& rt) : Object(rt) {}
@@ -30,6 +32,16 @@ class GUI : public Object {
   void tap(double gx, double gy, double rx, double ry);
   // The selected villager's sex, for the translator's "Mago".
   bool selected_is_female() const;
+
+  // The in-game screen (gui_screen.cpp) and the house panel
+  // (gui_house_panel.cpp), in the cascade's order.
+  bool tap_sundial();      // the next speed level; ends the tap when it acted
+  void tap_hire();         // a villager for wheat; the tap goes on
+  bool tap_dismiss();      // the dismiss dialog takes every tap while open
+  void tap_house_pick();   // a house under the tap becomes Casa
+  void tap_house_panel();  // the panel's opening and buttons; the cascade's end
+  // The interface's top offset: the banner's height, 4 units up without banners.
+  double top() const { return YoffAds == NONE ? -4 : YoffAds; }
 
   // references
   double cam = NONE;
@@ -85,6 +97,16 @@ class GUI : public Object {
                    double q_wrap);
   void draw_tutorial();
   void draw_toast(double x, double y);
+  void draw_screen();
+  void draw_sundial();
+  void draw_right_column();
+  void draw_dismiss_dialog();
+  void draw_resource_bar();
+  void draw_house_panel();
+  void screen_frame();
+  void drop_selection();
+  // The village, also when it was built after this object.
+  village* screen_village() const;
   void text(double x, double y, const std::string& s, double scale, double wrap = -1,
             double sep = -1);
 };
