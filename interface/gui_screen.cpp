@@ -7,6 +7,7 @@
 #include "assets/gui_art.h"
 #include "assets/gui_screen_sprites.h"
 #include "core/lilith.h"
+#include "core/map.h"
 #include "interface/camera.h"
 #include "interface/gui.h"
 #include "interface/gui_screen_layout.h"
@@ -38,7 +39,8 @@ void item(Draw& d, const ScreenItem& e) { d.sprite(e.spr, e.pic, e.x, e.y, e.sca
 
 village* GUI::screen_village() const {
   if (village* v = rt().get<village>(Village)) return v;
-  return rt().first<village>();
+  map* m = rt().first<map>();
+  return m ? rt().get<village>(m->Village) : nullptr;
 }
 
 void GUI::drop_selection() {
