@@ -112,7 +112,7 @@ void GUI::on_timer(int k) {
     ToastMessage = "";
   } else if (k == 3) {
     // The save retry after the storage-permission request.
-    if (rt().device().storage_permission() && save_game(rt()))
+    if (rt().device().storage_permission() && menu_save(rt()))
       toast_untranslated("Salvataggio Completato");
     else
       toast_untranslated("Impossibile Salvare");
@@ -395,9 +395,9 @@ void GUI::save_from_dialog() {
       // Saved now: the retry must not save again and rotate this save into
       // the backup.
       set_timer(3, 0);
-      toast(save_game(rt()) ? "Salvataggio Completato" : "Impossibile Salvare");
+      toast(menu_save(rt()) ? "Salvataggio Completato" : "Impossibile Salvare");
     }
-  } else if (!save_game(rt())) {
+  } else if (!menu_save(rt())) {
     // A save that failed must say so, never pass for done.
     toast_untranslated("Impossibile Salvare");
   }

@@ -2,9 +2,11 @@
 // The interface object `GUI`: panel flags, the selection, the interface
 // units, toasts, menus and dialogs, and the one tap dispatcher.
 
+#include <functional>
 #include <string>
 
 #include "core/object.h"
+#include "core/save.h"
 
 namespace hm {
 
@@ -42,6 +44,9 @@ class GUI : public Object {
   void tap_house_panel();  // the panel's opening and buttons; the cascade's end
   // The interface's top offset: the banner's height, 4 units up without banners.
   double top() const { return YoffAds == NONE ? -4 : YoffAds; }
+  // The save the menu and its permission retry run (save_game); a test puts
+  // a stand-in here, since a phone's save folder lies outside its own.
+  std::function<bool(Runtime&)> menu_save = save_game;
 
   // references
   double cam = NONE;
