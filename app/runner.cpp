@@ -8,10 +8,12 @@
 #include <thread>
 
 #include "core/game.h"
+#include "core/lilith.h"
 #include "platform/dump.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/sdl_backend.h"
+#include "villagers/villager.h"
 
 namespace hm {
 
@@ -97,6 +99,8 @@ std::vector<ScriptLine> parse_script(const std::string& text, std::vector<std::s
     if (verb == "drag") return 4;
     if (verb == "pinch" || verb == "key" || verb == "dump" || verb == "screenshot") return 1;
     if (verb == "view") return 4;
+    if (verb == "speed") return 1;
+    if (verb == "job") return 2;  // the job's name may hold a blank: its words are joined
     return -1;
   };
   while (std::getline(in, raw)) {
@@ -119,6 +123,11 @@ std::vector<ScriptLine> parse_script(const std::string& text, std::vector<std::s
     }
     l.verb = w[1];
     l.args.assign(w.begin() + 2, w.end());
+    if (l.verb == "job")
+      while (l.args.size() > 2) {
+        l.args[1] += " " + l.args[2];
+        l.args.erase(l.args.begin() + 2);
+      }
     int n = arity(l.verb);
     if (n < 0) {
       fail("unknown verb " + l.verb);
@@ -128,7 +137,8 @@ std::vector<ScriptLine> parse_script(const std::string& text, std::vector<std::s
       fail(l.verb + " takes " + std::to_string(n) + " value(s)");
       continue;
     }
-    bool numeric = l.verb == "tap" || l.verb == "tap_room" || l.verb == "drag" || l.verb == "view";
+    bool numeric = l.verb == "tap" || l.verb == "tap_room" || l.verb == "drag" || l.verb == "view" ||
+                   l.verb == "speed";
     bool ok = true;
     double d;
     if (numeric)
@@ -139,6 +149,10 @@ std::vector<ScriptLine> parse_script(const std::string& text, std::vector<std::s
     }
     if (l.verb == "pinch" && l.args[0] != "in" && l.args[0] != "out") {
       fail("pinch in or pinch out");
+      continue;
+    }
+    if (l.verb == "job" && !to_number(l.args[0], d)) {
+      fail("job takes a villager's number, then the job");
       continue;
     }
     if (l.verb == "key" && key_from_name(l.args[0]) == Key::None) {
@@ -236,6 +250,13 @@ void Session::before(const ScriptLine& l) {
     v.y = num(1);
     v.w = num(2);
     v.h = num(3);
+  } else if (l.verb == "speed") {
+    set_speed_level(rt, static_cast<int>(num(0)));
+  } else if (l.verb == "job") {
+    // The n-th living villager in creation order, as a job assignment in a test.
+    std::vector<villager*> people = rt.all<villager>();
+    const long n = static_cast<long>(num(0));
+    if (n >= 0 && n < static_cast<long>(people.size())) people[static_cast<std::size_t>(n)]->Lavoro = l.args[1];
   }
 }
 

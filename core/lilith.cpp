@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/map.h"
+#include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
 #include "villagers/villager_names.h"
@@ -53,22 +54,9 @@ const ColourRow kColours[] = {
     {&Global::SkinColorGrigio, colour(85, 85, 85)},
 };
 
-const char* const kJobNames[] = {
-    "Contadino",  "Allevatore",    "Boscaiolo",      "Minatore",          "Fabbro",
-    "Falegname",  "Operaio",       "Muratore",       "Costruttore Navale", "Costruttore Carri",
-    "Panettiere", "Pescatore",     "Pescivendolo",   "Fioraio",            "Apicoltore",
-    "Alleva Bestie", "Armaiolo",   "Accademia Maghi", "Eroe",              "Soldato",
-    "Arciere",    "Mago",
-};
-
-const char* const kUnlockable[] = {
-    "Costruttore Carri", "Panettiere", "Pescatore", "Fioraio",
-    "Apicoltore",        "Alleva Bestie", "Armaiolo", "Accademia Maghi",
-};
-
 bool is_fighter(const villager& v) {
-  return v.Lavoro == "Eroe" || v.Lavoro == "Soldato" || v.Lavoro == "Arciere" ||
-         v.Lavoro == "Mago";
+  const JobFacts* j = job_facts(v.Lavoro);
+  return j && j->role == JobRole::Fighter;
 }
 
 std::string key(const char* field, double n) {
@@ -110,9 +98,11 @@ void Lilith::make_tables() {
   global.Eroe1 = global.Eroe2 = global.Eroe3 = NONE;
   for (const ColourRow& c : kColours) global.*(c.field) = c.value;
   global.List_Lavori.clear();
-  for (const char* j : kJobNames) global.List_Lavori.add(j);
   global.List_AppLavori.clear();
-  for (const char* j : kUnlockable) global.List_AppLavori.add(j);
+  for (int i = 0; i < kJobs; ++i) {
+    global.List_Lavori.add(jobs()[i].name);
+    if (jobs()[i].unlockable) global.List_AppLavori.add(jobs()[i].name);
+  }
   global.List_Nomi_Maschili.clear();
   global.List_Nomi_Femminili.clear();
   male_name(*this);
@@ -331,7 +321,7 @@ void rescale_villagers(Runtime& rt, double app_tempo) {
       v->PathSpeed = v->Velocity;
     }
     if (!(app_tempo > 0)) continue;
-    for (int k = 0; k < 2; ++k)
+    for (int k : {kWanderTimer, kOutingTimer})
       if (v->timer_running(k)) v->set_timer(k, v->timer(k) / app_tempo);
   }
 }

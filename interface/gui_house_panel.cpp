@@ -5,12 +5,12 @@
 
 #include "assets/art.h"
 #include "assets/dungeon_art.h"
-#include "assets/gui_screen_sprites.h"
+#include "assets/gui_art.h"
 #include "assets/villager_art.h"
 #include "interface/gui.h"
 #include "interface/gui_screen_layout.h"
-#include "platform/geometry.h"
 #include "interface/traduttore.h"
+#include "platform/geometry.h"
 #include "village/build_case.h"
 #include "village/village.h"
 #include "villagers/villager.h"
@@ -55,15 +55,14 @@ int egg_picture(const Value& kind) {
   return 0;
 }
 
-void draw_beast(Draw& d, const Value& kind, double spr, double x, double y, double s) {
-  if (spr == NONE) return;
+void draw_beast(Draw& d, const Value& kind, double number, double x, double y, double s) {
+  const int beast = beast_sprite(number);
+  if (beast < 0) return;  // a damaged number draws nothing
   const bool winged = kind == "Grifone" || kind == "Drago";
   const double scale = winged ? s * 2.25 : s * 3;
-  d.sprite(static_cast<int>(spr), 0, x, y, scale, scale);
-  if (winged) {
-    int wing = kind == "Grifone" ? spr_grifone_celestiale_ala : spr_drago_infernale_ala;
-    d.sprite(wing, 0, x, y, scale, scale);
-  }
+  d.sprite(beast, 0, x, y, scale, scale);
+  const int wings = beast_wings(number);
+  if (wings >= 0) d.sprite(wings, 0, x, y, scale, scale);
 }
 
 }  // namespace
@@ -145,7 +144,7 @@ void GUI::draw_house_panel() {
   Draw& d = draw();
   const HousePanelLayout l{ww, hh, Scale};
   const bool caserma = k->form == PanelForm::Caserma;
-  d.sprite_stretched(screen_pics::kPanels, caserma ? 5 : 1, 0, hh / 2 - 140, ww, hh - (hh / 2 - 140));
+  d.sprite_stretched(spr_gui, caserma ? 5 : 1, 0, hh / 2 - 140, ww, hh - (hh / 2 - 140));
   const double hs = Scale + 0.3;
   auto heading = [&](double x, double r, const char* s) { panel_text(d, x, l.row(r), traduttore(rt(), s), hs, c_black); };
   if (caserma) {
@@ -163,7 +162,7 @@ void GUI::draw_house_panel() {
   auto production = [&](const RateRow* rows, int n) {
     const RowPlaces& p = rate_rows(n);
     for (int i = 0; i < n; ++i) {
-      d.sprite(screen_pics::kIcon, rows[i].icon, ww / 7.2, l.row(p.icon[i]), Scale * 5, Scale * 5);
+      d.sprite(spr_gui_icon, rows[i].icon, ww / 7.2, l.row(p.icon[i]), Scale * 5, Scale * 5);
       panel_text(d, ww / 3, l.row(p.text[i]), "+ " + rate_figure_text(v->*(rows[i].figure)) + "/h", hs, c_green);
     }
   };
@@ -171,7 +170,7 @@ void GUI::draw_house_panel() {
     const RowPlaces& p = rate_rows(n);
     const double is = n == 3 ? Scale * 4 : Scale * 5;
     for (int i = 0; i < n; ++i) {
-      d.sprite(screen_pics::kIcon, rows[i].icon, ww / 1.55, l.row(p.icon[i]), is, is);
+      d.sprite(spr_gui_icon, rows[i].icon, ww / 1.55, l.row(p.icon[i]), is, is);
       panel_text(d, ww / 1.2, l.row(p.text[i]), "- " + rate_figure_text(v->*(rows[i].figure)) + "/h", hs, c_red);
     }
   };
@@ -181,7 +180,7 @@ void GUI::draw_house_panel() {
   } else if (k->form == PanelForm::Muratore) {
     build_case* site = rt().first<build_case>();
     if (!site && v->QtyRiparazioneOra > 0) {
-      d.sprite(screen_pics::kIcon, 26, ww / 4, l.row(1.5), Scale * 5, Scale * 5);
+      d.sprite(spr_gui_icon, 26, ww / 4, l.row(1.5), Scale * 5, Scale * 5);
       panel_text(d, ww / 3.8, l.row(1.95), rate_figure_text(v->QtyRiparazioneOra) + "/h", hs, c_green);
     } else if (site && v->QtyRiparazioneOra <= 0) {
       d.sprite(site->sprite_index, site->image_index, ww / 4.3, l.row(1.3), Scale * 3.5, Scale * 3.5);
@@ -238,7 +237,7 @@ void GUI::draw_house_panel() {
     panel_text(d, ww / 1.325, l.row(rows[j]),
                rate_figure_text(n) + " / " + std::to_string(k->jobs[j].cap), hs, c_white);
   }
-  d.sprite(screen_pics::kIcon, integrity_icon(v->*(h->hp)), ww / 1.525, hh / 2 - 30, Scale * 1.85, Scale * 1.85);
+  d.sprite(spr_gui_icon, integrity_icon(v->*(h->hp)), ww / 1.525, hh / 2 - 30, Scale * 1.85, Scale * 1.85);
   if (!caserma) {
     panel_text(d, ww / 4, hh - 300, rate_figure_text(v->*(h->ora_inizio)), hs, c_white);
     panel_text(d, ww * 3 / 4, hh - 300, rate_figure_text(v->*(h->ora_fine)), hs, c_white);

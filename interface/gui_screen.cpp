@@ -5,7 +5,6 @@
 
 #include "assets/art.h"
 #include "assets/gui_art.h"
-#include "assets/gui_screen_sprites.h"
 #include "core/lilith.h"
 #include "core/map.h"
 #include "interface/camera.h"

@@ -5,7 +5,6 @@
 
 #include "assets/dungeon_art.h"
 #include "assets/gui_art.h"
-#include "assets/gui_screen_sprites.h"
 #include "platform/geometry.h"
 #include "village/village.h"
 
@@ -19,18 +18,18 @@ bool ScreenItem::hit(double px, double py) const {
 
 ScreenLayout screen_layout(double ww, double hh, double s, double top) {
   ScreenLayout l;
-  l.bar = {screen_pics::kRisorse, 0, 0, top, s * 3};
+  l.bar = {spr_gui_risorse, 0, 0, top, s * 3};
   l.bar_expand = {-1, 0, 0, 0, 1, 325, 100 + top, 50 * s};
   l.bar_collapse = {-1, 0, 0, 0, 1, 325, 650 + top, 50 * s};
   l.gear = {spr_gui_settings, 0, ww - 120, 150 + top, s / 5, ww - 120, 150 + top, 70 * s};
-  l.dial = {screen_pics::kMeridiana, 0, 1100, 19 + top, s / 2, 1100, 115 + top, 60 * s};
-  l.hand = {screen_pics::kMeridiana, 2, 1100, 19 + top, s / 2};
-  l.season = {screen_pics::kMeridiana, 3, 1100, 54 + top, s / 3};
+  l.dial = {spr_gui_meridiana, 0, 1100, 19 + top, s / 2, 1100, 115 + top, 60 * s};
+  l.hand = {spr_gui_meridiana, 2, 1100, 19 + top, s / 2};
+  l.season = {spr_gui_meridiana, 3, 1100, 54 + top, s / 3};
   l.speed_text = {-1, 0, 1070, 9 + top, s};
-  l.view_toggle = {screen_pics::kButton, 1, ww - 120, 340 + top, s * 2, ww - 120, 400 + top, 70 * s};
-  l.heroes = {screen_pics::kButton, 2, ww - 120, 650 + top, s * 2, ww - 120, 750 + top, 70 * s};
+  l.view_toggle = {spr_gui_button, 1, ww - 120, 340 + top, s * 2, ww - 120, 400 + top, 70 * s};
+  l.heroes = {spr_gui_button, 2, ww - 120, 650 + top, s * 2, ww - 120, 750 + top, 70 * s};
   l.heroes_text = {-1, 0, ww - 120, 720 + top, s};
-  l.hire = {screen_pics::kIcon, 22, 120, 697 + top, s * 2, 88, 732 + top, 50 * s};
+  l.hire = {spr_gui_icon, 22, 120, 697 + top, s * 2, 88, 732 + top, 50 * s};
   l.dismiss_box = {spr_gui_menu, 1, ww / 8.55, hh / 5, ww / 1.3, 0, 0, hh / 2.5};
   l.dismiss_question = {-1, 0, ww / 2, hh / 2 - 800, s * 1.8};
   l.dismiss_yes = {-1, 0, ww / 2 - 400, hh / 2 + 70, s * 2, ww / 2 - 400, hh / 2 + 130, 90 * s};
@@ -191,7 +190,7 @@ ScreenItem HousePanelLayout::close() const {
 
 ScreenItem HousePanelLayout::beast(int slot) const {
   double x = slot == 2 ? ww / 3.2 : ww / 9.5, y = row(slot == 3 ? 2.05 : 1.4);
-  return {screen_pics::kButton, 4, x, y, scale * 1.4, x, y, 50 * scale};
+  return {spr_gui_button, 4, x, y, scale * 1.4, x, y, 50 * scale};
 }
 
 ScreenItem HousePanelLayout::egg_button() const {

@@ -47,31 +47,6 @@ const HouseKind kHouses[kHouseKinds] = {
      &village::CasaCasermaOraFine, &village::CasaCasermaX, &village::CasaCasermaY},
 };
 
-const JobPlaces kJobPlaces[kJobs] = {
-    {"Contadino", &village::CasaContadinoPosti, &village::CasaContadinoPostiMax},
-    {"Allevatore", &village::CasaAllevatorePosti, &village::CasaAllevatorePostiMax},
-    {"Boscaiolo", &village::CasaBoscaioloPosti, &village::CasaBoscaioloPostiMax},
-    {"Minatore", &village::CasaMinatorePosti, &village::CasaMinatorePostiMax},
-    {"Fabbro", &village::CasaFabbroPosti, &village::CasaFabbroPostiMax},
-    {"Falegname", &village::CasaFalegnamePosti, &village::CasaFalegnamePostiMax},
-    {"Operaio", &village::CasaOperaioPosti, &village::CasaOperaioPostiMax},
-    {"Muratore", &village::CasaMuratorePosti, &village::CasaMuratorePostiMax},
-    {"Costruttore Navale", &village::CasaCostruttoreNavalePosti, &village::CasaCostruttoreNavalePostiMax},
-    {"Costruttore Carri", &village::CasaCostruttoreCarriPosti, &village::CasaCostruttoreCarriPostiMax},
-    {"Panettiere", &village::CasaPanettierePosti, &village::CasaPanettierePostiMax},
-    {"Pescatore", &village::CasaPescatorePosti, &village::CasaPescatorePostiMax},
-    {"Pescivendolo", &village::CasaPescivendoloPosti, &village::CasaPescivendoloPostiMax},
-    {"Fioraio", &village::CasaFioraioPosti, &village::CasaFioraioPostiMax},
-    {"Apicoltore", &village::CasaApicoltorePosti, &village::CasaApicoltorePostiMax},
-    {"Alleva Bestie", &village::CasaAllevaBestiePosti, &village::CasaAllevaBestiePostiMax},
-    {"Armaiolo", &village::CasaArmaioloPosti, &village::CasaArmaioloPostiMax},
-    {"Accademia Maghi", &village::CasaAccademiaMaghiPosti, &village::CasaAccademiaMaghiPostiMax},
-    {"Eroe", &village::CasaCasermaEroePosti, &village::CasaCasermaEroePostiMax},
-    {"Soldato", &village::CasaCasermaSoldatoPosti, &village::CasaCasermaSoldatoPostiMax},
-    {"Arciere", &village::CasaCasermaArcierePosti, &village::CasaCasermaArcierePostiMax},
-    {"Mago", &village::CasaMagoPosti, &village::CasaMagoPostiMax},
-};
-
 // The five layers by name, with the handle each fills and its depth.
 struct LayerSlot {
   const char* name;
@@ -87,7 +62,7 @@ const LayerSlot kLayers[5] = {
 };
 
 // The built flags that a save carries, in the order of its list.
-double village::*const kSavedFlags[9] = {
+double village::*const kSavedFlags[kSavedBuiltFlags] = {
     &village::CasaFabbro,      &village::CasaCostruttoreCarri, &village::CasaPanettiere,
     &village::CasaPescatore,   &village::CasaFioraio,          &village::CasaApicoltore,
     &village::CasaAllevaBestie, &village::CasaArmaiolo,        &village::CasaAccademiaMaghi,
@@ -97,17 +72,11 @@ double village::*const kSavedFlags[9] = {
 
 const HouseKind* house_kinds() { return kHouses; }
 
+double village::*const* saved_built_flags() { return kSavedFlags; }
+
 const HouseKind* house_kind(std::string_view name) {
   for (const HouseKind& h : kHouses)
     if (name == h.name) return &h;
-  return nullptr;
-}
-
-const JobPlaces* job_places() { return kJobPlaces; }
-
-const JobPlaces* job_places(std::string_view job) {
-  for (const JobPlaces& j : kJobPlaces)
-    if (job == j.job) return &j;
   return nullptr;
 }
 
@@ -136,7 +105,7 @@ void village::on_create() {
   // must not raise a house that was never finished.
   const List& saved = global.List_Case_Village;
   if (!saved.empty())
-    for (int i = 0; i < 9; ++i) this->*kSavedFlags[i] = saved.at(i) == 1 ? 1 : 0;
+    for (int i = 0; i < kSavedBuiltFlags; ++i) this->*kSavedFlags[i] = saved.at(i) == 1 ? 1 : 0;
 
   // A try that gives up is undone and the layout runs again on the same
   // stream, so this village stays the one the world build made.

@@ -9,6 +9,7 @@
 #include "core/map.h"
 #include "interface/camera.h"
 #include "interface/gui.h"
+#include "village/jobs.h"
 #include "village/village.h"
 
 namespace hm {
@@ -16,11 +17,6 @@ namespace hm {
 namespace {
 
 bool is_name(const Value& v) { return v.is_text() && !v.text().empty(); }
-
-bool load_pending(Runtime& rt) {
-  Lilith* l = rt.first<Lilith>();
-  return l && l->Load == 1;
-}
 
 double village_id(Runtime& rt) {
   if (map* m = rt.first<map>())
@@ -38,8 +34,9 @@ double layer_id(Runtime& rt, const char* name) {
 double find_by_name(Runtime& rt, const Value& name) {
   if (!is_name(name)) return NONE;
   double found = NONE;
-  for (villager* v : rt.all<villager>())
-    if (v->Nome == name) found = v->id;
+  rt.each<villager>([&](villager& v) {
+    if (v.alive() && v.Nome == name) found = v.id;
+  });
   return found;
 }
 
@@ -53,14 +50,36 @@ List& name_pool(Global& g, const Value& sesso) {
 
 Value draw_name(Runtime& rt, List& pool) {
   // Cannot happen below the population cap; a name beats an endless draw.
-  if (pool.empty()) return Value("Forestiero");
-  for (;;) {
+  while (!pool.empty()) {
     long r = static_cast<long>(rt.random().irange(0, static_cast<double>(pool.size())));
     Value name = pool.at(r);
     if (name.is_absent()) continue;
     pool.erase(r);
+    // A double of a living villager's name, or the name of a loaded villager
+    // not yet set up, is taken already.
+    if (name_in_use(rt, name)) continue;
     return name;
   }
+  return Value("Forestiero");
+}
+
+bool name_in_use(Runtime& rt, const Value& name, const villager* except) {
+  bool used = false;
+  rt.each<villager>([&](villager& v) {
+    if (&v != except && v.Nome == name) used = true;
+  });
+  return used;
+}
+
+void take_name_from_pool(Global& g, const Value& sesso, const Value& name) {
+  if (!is_name(name)) return;
+  List& pool = name_pool(g, sesso);
+  for (long at = pool.find(name); at >= 0; at = pool.find(name)) pool.erase(at);
+}
+
+void take_loaded_names(Runtime& rt) {
+  Global& g = global_of(rt);
+  rt.each<villager>([&](villager& v) { take_name_from_pool(g, v.Sesso, v.Nome); });
 }
 
 Value draw_job(Runtime& rt) {
@@ -69,41 +88,11 @@ Value draw_job(Runtime& rt) {
   return jobs.at(static_cast<long>(rt.random().irange(0, static_cast<double>(jobs.size()) - 1)));
 }
 
-double* job_places(village& v, const Value& job) {
-  static const std::pair<const char*, double village::*> table[] = {
-      {"Contadino", &village::CasaContadinoPosti},
-      {"Allevatore", &village::CasaAllevatorePosti},
-      {"Boscaiolo", &village::CasaBoscaioloPosti},
-      {"Minatore", &village::CasaMinatorePosti},
-      {"Fabbro", &village::CasaFabbroPosti},
-      {"Falegname", &village::CasaFalegnamePosti},
-      {"Operaio", &village::CasaOperaioPosti},
-      {"Muratore", &village::CasaMuratorePosti},
-      {"Costruttore Navale", &village::CasaCostruttoreNavalePosti},
-      {"Costruttore Carri", &village::CasaCostruttoreCarriPosti},
-      {"Panettiere", &village::CasaPanettierePosti},
-      {"Pescatore", &village::CasaPescatorePosti},
-      {"Pescivendolo", &village::CasaPescivendoloPosti},
-      {"Fioraio", &village::CasaFioraioPosti},
-      {"Apicoltore", &village::CasaApicoltorePosti},
-      {"Alleva Bestie", &village::CasaAllevaBestiePosti},
-      {"Armaiolo", &village::CasaArmaioloPosti},
-      {"Accademia Maghi", &village::CasaAccademiaMaghiPosti},
-      {"Eroe", &village::CasaCasermaEroePosti},
-      {"Soldato", &village::CasaCasermaSoldatoPosti},
-      {"Arciere", &village::CasaCasermaArcierePosti},
-      {"Mago", &village::CasaMagoPosti},
-  };
-  if (!job.is_text()) return nullptr;
-  for (const auto& [name, member] : table)
-    if (job.text() == name) return &(v.*member);
-  return nullptr;
-}
-
 // ------------------------------------------------------------ the record
 
 void villager::on_create() {
   if (global.LOAD == 0) global.NVillager += 1;
+  loaded_blank_ = global.LOAD == 1;
   path.clear();
   Random& r = rt().random();
   Global& g = global;
@@ -157,6 +146,7 @@ void villager::first_frame_setup() {
     Lavoro = "Prigioniero";
     Soldi = 0;
     Padre = Madre = Figlio1 = Figlio2 = Figlio3 = Partner = Amico = "";
+    PadreId = MadreId = FiglioId = PartnerId = AmicoId = NONE;
     return;
   }
   SetVar = 1;
@@ -165,57 +155,33 @@ void villager::first_frame_setup() {
   PadreId = find_by_name(rt(), Padre);
   MadreId = find_by_name(rt(), Madre);
   FiglioId = find_by_name(rt(), Figlio1);
-  if (is_name(Nome)) {
-    List& pool = name_pool(global, Sesso);
-    long at = pool.find(Nome);
-    if (at >= 0) pool.erase(at);
-  }
+  // Its name's doubles in the pool count as taken while it lives.
+  take_name_from_pool(global, Sesso, Nome);
 }
 
-void villager::on_begin_frame() {
-  if (load_pending(rt())) return;
-  Velocity = StandardVelocity * global.SpeedTime;
-  if (path_active()) {
-    set_path_speed(Velocity);
-    PathSpeed = Velocity;
-  }
+Lilith* villager::clock() const {
+  if (Lilith* l = rt().get<Lilith>(clock_id_)) return l;
+  Lilith* l = rt().first<Lilith>();
+  clock_id_ = l ? l->id : NONE;
+  return l;
 }
 
-void villager::on_frame() {
-  if (load_pending(rt())) return;
-  refresh_in_camera();
-  if (SetVar == 0) first_frame_setup();
-  if (Hp <= 0) {
-    rt().destroy(this);
-    return;
+const JobFacts* villager::job() const {
+  if (!Lavoro.is_text()) return nullptr;
+  if (Lavoro.text() != job_key_) {
+    job_key_ = Lavoro.text();
+    job_facts_ = job_facts(Lavoro);
   }
-  depth = -y;
-  face_and_animate();
+  return job_facts_;
 }
 
-void villager::on_timer(int k) {
-  switch (k) {
-    case 1:
-      AmmiraPassione = AmicoMeeting = GenitoreMeeting = Compra = 0;
-      break;
-    case 3:
-      Briefing = 1;
-      StartPathWork = 1;
-      NAppSoldati = 0;
-      break;
-    case 4:
-      rt().destroy(this);
-      break;
-    case 5:
-      NuvolettaText = "";
-      if (Working == 1) Animation = "Work";
-      break;
-    case 6:
-      BottinoRicevuto = 0;
-      break;
-    default:
-      break;
-  }
+villager* villager::guiding_parent() const {
+  return rt().get<villager>(MadreId != NONE ? MadreId : PadreId);
+}
+
+void villager::say(const Value& text, double frames) {
+  NuvolettaText = text;
+  set_timer(kBubbleTimer, frames);
 }
 
 void villager::on_destroy() {
@@ -278,29 +244,39 @@ void villager::on_destroy() {
     if (from >= 0 && to > from) records.erase_range(from, to - from);
   }
 
-  if (villager* f = r.get<villager>(AmicoId)) {
-    f->AmicoId = NONE;
-    f->Amico = "";
-  }
-  if (villager* p = r.get<villager>(PartnerId)) {
-    p->PartnerId = NONE;
-    p->Partner = "";
-  }
-  if (villager* child = r.get<villager>(FiglioId)) {
-    if (child->Padre == Nome) {
-      child->Padre = "";
-      child->PadreId = NONE;
+  // Whoever named it, or held it, forgets it: by name as well as by
+  // reference, since a loaded villager still asleep has not resolved its
+  // names yet. A friend's own choice of a third villager stays.
+  r.each<villager>([&](villager& o) {
+    if (&o == this) return;
+    if (is_name(Nome) && o.Amico == Nome) {
+      o.Amico = "";
+      o.AmicoId = NONE;
+    } else if (o.AmicoId == id) {
+      // It was chosen by this one and keeps its own friend, found again.
+      o.AmicoId = find_by_name(r, o.Amico);
     }
-    if (child->Madre == Nome) {
-      child->Madre = "";
-      child->MadreId = NONE;
+    if (o.PartnerId == id || (is_name(Nome) && o.Partner == Nome)) {
+      o.PartnerId = NONE;
+      o.Partner = "";
     }
-  }
-  for (double parent : {PadreId, MadreId})
-    if (villager* p = r.get<villager>(parent)) {
-      p->FiglioId = NONE;
-      p->Figlio1 = "";
+    if (o.PadreId == id || (is_name(Nome) && o.Padre == Nome)) {
+      o.Padre = "";
+      o.PadreId = NONE;
     }
+    if (o.MadreId == id || (is_name(Nome) && o.Madre == Nome)) {
+      o.Madre = "";
+      o.MadreId = NONE;
+    }
+    if (o.FiglioId == id || (is_name(Nome) && o.Figlio1 == Nome)) {
+      o.FiglioId = NONE;
+      o.Figlio1 = "";
+    }
+  });
+
+  // Its work slot is free again, and its workplace idle, as after a job change.
+  if (Working == 1) workplace_idle_look();
+  return_work_slot();
 
   if (village* vl = home_village())
     if (double* places = job_places(*vl, Lavoro)) *places -= 1;

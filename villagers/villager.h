@@ -9,6 +9,18 @@
 namespace hm {
 
 class village;
+class Lilith;
+struct JobFacts;
+
+// The villager's timers.
+enum VillagerTimer : int {
+  kWanderTimer = 0,    // the next wander step; an employed villager's happiness
+  kOutingTimer = 1,    // ends every outing
+  kBriefingTimer = 3,  // the expedition briefing
+  kDeathTimer = 4,     // the end of a life that reached its age of death
+  kBubbleTimer = 5,    // the speech bubble
+  kLootTimer = 6,      // the loot icon
+};
 
 class villager : public Mover {
  public:
@@ -20,6 +32,7 @@ class villager : public Mover {
   void on_begin_frame() override;
   void on_frame() override;
   void on_timer(int k) override;
+  void on_path_end() override;
   // Every layer of his look (villager_draw.cpp).
   void on_draw() override;
   void fields(FieldVisitor& v) override;
@@ -30,6 +43,49 @@ class villager : public Mover {
   void pick_head();
   // The village this villager belongs to, or null.
   village* home_village() const;
+  // The world controller with the clock, or null.
+  Lilith* clock() const;
+  // The facts of its job, or null for "Disoccupato", "Prigioniero" and blanks.
+  const JobFacts* job() const;
+  bool is_child() const { return Eta < 21; }
+  // A prisoner still waiting in his dungeon, or one not yet given a name.
+  bool is_prisoner() const { return Prisoner == 1 || Lavoro == "Prigioniero"; }
+  // A child's guiding parent: its mother while she lives, else its father.
+  villager* guiding_parent() const;
+  // The speech bubble `text` for `frames` frames.
+  void say(const Value& text, double frames);
+
+  // Begin-of-frame work (villager_frame.cpp, villager_social.cpp).
+  void give_birth();
+  void copy_shift_hours();
+  void happiness_modifier_and_sleep_gain();
+  void death_check();
+  void daily_work();
+  void daily_choice();
+  // Frame work steps (villager_frame.cpp, villager_schedule.cpp).
+  bool sleep_gate();  // false ends the frame work
+  void wait_for_house();
+  bool house_built() const;
+  void unemployed_drift();
+  bool off_hours() const;
+  void live_off_hours();
+  void live_work_hours();
+  // Where it sleeps: the home record of its job (a child's: its guiding
+  // parent's); false when it has none.
+  bool home_point(double& hx, double& hy) const;
+  void claim_slot();
+  void choose_repair_target();
+  // Its workplace back in the look it has without a worker.
+  void workplace_idle_look();
+  // Its job's key in the slot pool.
+  const Value& slot_key() const;
+  // Its claimed slot back into the village's pool, unless it is there already.
+  void return_work_slot();
+  // Happiness and outings (villager_social.cpp).
+  void breakfast();
+  void path_cazzeggio(double grid, double tx, double ty, double velocity);
+  // The clock factor of the happiness rates: ModificatoreTempo / Time.
+  double happiness_rate() const;
 
   // Drawing (villager_draw.cpp): the on-screen flag every 6th frame, facing
   // and the animation clock, standing on world-map water, the held gear.
@@ -147,22 +203,38 @@ class villager : public Mover {
   double Village = NONE, cam = NONE;
   double Village_Floor_map_id = NONE, Village_map_id = NONE, Village_Case_map_id = NONE,
          Village_Deco_map_id = NONE, Village_Deco_2_map_id = NONE;
+
+ private:
+  // The world controller last found, by id: a lookup by kind in every step
+  // of every villager's frame would cost more than the steps.
+  mutable double clock_id_ = NONE;
+  // The job the facts below were looked up for.
+  mutable std::string job_key_;
+  mutable const JobFacts* job_facts_ = nullptr;
+  // Its job's key in the slot pool ("ContadinoPos"), made once per job.
+  mutable Value slot_key_;
+  // A blank of a load waits out the frame in which its saved values arrive,
+  // so that the loaded game stands exactly as it was saved until the next.
+  bool loaded_blank_ = false;
 };
 
 // The name pool of a sex: the male pool for "Maschio", the female one otherwise.
 List& name_pool(Global& g, const Value& sesso);
 
 // A name from the pool: a position from 0 to the pool's size inclusive is read
-// and removed, again while the read falls past the end. An empty pool gives a
-// stand-in name rather than drawing for ever.
+// and removed, again while the read falls past the end or on a name that a
+// living villager bears (such an entry counts as taken and goes). An empty
+// pool gives a stand-in name rather than drawing for ever.
 Value draw_name(Runtime& rt, List& pool);
+// Whether a living villager other than `except` is called `name`.
+bool name_in_use(Runtime& rt, const Value& name, const villager* except = nullptr);
+// Every entry equal to `name` out of the pool of sex `sesso`.
+void take_name_from_pool(Global& g, const Value& sesso, const Value& name);
+// After a load: the loaded villagers' names out of the pools.
+void take_loaded_names(Runtime& rt);
 
 // A job of List_Lavori, each equally likely.
 Value draw_job(Runtime& rt);
-
-// The place counter of a job on the village, or null for "Disoccupato",
-// "Prigioniero" and anything else without places.
-double* job_places(village& v, const Value& job);
 
 // The makers that fill a new villager in. Each creates it at (x, y); the
 // creation counts it in NVillager unless LOAD is 1.

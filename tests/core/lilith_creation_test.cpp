@@ -46,7 +46,6 @@ TEST_F(LilithCreation, NewGameMakesTenStartingVillagersThroughTheirRecords) {
     EXPECT_EQ(g.NVillager, 10);
     EXPECT_EQ(l->NIdentificativo, 9);
     EXPECT_TRUE(g.List_Villager.empty());
-    EXPECT_EQ(g.List_Nomi_Maschili.size() + g.List_Nomi_Femminili.size(), 123u + 275u - 10u);
     for (int i = 0; i < 10; ++i) {
       villager* v = vs[i];
       SCOPED_TRACE(v->Nome.text());
@@ -69,19 +68,31 @@ TEST_F(LilithCreation, NewGameMakesTenStartingVillagersThroughTheirRecords) {
       ASSERT_TRUE(v->Sesso == "Maschio" || v->Sesso == "Femmina");
       ASSERT_TRUE(v->Nome.is_text());
     }
-    // Each name was drawn from the pool of its sex and taken out of it.
+    // Each name was drawn from the pool of its sex and taken out of it; with
+    // their first frames the doubles go too: no two living villagers can share
+    // a name. A living name drawn from the other pool was dropped there.
+    game.step();
+    std::map<std::string, bool> living;  // name, male
+    for (villager* v : vs) EXPECT_TRUE(living.emplace(v->Nome.text(), v->Sesso == "Maschio").second);
     for (bool male : {true, false}) {
-      std::map<std::string, int> left;
+      std::map<std::string, int> left, full;
       const List& pool = male ? g.List_Nomi_Maschili : g.List_Nomi_Femminili;
       for (const Value& n : pool.items()) ++left[n.text()];
-      for (villager* v : vs)
-        if ((v->Sesso == "Maschio") == male) ++left[v->Nome.text()];
-      std::map<std::string, int> full;
       if (male)
         for (const char* n : names::kMale) ++full[n];
       else
         for (const char* n : names::kFemale) ++full[n];
-      EXPECT_EQ(left, full);
+      for (const auto& [n, k] : full) {
+        SCOPED_TRACE(n);
+        auto it = living.find(n);
+        if (it == living.end())
+          EXPECT_EQ(left[n], k);
+        else if (it->second == male)
+          EXPECT_EQ(left[n], 0);
+        else
+          EXPECT_LE(left[n], k);
+      }
+      for (const auto& [n, k] : left) EXPECT_TRUE(full.count(n)) << n;
     }
   }
 }

@@ -216,6 +216,8 @@ TEST(VillageLife, SlotPoolRefillsAtMidnightLessTheSlotsWorkersHold) {
   villager* unbuilt = game.make_villager(v.TargetUscitaX, v.TargetUscitaY, "Panettiere");
   unbuilt->PostoLavoro = "1";
   unbuilt->TargetWorkX = unbuilt->TargetWorkY = 50;
+  // Off hours in the village (children), so that none of them claims a slot.
+  for (villager* w : {holder, idle, unbuilt}) w->InsideVillage = 1;
 
   List expected = reg;
   const long key = expected.find(Value("ContadinoPos"));

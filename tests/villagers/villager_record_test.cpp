@@ -255,9 +255,9 @@ TEST_F(VillagerFirstFrame, NamesBecomeReferencesAndTheOwnNameLeavesThePool) {
   EXPECT_EQ(a->PartnerId, last_piero->id);  // the last match wins
   EXPECT_EQ(a->AmicoId, NONE);              // nobody is called Clara
   EXPECT_EQ(a->FiglioId, NONE);
-  // "Maria" stands twice in the pool: only its first entry goes.
-  EXPECT_EQ(g.List_Nomi_Femminili.size(), female - 1);
-  EXPECT_GE(g.List_Nomi_Femminili.find("Maria"), 0);
+  // "Maria" stands twice in the pool: while she lives, neither entry can be drawn.
+  EXPECT_EQ(g.List_Nomi_Femminili.size(), female - 2);
+  EXPECT_LT(g.List_Nomi_Femminili.find("Maria"), 0);
   EXPECT_TRUE(a->NHead >= 16 && a->NHead <= 23);
 }
 
@@ -290,9 +290,14 @@ TEST_F(VillagerRemoval, ItsNameGoesBackAndItsRelativesForgetIt) {
   villager* child = make_villager("Disoccupato", 11);
   villager* father = make_villager("Fabbro");
   villager* mother = make_villager("Fabbro");
+  villager* chooser = make_villager("Contadino");
+  chooser->Nome = "Rita";
+  // Ugo chose "friend_" (whose own friend is Rita); "chooser" chose Ugo.
   v->AmicoId = friend_->id;
-  friend_->Amico = "Somebody";  // whoever it named, it is cleared
-  friend_->AmicoId = 999;
+  friend_->Amico = "Rita";
+  friend_->AmicoId = v->id;
+  chooser->Amico = "Ugo";
+  chooser->AmicoId = v->id;
   v->PartnerId = partner->id;
   partner->Partner = "Ugo";
   partner->PartnerId = v->id;
@@ -312,8 +317,10 @@ TEST_F(VillagerRemoval, ItsNameGoesBackAndItsRelativesForgetIt) {
   rt.destroy(v);
   EXPECT_EQ(g.NVillager, count - 1);
   EXPECT_EQ(g.List_Nomi_Maschili.at(static_cast<long>(g.List_Nomi_Maschili.size()) - 1), "Ugo");
-  EXPECT_EQ(friend_->Amico, "");
-  EXPECT_EQ(friend_->AmicoId, NONE);
+  EXPECT_EQ(chooser->Amico, "");
+  EXPECT_EQ(chooser->AmicoId, NONE);
+  EXPECT_EQ(friend_->Amico, "Rita");  // its own choice stays, found again
+  EXPECT_EQ(friend_->AmicoId, chooser->id);
   EXPECT_EQ(partner->Partner, "");
   EXPECT_EQ(partner->PartnerId, NONE);
   EXPECT_EQ(child->Padre, "");

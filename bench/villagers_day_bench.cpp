@@ -1,0 +1,81 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <vector>
+
+#include "bench/alloc_count.h"
+#include "core/lilith.h"
+#include "core/map.h"
+#include "interface/gui.h"
+#include "tests/support/test_game.h"
+#include "village/jobs.h"
+#include "village/village.h"
+#include "villagers/villager.h"
+
+namespace hm {
+namespace {
+
+constexpr int kFramesPerDayAtX8 = 755;
+
+// A new game grown to 100 villagers, most of them at work in the houses a new
+// village has (the rest unemployed or children), at x8, a day under way.
+struct HundredVillagers {
+  test::TestGame game{7};
+  Runtime& rt;
+  explicit HundredVillagers() : rt(game.rt()) {
+    game.new_game();
+    game.settle();
+    rt.first<GUI>()->ShowTutorial = 0;
+    village* v = rt.get<village>(rt.first<map>()->Village);
+    while (global_of(rt).NVillager < 100) make_hired_villager(rt, v->TargetUscitaX, v->TargetUscitaY - 16);
+    const char* const work[] = {"Contadino", "Allevatore", "Fabbro", "Muratore", "Falegname", "Operaio",
+                                "Costruttore Navale"};
+    int i = 0;
+    for (villager* w : rt.all<villager>()) {
+      if (i < 70) w->Lavoro = work[i % 7];
+      if (i >= 90) w->Eta = 11;  // children, following their first parent's day
+      ++i;
+    }
+    v->QtyRisorsaCarneStorage = 500;
+    set_speed_level(rt, 2);
+    // A day and a half: every villager has slept, worked and wandered once.
+    game.step(kFramesPerDayAtX8 * 3 / 2);
+  }
+};
+
+// One frame of the whole game with 100 villagers living their day at x8:
+// walking, claiming, wandering, sleeping. Each iteration is one frame; a day
+// goes by every 755 of them, so a run covers every hour.
+void BM_HundredVillagersDay(benchmark::State& state) {
+  HundredVillagers room;
+  long long frames = 0;
+  const long long before = bench::allocations();
+  for (auto _ : state) {
+    room.rt.step();
+    ++frames;
+  }
+  const long long allocs = bench::allocations() - before;
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+  state.counters["villagers"] = static_cast<double>(room.rt.count<villager>());
+}
+BENCHMARK(BM_HundredVillagersDay)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The villagers' own share: both phases of every villager, without the rest
+// of the frame.
+void BM_HundredVillagersPhases(benchmark::State& state) {
+  HundredVillagers room;
+  std::vector<villager*> people = room.rt.all<villager>();
+  long long frames = 0;
+  const long long before = bench::allocations();
+  for (auto _ : state) {
+    for (villager* w : people) w->on_begin_frame();
+    for (villager* w : people) w->on_frame();
+    ++frames;
+  }
+  const long long allocs = bench::allocations() - before;
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+}
+BENCHMARK(BM_HundredVillagersPhases)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace hm

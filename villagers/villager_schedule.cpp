@@ -1,0 +1,332 @@
+// The villager's day in the village: the sleep gate, off hours (home, bed,
+// waking, wander steps), work hours and the slot claim with the masons'
+// building and repair points, and a freed prisoner's wait for his house.
+
+#include <string>
+
+#include "core/lilith.h"
+#include "core/move.h"
+#include "village/jobs.h"
+#include "village/village.h"
+#include "villagers/villager.h"
+
+namespace hm {
+
+namespace {
+
+const Value kCostruzioneCasa("Costruzione Casa");
+const Value kSonoTriste("Sono Triste");
+const Value kIdle("Idle");
+
+bool is_slot_number(const Value& v) {
+  if (!v.is_text()) return false;
+  const std::string& t = v.text();
+  return (t.size() == 1 && t[0] >= '1' && t[0] <= '9') || t == "10";
+}
+
+bool is_set(double v) { return v != NONE; }
+
+// The point after the first record `name` of a list of records (name, x, y).
+bool record_point(const List& list, const Value& name, double& px, double& py) {
+  if (!name.is_text()) return false;
+  const long at = list.find(name);
+  if (at < 0) return false;
+  const Value vx = list.at(at + 1), vy = list.at(at + 2);
+  if (!vx.is_number() || !vy.is_number() || vx.num() == NONE || vy.num() == NONE) return false;
+  px = vx.num();
+  py = vy.num();
+  return true;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ sleep gate
+
+bool villager::sleep_gate() {
+  if (Sleep != 1) return true;
+  const Lilith* l = clock();
+  if (!l) return true;
+  if (l->Ora == OraInizioLavoro) {
+    // Sleepers wake one by one through their start hour.
+    return !(static_cast<double>(rt().random().irange(0, 150)) < 150 - l->Minuti * global.SpeedTime);
+  }
+  const JobFacts* j = job();
+  if (j && j->role == JobRole::Fighter) return true;
+  if (is_child())
+    if (villager* p = guiding_parent())
+      if (l->Ora == p->OraInizioLavoro) return true;
+  return false;
+}
+
+// ------------------------------------------------------------ home
+
+bool villager::home_point(double& hx, double& hy) const {
+  const JobFacts* j = job();
+  if (is_child()) {
+    villager* p = guiding_parent();
+    j = p ? p->job() : nullptr;
+  }
+  return j && record_point(global.List_Case, Value(j->home), hx, hy);
+}
+
+void villager::wait_for_house() {
+  if (TargetWorkX == NONE && TargetWorkY == NONE) {
+    const JobFacts* j = job();
+    village* v = home_village();
+    double sx, sy;
+    if (j && v && record_point(v->List_CreaCase, Value(j->house), sx, sy)) {
+      TargetWorkX = sx + 8;
+      TargetWorkY = sy + 28;
+      if (x != TargetWorkX || y != TargetWorkY)
+        move(*this, v->Grid, TargetWorkX, TargetWorkY, Velocity, 0, 0, 0);
+      else
+        Animation = kIdle;
+    }
+  }
+  StartPathWork = 1;
+  say(kCostruzioneCasa, 30);
+}
+
+// ------------------------------------------------------------ off hours
+
+bool villager::off_hours() const {
+  if (InsideVillage != 1 || Risorse != 0) return false;
+  if (is_child() || Lavoro == "Disoccupato") return true;
+  const JobFacts* j = job();
+  if (j && j->role == JobRole::Fighter && SoldatiSmettiLavoro == 1) return true;
+  const Lilith* l = clock();
+  const double hour = l ? l->Ora : 0;
+  return hour >= OraFineLavoro || hour < OraInizioLavoro;
+}
+
+void villager::live_off_hours() {
+  const Lilith* l = clock();
+  const double hour = l ? l->Ora : 0;
+  village* v = home_village();
+  const double grid = v ? v->Grid : NONE;
+  const bool unemployed = Lavoro == "Disoccupato";
+  villager* parent = is_child() ? guiding_parent() : nullptr;
+  const bool has_home_job = is_child() ? parent && !(parent->Lavoro == "Disoccupato") : !unemployed;
+
+  if (FreeTime == 0 && Working == 1) workplace_idle_look();
+  if (FreeTime == 0) StartPathSleep = 0;
+  NHead = NHeadPred;
+  animIndexWalk = 4;
+  FreeTime = 1;
+  Working = 0;
+
+  if (hour == OraInizioLavoro || (parent && hour == parent->OraInizioLavoro)) Sleep = 0;
+
+  // After a load the home point is gone: look it up again and walk on.
+  if (StartPathSleep == 1 && TargetHomeX == NONE && TargetHomeY == NONE && has_home_job) {
+    double hx, hy;
+    if (home_point(hx, hy)) {
+      TargetHomeX = hx;
+      TargetHomeY = hy;
+      move(*this, grid, hx, hy, Velocity, 0, 0, 0);
+    }
+  }
+
+  if (Sleep == 0 && StartPathSleep == 0 && has_home_job) {
+    const double dormire = parent ? parent->OraDormire : OraDormire;
+    const double inizio = parent ? parent->OraInizioLavoro : OraInizioLavoro;
+    if (hour >= dormire || hour < inizio) {
+      StartPathSleep = 1;
+      double hx, hy;
+      if (home_point(hx, hy)) {
+        TargetHomeX = hx;
+        TargetHomeY = hy;
+        move(*this, grid, hx, hy, Velocity, 0, 0, 0);
+      }
+    }
+  }
+
+  if (Sleep == 0 && StartPathSleep == 1 && is_set(TargetHomeX) && x == TargetHomeX && y == TargetHomeY) {
+    Sleep = 1;
+    StartPathSleep = 0;
+  }
+
+  // The wander step. Its hour test lets through every hour that is not both
+  // past bedtime and before the shift's end, which no shift has.
+  if (FreeTime == 1 && !timer_running(kWanderTimer) &&
+      (hour < OraDormire || hour >= OraFineLavoro || unemployed) && Sleep == 0 && StartPathSleep == 0 &&
+      Compra == 0 && AmmiraPassione == 0 && GenitoreMeeting == 0 && v) {
+    Random& r = rt().random();
+    const double dx = r.choose_of<double>({0, 16, -16});
+    const double dy = dx == 0 ? r.choose_of<double>({16, -16}) : r.choose_of<double>({0, 16, -16});
+    const double tx = x + dx * Distanza, ty = y + dy * Distanza;
+    if (v->VillageLimitX1 < tx && tx < v->VillageLimitX2 && v->VillageLimitY1 < ty && ty < v->VillageLimitY2) {
+      path_cazzeggio(grid, tx, ty, Velocity);
+      const double st = global.SpeedTime;
+      set_timer(kWanderTimer, static_cast<double>(r.irange(30 * Distanza / st, 37.5 * Distanza / st)));
+    }
+  }
+
+  if (NuvolettaText == "") {
+    if (unemployed && !is_child())
+      say(kCostruzioneCasa, 30);
+    else if (Felicita <= 25)
+      say(kSonoTriste, 30);
+  }
+}
+
+// ------------------------------------------------------------ work hours
+
+void villager::live_work_hours() {
+  Felicita -= 0.04 / ModFelicita * happiness_rate();
+  if (Sleep == 1) breakfast();
+  Sleep = 0;
+  if (FreeTime == 1) {
+    StartPathWork = 1;
+    FreeTime = 0;
+    TargetHomeX = TargetHomeY = NONE;
+    Storage = 0;
+    Risorse = 0;
+    AmmiraPassione = 0;
+  }
+  if (Lavoro == "Disoccupato") return;
+  const JobFacts* j = job();
+  if (j && j->role == JobRole::Village) {
+    if (TargetWorkX == NONE && TargetWorkY == NONE && StartPathWork == 0) {
+      StartPathWork = 1;
+      Working = 0;
+    }
+    InsideVillage = 1;
+    if (StartPathWork == 1) claim_slot();
+  }
+}
+
+// ------------------------------------------------------------ slot claim
+
+const Value& villager::slot_key() const {
+  if (!(slot_key_.is_text() && Lavoro.is_text() && slot_key_.text().size() == Lavoro.text().size() + 3 &&
+        slot_key_.text().compare(0, Lavoro.text().size(), Lavoro.text()) == 0))
+    slot_key_ = Value(Lavoro.text() + "Pos");
+  return slot_key_;
+}
+
+void villager::claim_slot() {
+  village* v = home_village();
+  if (!v || !Lavoro.is_text()) return;
+  List& pool = v->List_Case;
+  const long key = pool.find(slot_key());
+  // Read in place: a claim that finds no slot is tried again every frame.
+  static const Value kNothing;
+  auto item = [&](long at) -> const Value& {
+    return at >= 0 && at < static_cast<long>(pool.size()) ? pool.items()[static_cast<std::size_t>(at)] : kNothing;
+  };
+  const Value* number = &kNothing;
+  double sx = NONE, sy = NONE;
+  auto read = [&] {
+    number = key >= 0 ? &item(key + 1) : &kNothing;
+    sx = key >= 0 ? item(key + 2).num() : NONE;
+    sy = key >= 0 ? item(key + 3).num() : NONE;
+  };
+  read();
+  // Three slots for two places: the second worker stands at "2" or at "3".
+  if ((Lavoro == "Pescivendolo" || Lavoro == "Apicoltore") && *number == "2" &&
+      rt().random().irange(0, 1) == 1) {
+    pool.erase_range(key + 1, 3);
+    read();
+  }
+
+  if (!is_slot_number(*number)) {
+    // No free slot: a point kept from an earlier day still serves.
+    if (TargetWorkX != NONE && TargetWorkY != NONE) {
+      move(*this, v->Grid, TargetWorkX, TargetWorkY, Velocity, 0, 0, 0);
+      StartPathWork = 0;
+    }
+    return;
+  }
+
+  PostoLavoro = *number;
+  const int slot = std::stoi(number->text());
+  double wx = sx, wy = sy;
+  bool point = true;
+  if (Lavoro == "Muratore") {
+    static constexpr double kBuild[3][2] = {{0, 0}, {16, -2}, {32, 8}};
+    static constexpr double kRepair[3][2] = {{-5, 20}, {6, 18}, {-16, -8}};
+    if (v->CreaCasa == 1) {
+      double cx, cy;
+      point = slot <= 3 && record_point(v->List_CreaCase, v->CasaName, cx, cy);
+      if (point) {
+        wx = cx + kBuild[slot - 1][0];
+        wy = cy + kBuild[slot - 1][1];
+      }
+    } else {
+      choose_repair_target();
+      if (!(CasaRiparare == 0)) {
+        double rx, ry;
+        point = slot <= 3 && record_point(global.List_Case, CasaRiparare, rx, ry);
+        if (point) {
+          wx = rx + kRepair[slot - 1][0];
+          wy = ry + kRepair[slot - 1][1];
+        }
+      }
+    }
+  }
+  if (!point || wx == NONE || wy == NONE) return;
+  TargetWorkX = wx;
+  TargetWorkY = wy;
+  move(*this, v->Grid, wx, wy, Velocity, 0, 0, 0);
+  StartPathWork = 0;
+  pool.erase_range(key + 1, 3);
+}
+
+void villager::choose_repair_target() {
+  struct Repair {
+    double village::*hp;
+    double village::*built;  // null: chosen built or not
+    const char* door;
+  };
+  using V = village;
+  static const Repair kOrder[] = {
+      {&V::CasaContadinoHp, nullptr, "Contadino"},
+      {&V::CasaAllevatoreHp, nullptr, "Allevatore"},
+      {&V::CasaBoscaioloHp, nullptr, "Falegname"},
+      {&V::CasaMinatoreHp, nullptr, "Operaio"},
+      {&V::CasaCostruttoreNavaleHp, nullptr, "Costruttore Navale"},
+      {&V::CasaCostruttoreCarriHp, &V::CasaCostruttoreCarri, "Costruttore Carri"},
+      {&V::CasaPanettiereHp, &V::CasaPanettiere, "Panettiere"},
+      {&V::CasaPescatoreHp, &V::CasaPescatore, "Pescivendolo"},
+      {&V::CasaFioraioHp, &V::CasaFioraio, "Fioraio"},
+      {&V::CasaApicoltoreHp, &V::CasaApicoltore, "Apicoltore"},
+      {&V::CasaAllevaBestieHp, &V::CasaAllevaBestie, "Alleva Bestie"},
+      {&V::CasaFabbroHp, nullptr, "Fabbro"},
+      {&V::CasaArmaioloHp, &V::CasaArmaiolo, "Armaiolo"},
+      {&V::CasaAccademiaMaghiHp, &V::CasaAccademiaMaghi, "Accademia Maghi"},
+      {&V::CasaCasermaHp, nullptr, "Caserma"},
+  };
+  village* v = home_village();
+  if (!v) return;
+  double lowest = v->CasaMuratoreHp;
+  CasaRiparare = 0;
+  for (const Repair& r : kOrder) {
+    if (r.built && v->*(r.built) != 1) continue;
+    if (v->*(r.hp) < lowest) {
+      lowest = v->*(r.hp);
+      CasaRiparare = r.door;
+    }
+  }
+}
+
+// The looks of a workplace are written by the arrival at the slot; until a
+// worker has worked there nothing has changed, so there is nothing to undo.
+void villager::workplace_idle_look() {}
+
+void villager::return_work_slot() {
+  const JobFacts* j = job();
+  village* v = home_village();
+  if (!j || j->role != JobRole::Village || !v || TargetWorkX == NONE || !is_slot_number(PostoLavoro)) return;
+  List& pool = v->List_Case;
+  const long key = pool.find(slot_key());
+  if (key < 0) return;
+  // The pool's daily copy may have brought it back already.
+  for (long at = key + 1; is_slot_number(pool.at(at)); at += 3)
+    if (pool.at(at) == PostoLavoro && pool.at(at + 1) == TargetWorkX && pool.at(at + 2) == TargetWorkY) return;
+  pool.insert(key + 1, TargetWorkY);
+  pool.insert(key + 1, TargetWorkX);
+  pool.insert(key + 1, PostoLavoro);
+}
+
+}  // namespace hm
