@@ -234,7 +234,9 @@ TEST_F(Dismiss, YesRemovesTheVillagerForTenWheatAboveTheCap) {
   EXPECT_EQ(g.NVillager, 0);
   EXPECT_EQ(vil->QtyRisorsaFrumentoStorage, 810);
   EXPECT_EQ(gui->SeguiVillager, NONE);
-  if (camera* c = camera_of(rt, gui->cam)) EXPECT_EQ(c->SeguiVillager, NONE);
+  camera* c = camera_of(rt, gui->cam);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->SeguiVillager, NONE);
   EXPECT_EQ(gui->UccidiVillager, 0);
 }
 
