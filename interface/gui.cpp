@@ -129,7 +129,7 @@ void GUI::on_timer(int k) {
     ToastMessage = "";
   } else if (k == 3) {
     // The save retry after the storage-permission request.
-    if (rt().device().storage_permission() && save_game(rt()))
+    if (rt().device().storage_permission() && menu_save(rt()))
       toast_untranslated("Salvataggio Completato");
     else
       toast_untranslated("Impossibile Salvare");
@@ -172,6 +172,7 @@ void GUI::on_frame() {
     TutorialImage = 10;
     TutorialBestie = 0;
   }
+  screen_frame();
 }
 
 void GUI::on_draw() {
@@ -213,11 +214,7 @@ void GUI::on_draw_overlay() {
     return;
   }
   if (EspandiMenu == 1) return;
-  const layout::Screen sc = layout::screen(*this);
-  // The gear button and the view toggle of the in-game screen.
-  draw().sprite(spr_gui_settings, 0, sc.gear.draw_x, sc.gear.draw_y, Scale / 5, Scale / 5);
-  draw_prompts();
-  draw_villager_panel();
+  draw_screen();
 }
 
 void GUI::on_draw_overlay_end() {

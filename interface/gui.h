@@ -2,10 +2,12 @@
 // The interface object `GUI`: panel flags, the selection, the interface
 // units, toasts, menus and dialogs, and the one tap dispatcher.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/object.h"
+#include "core/save.h"
 
 namespace hm {
 
@@ -48,6 +50,19 @@ class GUI : public Object {
   // A job of the list has a free place: the places taken and the requests
   // waiting for it (other than `except`'s own) stay below its cap.
   bool job_has_place(const std::string& job, const villager* except) const;
+
+  // The in-game screen (gui_screen.cpp) and the house panel
+  // (gui_house_panel.cpp), in the cascade's order.
+  bool tap_sundial();      // the next speed level; ends the tap when it acted
+  void tap_hire();         // a villager for wheat; the tap goes on
+  bool tap_dismiss();      // the dismiss dialog takes every tap while open
+  void tap_house_pick();   // a house under the tap becomes Casa
+  void tap_house_panel();  // the panel's opening and buttons; the cascade's end
+  // The interface's top offset: the banner's height, 4 units up without banners.
+  double top() const { return YoffAds == NONE ? -4 : YoffAds; }
+  // The save the menu and its permission retry run (save_game); a test puts
+  // a stand-in here, since a phone's save folder lies outside its own.
+  std::function<bool(Runtime&)> menu_save = save_game;
 
   // references
   double cam = NONE;
@@ -151,12 +166,18 @@ class GUI : public Object {
   void start_job_change();
   void tap_job_list();
   void choose_job(villager& v, const std::string& job);
-  void pick_house();
   void cancel_job_change();
   void tap_house_step();
   void draw_job_list();
 
   void draw_toast(double x, double y);
+  void draw_screen();
+  void draw_sundial();
+  void draw_right_column();
+  void draw_dismiss_dialog();
+  void draw_resource_bar();
+  void draw_house_panel();
+  void screen_frame();
   void text(double x, double y, const std::string& s, double scale, double wrap = -1,
             double sep = -1);
 };

@@ -61,12 +61,12 @@ void GUI::save_from_dialog() {
       dev.request_storage_permission();
     }
     if (dev.storage_permission()) {
-      if (save_game(rt()))
-        toast_untranslated("Salvataggio Completato");
-      else
-        toast_untranslated("Impossibile Salvare");
+      // Saved now: the retry must not save again and rotate this save into
+      // the backup.
+      set_timer(3, 0);
+      toast(menu_save(rt()) ? "Salvataggio Completato" : "Impossibile Salvare");
     }
-  } else if (!save_game(rt())) {
+  } else if (!menu_save(rt())) {
     // A save that failed must say so, never pass for done.
     toast_untranslated("Impossibile Salvare");
   }

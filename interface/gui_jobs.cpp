@@ -12,11 +12,6 @@
 namespace hm {
 
 namespace {
-const char* const kPickOrder[] = {"Boscaiolo",  "Minatore",          "Contadino",         "Allevatore",
-                                  "Costruttore Navale", "Costruttore Carri", "Panettiere",  "Muratore",
-                                  "Fioraio",    "Apicoltore",        "Pescatore",         "Fabbro",
-                                  "Armaiolo",   "Alleva Bestie",     "Accademia Maghi",   "Caserma"};
-
 bool two_words(const std::string& job) {
   return job == "Costruttore Navale" || job == "Costruttore Carri" || job == "Alleva Bestie" ||
          job == "Accademia Maghi";
@@ -56,20 +51,6 @@ void GUI::start_job_change() {
   SeguiVillagerApp = SeguiVillager;
   set_selection(NONE);
   TapVillager = EspandiMenuVillager = 0;
-}
-
-void GUI::pick_house() {
-  const village* vl = home();
-  if (!vl) return;
-  for (const char* name : kPickOrder) {
-    const HouseKind* h = house_kind(name);
-    const double hx = vl->*(h->tap_x), hy = vl->*(h->tap_y);
-    if (hx == NONE || hy == NONE) continue;
-    if (point_distance(hx, hy, SelectTargetX, SelectTargetY) <= 30) {
-      Casa = name;
-      return;
-    }
-  }
 }
 
 void GUI::cancel_job_change() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "interface/gui.h"
+#include "interface/gui_screen_layout.h"
 #include "platform/geometry.h"
 
 namespace hm::layout {
@@ -64,16 +65,19 @@ Tutorial tutorial(const GUI& g) {
 }
 
 Screen screen(const GUI& g) {
-  const double ww = g.ww, s = g.Scale, yo = top_offset(g);
+  // The in-game screen's own table holds the numbers; this is its view for
+  // the cascade's guards, so drawing and tapping cannot drift apart.
+  const ScreenLayout l = screen_layout(g.ww, g.hh, g.Scale, top_offset(g));
+  auto circle = [](const ScreenItem& i) { return Circle{i.tx, i.ty, i.tr}; };
   Screen sc;
-  sc.gear = same(ww - 120, 150 + yo, 70 * s);
-  // The toggle's picture stands 60 units above the middle of its tap area.
-  sc.view_toggle = {ww - 120, 340 + yo, {ww - 120, 400 + yo, 70 * s}};
-  sc.sundial = {1100, 115 + yo, 60 * s};
-  sc.expand_resources = {325, 100 + yo, 50 * s};
-  sc.collapse_resources = {325, 650 + yo, 50 * s};
-  sc.hire = {ww / 12 * 1.1 / 2, ww / 12 / 5 * 3.5 + 620 + yo, 50 * s};
-  for (int k = 0; k < 4; ++k) sc.heroes[k] = {ww - 120, 750 + 250 * k + yo, 70 * s};
+  sc.gear = {l.gear.x, l.gear.y, circle(l.gear)};
+  sc.view_toggle = {l.view_toggle.x, l.view_toggle.y, circle(l.view_toggle)};
+  sc.sundial = circle(l.dial);
+  sc.expand_resources = circle(l.bar_expand);
+  sc.collapse_resources = circle(l.bar_collapse);
+  sc.hire = circle(l.hire);
+  // The open hero list's three slots stand below the button, 250 units apart.
+  for (int k = 0; k < 4; ++k) sc.heroes[k] = {l.heroes.tx, l.heroes.ty + 250 * k, l.heroes.tr};
   return sc;
 }
 

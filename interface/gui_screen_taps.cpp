@@ -45,11 +45,11 @@ namespace hm {
 // The owners below are the in-game screen's and the heroes' steps; each does
 // what the cascade needs of it now and is filled in with its panel.
 
-void GUI::tap_screen_sundial() {}
+void GUI::tap_screen_sundial() { tap_sundial(); }
 
-void GUI::tap_screen_hire() {}
+void GUI::tap_screen_hire() { tap_hire(); }
 
-void GUI::tap_screen_dismiss_dialog() {}
+void GUI::tap_screen_dismiss_dialog() { tap_dismiss(); }
 
 bool GUI::tap_screen_heroes() {
   const layout::Screen sc = layout::screen(*this);
@@ -98,12 +98,6 @@ void GUI::tap_screen_attach_soldier() {}
 
 void GUI::tap_screen_give_beast() {}
 
-void GUI::tap_screen_house_panel() {
-  if (EspandiMenuCase == 0) {
-    EspandiMenuCase = 1;
-    set_selection(NONE);
-    TapVillager = EspandiMenuVillager = 0;
-  }
-}
+void GUI::tap_screen_house_panel() { tap_house_panel(); }
 
 }  // namespace hm

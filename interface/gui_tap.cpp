@@ -150,7 +150,7 @@ void GUI::run_cascade() {
          return g.Casa == "" && global_of(g.rt()).VillageVisible == 1 && !g.selected() &&
                 g.EspandiMenuVillager == 0 && g.EspandiMenuCase == 0 && g.AssegnaBestia.is_none();
        },
-       [](L& g) { g.pick_house(); return true; }, Ends::GoesOn},
+       [](L& g) { g.tap_house_pick(); return true; }, Ends::GoesOn},
       {33, [](L& g) { return g.Casa == "" && g.ChangeLavoro == 0; }, [](L&) { return true; }, Ends::Always},
       {34, [](L& g) { return g.ChangeLavoro == 1 && pr(g).cancel.hit(g.X, g.Y); },
        [](L& g) { g.cancel_job_change(); return true; }, Ends::Always},
