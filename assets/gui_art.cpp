@@ -80,7 +80,8 @@ const char* glyph(char ch) {
 }
 
 void pixel_word(C& c, const char* word, int x0, int y0, int px, std::uint32_t fill, std::uint32_t edge) {
-  for (int pass = 0; pass < 2; ++pass)
+  int e = px / 4 + 1;  // the outline, so the name reads over any ground
+  for (int pass = 0; pass < 3; ++pass)
     for (int i = 0; word[i]; ++i) {
       const char* g = glyph(word[i]);
       for (int gy = 0; gy < 7; ++gy)
@@ -88,38 +89,53 @@ void pixel_word(C& c, const char* word, int x0, int y0, int px, std::uint32_t fi
           if (g[gy * 5 + gx] != '1') continue;
           int x = x0 + (i * 6 + gx) * px, y = y0 + gy * px;
           if (pass == 0)
-            c.rect(x - 2, y - 2, x + px + 1, y + px + 1, edge);
-          else
+            c.rect(x - e, y - e, x + px - 1 + e, y + px - 1 + e, edge);
+          else if (pass == 1)
             c.rect(x, y, x + px - 1, y + px - 1, fill);
+          else  // a lit top edge on every block
+            c.rect(x, y, x + px - 1, y + px / 6, C::rgba(255, 246, 206));
         }
     }
 }
 
+// The logo is drawn at a third of the interface scale from a fixed point left
+// of the centre; its origin is set so that it stands centred across, the name
+// large enough to read on a phone, with the version label free below it.
+constexpr int kLogoW = 1700, kLogoH = 860;
+
 void paint_logo(C& c, int) {
-  // The name over a walled hamlet on a hill under a moon.
+  // The name over a walled hamlet on a hill.
   c.fill(0);
-  int w = c.w, h = c.h;
-  double hx = w * 0.5, hy = h * 1.05;
-  c.disc(hx, hy, h * 0.62, C::rgba(58, 104, 52));
-  c.disc(hx, hy + 6, h * 0.58, C::rgba(76, 132, 64));
-  c.disc(w * 0.86, h * 0.16, h * 0.07, C::rgba(250, 240, 200));
+  int w = c.w;
+  int px = 26, word_w = 10 * 6 * px - px;
+  int name_y = 20, name_h = 7 * px;
+  // The hamlet, below the name, in the middle half.
+  double hx = w * 0.5, top = name_y + name_h + 40, hh = c.h - top;
+  c.disc(hx, top + hh * 1.55, hh * 1.05, C::rgba(58, 104, 52));
+  c.disc(hx, top + hh * 1.58, hh * 1.0, C::rgba(76, 132, 64));
   std::uint32_t stone = C::rgba(150, 146, 136), roof = C::rgba(176, 62, 40), dark = C::rgba(70, 44, 22);
-  int wx0 = static_cast<int>(w * 0.34), wx1 = static_cast<int>(w * 0.66);
-  int wy0 = static_cast<int>(h * 0.58), wy1 = static_cast<int>(h * 0.72);
-  c.rect(wx0, wy0, wx1, wy1, stone);
-  for (int x = wx0; x + 8 <= wx1; x += 18) c.rect(x, wy0 - 8, x + 8, wy0, stone);
+  int wx0 = static_cast<int>(w * 0.40), wx1 = static_cast<int>(w * 0.60);
+  int wy0 = static_cast<int>(top + hh * 0.62), wy1 = static_cast<int>(top + hh * 0.80);
+  int merlon = static_cast<int>(hh * 0.05);
   for (int k = 0; k < 3; ++k) {
-    int cx = static_cast<int>(w * (0.41 + k * 0.09));
-    int top = static_cast<int>(h * (0.40 + (k % 2) * 0.05));
-    for (int y = top; y < wy0 - 8; ++y) {
-      int half = (y - top) * 2 / 3 + 2;
+    int cx = static_cast<int>(w * (0.445 + k * 0.055));
+    int rt = static_cast<int>(top + hh * (0.30 + (k % 2) * 0.08));
+    for (int y = rt; y < wy0 - merlon; ++y) {
+      int half = (y - rt) * 2 / 3 + 3;
       for (int x = cx - half; x <= cx + half; ++x) c.set(x, y, roof);
     }
+    c.rect(cx - 3, rt - 2, cx + 3, rt + 4, dark);
   }
-  c.rect(static_cast<int>(w * 0.485), static_cast<int>(h * 0.63), static_cast<int>(w * 0.515), wy1, dark);
-  int px = 8, word_w = 10 * 6 * px - px;
-  pixel_word(c, "HOLLOWMERE", (w - word_w) / 2, static_cast<int>(h * 0.1), px,
-             C::rgba(250, 226, 140), C::rgba(60, 34, 16));
+  c.rect(wx0, wy0, wx1, wy1, stone);
+  for (int x = wx0; x + merlon <= wx1; x += merlon * 2) c.rect(x, wy0 - merlon, x + merlon, wy0, stone);
+  c.rect(wx0, wy1 - 4, wx1, wy1, C::rgba(110, 106, 98));
+  int gate = static_cast<int>(w * 0.018);
+  c.rect(static_cast<int>(hx) - gate, static_cast<int>(top + hh * 0.68), static_cast<int>(hx) + gate, wy1, dark);
+  for (int k : {-1, 1}) {
+    int lx = static_cast<int>(hx + k * w * 0.06);
+    c.rect(lx - 5, wy0 + 14, lx + 5, wy0 + 26, C::rgba(250, 210, 110));
+  }
+  pixel_word(c, "HOLLOWMERE", (w - word_w) / 2, name_y, px, C::rgba(250, 226, 140), C::rgba(60, 34, 16));
 }
 
 void paint_gear(C& c, int) {
@@ -156,9 +172,28 @@ void paint_backdrop(C& c, int) {
   };
   hill(0.62, 12, 0.031, 0.5, C::rgba(46, 58, 72));
   hill(0.70, 10, 0.047, 2.0, C::rgba(40, 70, 52));
-  for (int y = static_cast<int>(h * 0.78); y < static_cast<int>(h * 0.84); ++y)
-    for (int x = w / 5; x < w * 4 / 5; ++x) c.set(x, y, C::rgba(52, 84, 120));
-  hill(0.86, 8, 0.06, 1.0, C::rgba(34, 60, 38));
+  // The lake: an oval with a darker shore and a few glints of the evening sky,
+  // half hidden by the near hill, so it never reads as a flat box.
+  double lx = w * 0.5, ly = h * 0.872, rx = w * 0.42, ry = h * 0.024;
+  for (int y = static_cast<int>(ly - ry) - 2; y <= static_cast<int>(ly + ry) + 2; ++y)
+    for (int x = static_cast<int>(lx - rx) - 2; x <= static_cast<int>(lx + rx) + 2; ++x) {
+      double dx = (x - lx) / rx, dy = (y - ly) / ry;
+      double d = dx * dx + dy * dy;
+      if (d > 1.08) continue;
+      if (d > 0.86) {
+        c.set(x, y, C::rgba(44, 66, 70));
+        continue;
+      }
+      int depth = static_cast<int>(18 * (y - (ly - ry)) / (2 * ry));
+      c.set(x, y, C::rgba(70 - depth, 92 - depth, 132 - depth / 2));
+    }
+  for (int k = 0; k < 14; ++k) {
+    int gx = static_cast<int>(lx - rx * 0.7 + noise(k, 5, 9) % static_cast<unsigned>(rx * 1.4));
+    int gy = static_cast<int>(ly - ry * 0.6 + noise(k, 6, 9) % static_cast<unsigned>(ry * 1.0));
+    int len = 3 + static_cast<int>(noise(k, 7, 9) % 6);
+    c.rect(gx, gy, gx + len, gy, C::rgba(150, 140, 170));
+  }
+  hill(0.90, 6, 0.06, 1.0, C::rgba(34, 60, 38));
   int vx = w * 2 / 3, vy = static_cast<int>(h * 0.66);
   c.rect(vx - 22, vy, vx + 22, vy + 10, C::rgba(70, 70, 76));
   for (int k = -2; k <= 2; ++k) c.rect(vx + k * 8 - 2, vy - 6, vx + k * 8 + 2, vy, C::rgba(90, 50, 40));
@@ -286,7 +321,7 @@ const SpriteInfo kSprites[] = {
     {"spr_fade", 64, 64, 0, 0, 1, paint_fade},
     {"spr_gui_menu", 240, 320, 0, 0, 3, paint_panel},
     {"spr_button_lingua", 48, 36, 24, 18, 2, paint_flag},
-    {"spr_logo", 784, 360, 0, 0, 1, paint_logo},
+    {"spr_logo", kLogoW, kLogoH, kLogoW / 2 - 392, 600, 1, paint_logo},
     {"spr_gui_settings", 256, 256, 128, 128, 1, paint_gear},
     {"spr_ads_banner", 8, 8, 0, 0, 1, paint_banner},
     {"spr_menu_backdrop", 270, 480, 0, 0, 1, paint_backdrop},
