@@ -201,122 +201,6 @@ void paint_backdrop(C& c, int) {
   c.set(vx + 6, vy + 3, C::rgba(250, 210, 110));
 }
 
-// The tutorial pages: a frame with the close button top left and the page
-// arrows at the sides, around a small picture of the page's subject.
-void paint_tutorial(C& c, int page) {
-  int w = c.w, h = c.h;
-  c.fill(C::rgba(0, 0, 0, 0));
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      int n = static_cast<int>(noise(x / 3, y / 3, 40) % 10);
-      c.set(x, y, C::rgba(26 + n, 32 + n, 44 + n, 235));
-    }
-  std::uint32_t brass = C::rgba(176, 140, 64);
-  for (int i = 0; i < 6; ++i) c.frame(i, i, w - 1 - i, h - 1 - i, i < 2 ? C::rgba(20, 14, 8) : brass);
-  // Close button (round, with a cross) and the two page arrows.
-  c.disc(73, 53, 40, C::rgba(150, 40, 36));
-  c.ring(73, 53, 40, 4, brass);
-  for (int k = -20; k <= 20; ++k) {
-    c.rect(73 + k - 3, 53 + k - 3, 73 + k + 3, 53 + k + 3, C::rgba(240, 230, 220));
-    c.rect(73 + k - 3, 53 - k - 3, 73 + k + 3, 53 - k + 3, C::rgba(240, 230, 220));
-  }
-  auto arrow = [&](int cx, int cy, int dir) {
-    c.disc(cx, cy, 48, C::rgba(60, 90, 60));
-    c.ring(cx, cy, 48, 4, brass);
-    for (int k = 0; k < 40; ++k) {
-      int x = cx + dir * (20 - k);
-      c.rect(x, cy - k / 2, x + 1, cy + k / 2, C::rgba(240, 236, 200));
-    }
-  };
-  arrow(76, 642, -1);
-  arrow(918, 642, 1);
-  // The page's subject, in the middle.
-  int cx = w / 2, cy = 600;
-  std::uint32_t wood = C::rgba(140, 96, 52), stone = C::rgba(160, 156, 146), gold = C::rgba(236, 200, 80);
-  switch (page) {
-    case 0:  // the village
-      c.disc(cx, cy + 260, 320, C::rgba(70, 130, 64));
-      for (int k = -1; k <= 1; ++k) {
-        c.rect(cx + k * 150 - 60, cy - 20, cx + k * 150 + 60, cy + 90, stone);
-        for (int y = cy - 110; y < cy - 20; ++y) {
-          int half = (y - (cy - 110)) * 2 / 3 + 4;
-          c.rect(cx + k * 150 - half, y, cx + k * 150 + half, y, C::rgba(176, 62, 40));
-        }
-      }
-      break;
-    case 1:  // the sundial
-      c.disc(cx, cy, 200, stone);
-      c.ring(cx, cy, 200, 10, C::rgba(90, 88, 80));
-      for (int k = 0; k < 12; ++k) c.disc(cx + std::cos(k * 0.5236) * 170, cy + std::sin(k * 0.5236) * 170, 8, C::rgba(60, 58, 50));
-      c.line(cx, cy, cx + 120, cy - 90, C::rgba(40, 36, 30));
-      c.rect(cx - 8, cy - 8, cx + 8, cy + 8, C::rgba(40, 36, 30));
-      break;
-    case 2:  // resources
-      c.rect(cx - 260, cy - 40, cx - 140, cy + 60, wood);
-      c.rect(cx - 100, cy - 40, cx + 20, cy + 60, C::rgba(120, 124, 136));
-      c.rect(cx + 60, cy - 40, cx + 180, cy + 60, C::rgba(222, 196, 96));
-      c.disc(cx + 250, cy + 10, 60, C::rgba(176, 70, 64));
-      break;
-    case 3:  // a villager's panel
-      c.rect(cx - 300, cy - 200, cx + 300, cy + 200, C::rgba(58, 40, 28));
-      c.disc(cx - 180, cy - 60, 60, C::rgba(255, 197, 168));
-      c.rect(cx - 230, cy, cx - 130, cy + 150, C::rgba(51, 133, 255));
-      for (int k = 0; k < 4; ++k) c.rect(cx - 40, cy - 120 + k * 70, cx + 260, cy - 90 + k * 70, C::rgba(200, 190, 170));
-      break;
-    case 4:  // a house's panel
-      c.rect(cx - 200, cy - 40, cx + 200, cy + 200, stone);
-      for (int y = cy - 220; y < cy - 40; ++y) {
-        int half = (y - (cy - 220)) * 5 / 4 + 10;
-        c.rect(cx - half, y, cx + half, y, C::rgba(176, 62, 40));
-      }
-      c.rect(cx - 40, cy + 80, cx + 40, cy + 200, C::rgba(70, 44, 22));
-      break;
-    case 5:  // money and happiness
-      for (int k = 0; k < 5; ++k) c.disc(cx - 200 + k * 30, cy + 60 - k * 24, 60, gold);
-      c.disc(cx + 130, cy - 40, 80, C::rgba(220, 60, 80));
-      c.disc(cx + 250, cy - 40, 80, C::rgba(220, 60, 80));
-      for (int y = cy; y < cy + 160; ++y) {
-        int half = 190 - (y - cy) * 190 / 160;
-        c.rect(cx + 190 - half, y, cx + 190 + half, y, C::rgba(220, 60, 80));
-      }
-      break;
-    case 6:  // ship and wagon
-      for (int y = 0; y < 80; ++y) c.rect(cx - 340 + y, cy + y, cx - 40 - y, cy + y, wood);
-      c.rect(cx - 200, cy - 200, cx - 190, cy, C::rgba(80, 60, 40));
-      for (int y = 0; y < 160; ++y) c.rect(cx - 185, cy - 200 + y, cx - 185 + y, cy - 200 + y, C::rgba(236, 232, 220));
-      c.rect(cx + 60, cy - 40, cx + 320, cy + 60, wood);
-      c.disc(cx + 110, cy + 90, 45, C::rgba(60, 40, 24));
-      c.disc(cx + 270, cy + 90, 45, C::rgba(60, 40, 24));
-      break;
-    case 7:  // weapon and armour
-      c.rect(cx - 180, cy - 250, cx - 150, cy + 150, C::rgba(200, 204, 214));
-      c.rect(cx - 230, cy + 100, cx - 100, cy + 125, gold);
-      c.disc(cx + 150, cy - 20, 150, C::rgba(120, 124, 136));
-      c.ring(cx + 150, cy - 20, 150, 14, gold);
-      break;
-    case 8:  // a chest in a dungeon
-      c.rect(cx - 350, cy - 250, cx + 350, cy + 250, C::rgba(60, 56, 52));
-      c.rect(cx - 160, cy - 40, cx + 160, cy + 140, wood);
-      c.rect(cx - 170, cy - 100, cx + 170, cy - 30, C::rgba(120, 80, 40));
-      c.rect(cx - 20, cy - 60, cx + 20, cy + 10, gold);
-      break;
-    case 9:  // a freed prisoner and his house
-      c.disc(cx - 180, cy - 80, 50, C::rgba(255, 197, 168));
-      c.rect(cx - 220, cy - 20, cx - 140, cy + 140, C::rgba(140, 140, 140));
-      c.rect(cx + 20, cy - 20, cx + 300, cy + 140, C::rgba(200, 170, 120));
-      c.frame(cx + 20, cy - 120, cx + 300, cy + 140, C::rgba(120, 80, 40));
-      c.line(cx + 20, cy - 120, cx + 300, cy + 140, C::rgba(120, 80, 40));
-      break;
-    default:  // an egg and a dragon's head
-      c.disc(cx - 160, cy + 40, 110, C::rgba(236, 226, 196));
-      c.disc(cx - 190, cy + 10, 18, C::rgba(120, 160, 90));
-      c.disc(cx - 130, cy + 80, 14, C::rgba(120, 160, 90));
-      c.disc(cx + 170, cy - 20, 130, C::rgba(170, 50, 40));
-      c.disc(cx + 230, cy - 60, 16, gold);
-      break;
-  }
-}
-
 const SpriteInfo kSprites[] = {
     {"spr_fade", 64, 64, 0, 0, 1, paint_fade},
     {"spr_gui_menu", 240, 320, 0, 0, 3, paint_panel},
@@ -325,7 +209,6 @@ const SpriteInfo kSprites[] = {
     {"spr_gui_settings", 256, 256, 128, 128, 1, paint_gear},
     {"spr_ads_banner", 8, 8, 0, 0, 1, paint_banner},
     {"spr_menu_backdrop", 270, 480, 0, 0, 1, paint_backdrop},
-    {"spr_gui_tutorial", 1000, 1200, 500, 790, 11, paint_tutorial},
 };
 
 }  // namespace
@@ -337,6 +220,7 @@ const SpriteInfo* gui_sprite(int id) {
     case spr_gui_risorse: return &gui_paint::kRisorseSprite;
     case spr_gui_icon: return &gui_paint::kIconSprite;
     case spr_gui_button: return &gui_paint::kButtonSprite;
+    case spr_gui_tutorial: return &gui_paint::kTutorialSprite;
     default: break;
   }
   if (id < 0 || id >= static_cast<int>(sizeof kSprites / sizeof kSprites[0])) return nullptr;
