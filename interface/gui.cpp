@@ -279,8 +279,12 @@ void GUI::tutorial_range(int& first, int& last) const {
     last = 9;
     return;
   }
-  bool beasts = false;
-  if (village* v = rt().get<village>(Village)) beasts = v->CasaAllevaBestie == 1;
+  // The village is built after this object is made, so its reference may
+  // still be unset or name the world before; the map knows the current one.
+  village* v = rt().get<village>(Village);
+  if (!v)
+    if (map* m = rt().first<map>()) v = rt().get<village>(m->Village);
+  bool beasts = v && v->CasaAllevaBestie == 1;
   first = 1;
   last = beasts ? 10 : 9;
 }
