@@ -10,6 +10,8 @@
 // their tap circles, which stay put whatever the offset.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "assets/art.h"
 #include "assets/dungeon_art.h"
@@ -45,12 +47,21 @@ void put_rect(C& c, int id, int frame, int x, int y, int w, int h, u32 tint = 0)
   C src(info->w, info->h);
   info->paint(src, frame);
   const double sx = static_cast<double>(w) / info->w, sy = static_cast<double>(h) / info->h;
+  std::vector<std::pair<int, int>> cols(static_cast<std::size_t>(w));
+  for (int dx = 0; dx < w; ++dx) span(dx, sx, info->w, cols[dx].first, cols[dx].second);
   for (int dy = 0; dy < h; ++dy) {
     int y0, y1;
     span(dy, sy, info->h, y0, y1);
     for (int dx = 0; dx < w; ++dx) {
-      int x0, x1;
-      span(dx, sx, info->w, x0, x1);
+      const auto [x0, x1] = cols[dx];
+      if (x0 == x1 && y0 == y1 && !tint) {  // enlarging: one source pixel
+        u32 p = src.get(x0, y0);
+        if (alpha(p) == 255)
+          c.set(x + dx, y + dy, p);
+        else if (alpha(p) > 0)
+          c.over(x + dx, y + dy, p);
+        continue;
+      }
       double r = 0, g = 0, b = 0, a = 0;
       int n = 0;
       for (int yy = y0; yy <= y1; ++yy)
