@@ -222,8 +222,9 @@ void page_house(C& c) {
 }
 
 void page_happiness(C& c) {
-  villager(c, 380, 470, 6, rgb(51, 133, 255), rgb(110, 70, 40));
-  put(c, spr_speech_bubble, 13, 560, 215, 3);
+  villager(c, 320, 340, 5, rgb(51, 133, 255), rgb(110, 70, 40));
+  put(c, spr_speech_bubble, 13, 320, 215, 3);
+  leader(c, 385, 262, 362, 160);
   villager(c, 700, 520, 6, rgb(196, 84, 200), rgb(60, 40, 30));
   put(c, spr_speech_bubble, 8, 700, 380, 3);
   panel(c, 0, 790);
