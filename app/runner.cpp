@@ -78,6 +78,18 @@ std::optional<RunOptions> parse_args(const std::vector<std::string>& args, std::
       if (!value(o.config)) return std::nullopt;
     } else if (a == "--save-folder") {
       if (!value(o.save_folder)) return std::nullopt;
+    } else if (a == "--size") {
+      // The display in pixels, WxH; phones differ in their aspect.
+      long long w = 0, h = 0;
+      std::size_t cut = std::string::npos;
+      bool ok = value(v) && (cut = v.find('x')) != std::string::npos && to_integer(v.substr(0, cut), w) &&
+                to_integer(v.substr(cut + 1), h) && w >= 64 && h >= 64 && w <= 4096 && h <= 4096;
+      if (!ok) {
+        if (error.empty()) error = "--size needs WxH, each from 64 to 4096";
+        return std::nullopt;
+      }
+      o.width = static_cast<int>(w);
+      o.height = static_cast<int>(h);
     } else if (a == "--help" || a == "-h") {
       error = "usage";
       return std::nullopt;

@@ -55,6 +55,8 @@ void ads::on_frame() {
 void ads::on_ad_event(const AdEvent& e) {
   if (ShowAds != 1 || !rt().device().is_android()) return;
   AdService& svc = rt().ads();
+  // Other services answer on the same channel with the same kinds of names.
+  if (e.source != svc.source()) return;
   if (e.type == "banner_load" && e.success) {
     bw = svc.banner_width();
     bh = svc.banner_height();
