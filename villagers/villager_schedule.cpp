@@ -193,6 +193,10 @@ void villager::live_work_hours() {
     }
     InsideVillage = 1;
     if (StartPathWork == 1) claim_slot();
+    arrive_at_slot();
+    work_at_slot();
+  } else if (j && j->role == JobRole::Gatherer) {
+    gatherer_trip();
   }
 }
 
@@ -310,10 +314,6 @@ void villager::choose_repair_target() {
   }
 }
 
-// The looks of a workplace are written by the arrival at the slot; until a
-// worker has worked there nothing has changed, so there is nothing to undo.
-void villager::workplace_idle_look() {}
-
 void villager::return_work_slot() {
   const JobFacts* j = job();
   village* v = home_village();
@@ -321,11 +321,27 @@ void villager::return_work_slot() {
   List& pool = v->List_Case;
   const long key = pool.find(slot_key());
   if (key < 0) return;
+  // A mason stands at a building or repair point: what goes back is his
+  // slot's own point from the house register.
+  Value px = TargetWorkX, py = TargetWorkY;
+  if (Lavoro == "Muratore") {
+    const List& reg = global.List_Case;
+    const long rk = reg.find(slot_key());
+    bool found = false;
+    for (long at = rk + 1; rk >= 0 && is_slot_number(reg.at(at)); at += 3)
+      if (reg.at(at) == PostoLavoro) {
+        px = reg.at(at + 1);
+        py = reg.at(at + 2);
+        found = true;
+        break;
+      }
+    if (!found) return;
+  }
   // The pool's daily copy may have brought it back already.
   for (long at = key + 1; is_slot_number(pool.at(at)); at += 3)
-    if (pool.at(at) == PostoLavoro && pool.at(at + 1) == TargetWorkX && pool.at(at + 2) == TargetWorkY) return;
-  pool.insert(key + 1, TargetWorkY);
-  pool.insert(key + 1, TargetWorkX);
+    if (pool.at(at) == PostoLavoro && pool.at(at + 1) == px && pool.at(at + 2) == py) return;
+  pool.insert(key + 1, py);
+  pool.insert(key + 1, px);
   pool.insert(key + 1, PostoLavoro);
 }
 
