@@ -102,9 +102,11 @@ bool villager::vehicles_and_water() {
   }
 
   const bool world = on_world_map();
-  // A worn boat is lost where its owner can step off it.
-  if (Nave == 1 && HpNave < 0 && !(world && on_water())) Nave = 0;
-  if (!world) return true;
+  if (!world) {
+    // A worn boat is lost where its owner can step off it.
+    if (Nave == 1 && HpNave < 0) Nave = 0;
+    return true;
+  }
 
   if (reads_ground(Lavoro) && Working == 0) {
     const map* m = rt().first<map>();
@@ -114,6 +116,7 @@ bool villager::vehicles_and_water() {
     Tile = TileRiver = 0;
   }
 
+  if (Nave == 1 && HpNave < 0 && !on_water()) Nave = 0;
   if (Nave == 1 && on_duty && on_water()) HpNave -= kWear * st;
 
   if (PathInterrotto == 1) {
