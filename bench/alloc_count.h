@@ -1,9 +1,10 @@
 #pragma once
-// Every allocation of the benchmark program is counted here (the counting
-// allocator lives in path_bench.cpp); under AddressSanitizer nothing is.
-
-#include <atomic>
+// Every allocation the benchmark program makes is counted, so a benchmark can
+// show that its loop allocates nothing. Under AddressSanitizer the sanitizer
+// keeps the allocator and the count stays at 0.
 
 namespace hm::bench {
-extern std::atomic<long long> g_allocs;
-}
+
+long long allocations();
+
+}  // namespace hm::bench

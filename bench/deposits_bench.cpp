@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "core/global.h"
 #include "core/map.h"
 #include "core/world_steps.h"
@@ -44,16 +46,21 @@ void BM_DepositPlacement(benchmark::State& state) {
 }
 BENCHMARK(BM_DepositPlacement)->Unit(benchmark::kMillisecond);
 
+// Each replay in a world of its own (made untimed): a replay leaves its sites
+// behind.
 void BM_DepositReplay(benchmark::State& state) {
-  Game w;
   for (auto _ : state) {
     state.PauseTiming();
-    w.bare(true);
+    auto w = std::make_unique<Game>();
+    w->bare(true);
     state.ResumeTiming();
-    add_risorse(*w.m);
+    add_risorse(*w->m);
+    state.PauseTiming();
+    w.reset();
+    state.ResumeTiming();
   }
 }
-BENCHMARK(BM_DepositReplay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DepositReplay)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 // Each kind at nine: the top-up counts the list and searches three cells.
 void BM_DepositTopUp(benchmark::State& state) {

@@ -5,11 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <utility>
 #include <vector>
 
@@ -17,32 +14,6 @@
 #include "platform/path_grid.h"
 #include "platform/rng.h"
 
-// Counts every allocation in the benchmark program, so a plan that allocates
-// shows. (GCC cannot tell that these replace the global pair as a whole.)
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-namespace hm::bench {
-std::atomic<long long> g_allocs{0};
-}
-using hm::bench::g_allocs;
-// Under AddressSanitizer the sanitizer keeps the allocator: nothing is counted.
-#if !defined(__SANITIZE_ADDRESS__)
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
 
 namespace hm {
 namespace {
@@ -83,6 +54,8 @@ struct World {
   std::vector<std::pair<Cell, Cell>> longs, shorts;
   std::pair<Cell, Cell> unreachable{};
   Cell ford{};  // a gap whose blocking may split the land
+  Cell cut{};   // a gap whose blocking does cut a piece off the land
+  int cut_off = 0;  // the cells of that piece
   double blocked_share = 0;
 
   World() {
@@ -174,6 +147,29 @@ struct World {
           ford = {x, y};
           break;
         }
+    // The gap cutting off the smallest piece of at least 50 cells.
+    for (int y = 1; y < kSize - 1; ++y)
+      for (int x = 1; x < kSize - 1; ++x) {
+        if (grid.region(x, y) != main || !grid.blocked(x, y - 1) || !grid.blocked(x, y + 1) ||
+            grid.blocked(x - 1, y) || grid.blocked(x + 1, y))
+          continue;
+        grid.block(x, y, true);
+        const int a = grid.region(x - 1, y), b = grid.region(x + 1, y);
+        if (a != b) {
+          int n = 0;
+          for (int yy = 0; yy < kSize; ++yy)
+            for (int xx = 0; xx < kSize; ++xx) {
+              const int l = grid.region(xx, yy);
+              n += l != 0 && l == a;
+            }
+          n = std::min(n, sizes[main] - 1 - n);
+          if (n >= 50 && (cut_off == 0 || n < cut_off)) {
+            cut = {x, y};
+            cut_off = n;
+          }
+        }
+        grid.block(x, y, false);
+      }
   }
 };
 
@@ -191,9 +187,9 @@ void run(benchmark::State& state, PathGrid& grid, const std::vector<std::pair<Ce
   long long allocs = 0;
   for (auto _ : state) {
     const auto& q = qs[i++ % qs.size()];
-    const long long before = g_allocs.load(std::memory_order_relaxed);
+    const long long before = bench::allocations();
     bool ok = grid.plan(px(q.first.x), px(q.first.y), px(q.second.x), px(q.second.y), path);
-    allocs += g_allocs.load(std::memory_order_relaxed) - before;
+    allocs += bench::allocations() - before;
     benchmark::DoNotOptimize(ok);
     found += ok;
     points += path.size();
@@ -212,8 +208,8 @@ void BM_PathPlanUnreachable(benchmark::State& state) {
 }
 void BM_PathPlanLongOpen(benchmark::State& state) { run(state, world().open, world().longs); }
 
-// A gap blocked and freed again before each plan: the labels are renumbered
-// over the whole grid once per plan, the worst a changing grid costs.
+// A gap blocked and freed again before each plan: the labels are mended
+// around the gap, or renumbered over the whole grid when that costs less.
 void BM_PathPlanShortAfterBlocking(benchmark::State& state) {
   World& w = world();
   Path path;
@@ -245,12 +241,41 @@ void BM_PathPlanShortAfterHarmlessBlocking(benchmark::State& state) {
   }
 }
 
+// One blocking edit and the plan after it, the gap freed again untimed: for a
+// gap that leaves a way round (`ford`) and one that cuts a piece off (`cut`).
+void block_then_plan(benchmark::State& state, Cell gap) {
+  World& w = world();
+  Path path;
+  path.points.reserve(2048);
+  std::size_t i = 0;
+  long long allocs = 0;
+  for (auto _ : state) {
+    const long long before = bench::allocations();
+    w.grid.block(gap.x, gap.y, true);
+    const auto& q = w.shorts[i++ % w.shorts.size()];
+    benchmark::DoNotOptimize(
+        w.grid.plan(px(q.first.x), px(q.first.y), px(q.second.x), px(q.second.y), path));
+    allocs += bench::allocations() - before;
+    state.PauseTiming();
+    w.grid.block(gap.x, gap.y, false);
+    state.ResumeTiming();
+  }
+  state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
+}
+void BM_PathBlockGapThenPlan(benchmark::State& state) { block_then_plan(state, world().ford); }
+void BM_PathBlockCutThenPlan(benchmark::State& state) {
+  block_then_plan(state, world().cut);
+  state.counters["cut_off_cells"] = world().cut_off;
+}
+
 BENCHMARK(BM_PathPlanLong)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PathPlanShort)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PathPlanUnreachable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PathPlanLongOpen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PathPlanShortAfterBlocking)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PathPlanShortAfterHarmlessBlocking)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PathBlockGapThenPlan)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PathBlockCutThenPlan)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hm

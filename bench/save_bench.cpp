@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "core/global.h"
 #include "core/lilith.h"
@@ -93,31 +94,40 @@ void BM_ReadAndCheckFullSave(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndCheckFullSave)->Unit(benchmark::kMillisecond);
 
-// Phase 2: the world state given to a continued game's objects.
+// Phase 2: the world state given to a continued game's objects. Each
+// iteration loads into a game just continued (made untimed), as a load leaves
+// its monsters, chests and extraction points behind for the next.
 void BM_LoadPhase2FullGame(benchmark::State& state) {
   test::TempFolder tmp;
   std::string folder = tmp.path();
   { FullGame g(folder); save_game(g.game.rt()); }
-  test::TestGame game(8, FullGame::settings(folder));
-  game.step(13);
-  game.tap_gui(960, 400);  // "CONTINUA PARTITA"
-  game.step(4);
-  Runtime& rt = game.rt();
-  std::string why;
-  auto checked = read_save_file(rt, save_path(rt), why);
-  Lilith* lilith = rt.first<Lilith>();
+  double villagers = 0, monsters = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    auto game = std::make_unique<test::TestGame>(8, FullGame::settings(folder));
+    game->step(13);
+    game->tap_gui(960, 400);  // "CONTINUA PARTITA"
+    game->step(4);
+    Runtime& rt = game->rt();
+    // The continue loaded them already; the load makes them afresh.
     for (enemy* e : rt.all<enemy>()) rt.destroy(e);
     for (forziere* f : rt.all<forziere>()) rt.destroy(f);
+    std::string why;
+    auto checked = read_save_file(rt, save_path(rt), why);
     rt.first<map>()->pending_save = std::make_shared<List>(checked->values);
+    Lilith* lilith = rt.first<Lilith>();
     state.ResumeTiming();
     load_phase2(*lilith);
+    state.PauseTiming();
+    villagers = rt.count<villager>();
+    monsters = rt.count<enemy>();
+    game.reset();
+    state.ResumeTiming();
   }
-  state.counters["villagers"] = rt.count<villager>();
-  state.counters["monsters"] = rt.count<enemy>();
+  state.counters["villagers"] = villagers;
+  state.counters["monsters"] = monsters;
 }
-BENCHMARK(BM_LoadPhase2FullGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPhase2FullGame)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hm

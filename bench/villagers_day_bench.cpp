@@ -52,12 +52,12 @@ struct HundredVillagers {
 void BM_HundredVillagersDay(benchmark::State& state) {
   HundredVillagers room;
   long long frames = 0;
-  const long long before = bench::g_allocs.load(std::memory_order_relaxed);
+  const long long before = bench::allocations();
   for (auto _ : state) {
     room.rt.step();
     ++frames;
   }
-  const long long allocs = bench::g_allocs.load(std::memory_order_relaxed) - before;
+  const long long allocs = bench::allocations() - before;
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
   state.counters["villagers"] = static_cast<double>(room.rt.count<villager>());
 }
@@ -69,13 +69,13 @@ void BM_HundredVillagersPhases(benchmark::State& state) {
   HundredVillagers room;
   std::vector<villager*> people = room.rt.all<villager>();
   long long frames = 0;
-  const long long before = bench::g_allocs.load(std::memory_order_relaxed);
+  const long long before = bench::allocations();
   for (auto _ : state) {
     for (villager* w : people) w->on_begin_frame();
     for (villager* w : people) w->on_frame();
     ++frames;
   }
-  const long long allocs = bench::g_allocs.load(std::memory_order_relaxed) - before;
+  const long long allocs = bench::allocations() - before;
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
 }
 BENCHMARK(BM_HundredVillagersPhases)->Unit(benchmark::kMicrosecond);

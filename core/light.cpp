@@ -81,14 +81,15 @@ void BRINDLE_LIGHT_SYSTEM::draw_night(const camera& c, double hour, double minut
   if (hour >= 22 || hour <= 7) {
     d.blend_mode(Blend::Cut);
     if (global.VillageVisible == 1)
-      for (light* l : rt().all<light>())
-        if (l->InCamera == 1) halo(l->x - xx, l->y - 4 - yy, 1);
-    for (villager* v : rt().all<villager>()) {
-      if (v->InCamera != 1 || v->Light != 1 || v->Sleep != 0 || v->InsideDungeon != 0) continue;
-      bool on_view = (global.VillageVisible == 1 && v->InsideVillage == 1) ||
-                     (global.VillageVisible == 0 && v->InsideVillage == 0);
-      if (on_view) halo(v->x + v->Xoff + 4 * v->Mirror - xx, v->y + v->Yoff - 4 - yy, 1);
-    }
+      rt().each<light>([&](light& l) {
+        if (l.InCamera == 1) halo(l.x - xx, l.y - 4 - yy, 1);
+      });
+    rt().each<villager>([&](villager& v) {
+      if (v.InCamera != 1 || v.Light != 1 || v.Sleep != 0 || v.InsideDungeon != 0) return;
+      bool on_view = (global.VillageVisible == 1 && v.InsideVillage == 1) ||
+                     (global.VillageVisible == 0 && v.InsideVillage == 0);
+      if (on_view) halo(v.x + v.Xoff + 4 * v.Mirror - xx, v.y + v.Yoff - 4 - yy, 1);
+    });
     d.blend_mode(Blend::Normal);
   }
   d.surface_reset_target();
@@ -103,8 +104,9 @@ void BRINDLE_LIGHT_SYSTEM::draw_dungeon(const camera& c) {
   d.surface_set_target(static_cast<int>(LightSurfaceDungeon));
   d.surface_clear(c_black, 0.92);
   d.blend_mode(Blend::Cut);
-  for (villager* v : rt().all<villager>())
-    if (v->InCamera == 1 && v->InsideDungeon == 1 && v->Lavoro == "Eroe") halo(v->x - xx, v->y - 16 - yy, 10);
+  rt().each<villager>([&](villager& v) {
+    if (v.InCamera == 1 && v.InsideDungeon == 1 && v.Lavoro == "Eroe") halo(v.x - xx, v.y - 16 - yy, 10);
+  });
   d.blend_mode(Blend::Normal);
   d.surface_reset_target();
   d.surface_draw_part(static_cast<int>(LightSurfaceDungeon), 0, 0, c.w, c.h, xx, yy);

@@ -2,6 +2,7 @@
 // state in Lilith's first frame work after it. Nothing of the game changes
 // before the whole file has passed its checks.
 #include <cmath>
+#include <filesystem>
 
 #include "core/light.h"
 #include "core/lilith.h"
@@ -27,55 +28,118 @@ void toast(Runtime& rt, const char* italian) {
   if (GUI* g = rt.first<GUI>()) g->toast(italian);
 }
 
-// A damaged save is kept beside the game, never deleted.
-void set_aside(const std::string& path) {
-  const std::string damaged = path + ".damaged";
-  if (files::exists(damaged)) files::remove(damaged);
-  files::rename(path, damaged);
+bool entry_exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
-// The save to load, checked: the file itself, or its backup, which then takes
-// the damaged file's place. Nothing when neither is sound.
-std::optional<CheckedSave> sound_save(Runtime& rt) {
-  const std::string path = save_path(rt), bak = path + ".bak";
-  std::string why;
-  if (auto s = read_save_file(rt, path, why)) return s;
-  std::string bak_why;
-  if (files::exists(bak)) {
-    if (auto b = read_save_file(rt, bak, bak_why)) {
-      set_aside(path);
-      auto line = files::read_first_line(bak);
-      if (line) files::write_text(path, *line);
-      toast(rt, "Salvataggio danneggiato: caricato il precedente");
-      return b;
-    }
+// A damaged save is kept beside the game, never overwritten or deleted: it
+// moves to the first free name of save.damaged, save.damaged.1, ... False
+// when it cannot be moved (a read-only folder); it then stays where it is.
+bool set_aside(const std::string& path) {
+  for (int n = 0; n < 100; ++n) {
+    const std::string damaged = path + ".damaged" + (n == 0 ? std::string() : "." + std::to_string(n));
+    if (entry_exists(damaged)) continue;
+    return files::rename(path, damaged);
   }
-  set_aside(path);
-  toast(rt, "Salvataggio danneggiato: impossibile caricarlo");
+  return false;
+}
+
+// Puts a sound file's copy at the save path: written beside it first, then
+// renamed, so a failure leaves nothing half-written in the save's place.
+void restore_from(const std::string& sound, const std::string& path) {
+  auto line = files::read_first_line(sound);
+  const std::string tmp = path + ".tmp";
+  if (!line || !files::write_text(tmp, *line) || !files::rename(tmp, path)) files::remove(tmp);
+}
+
+// The save to load, checked, and the folder put right where it can be:
+// - a sound save is loaded;
+// - a damaged save is set aside and a sound backup takes its place; when it
+//   cannot be set aside, the backup is loaded from where it is and both files
+//   stay as they are;
+// - with no save, a sound temporary file is a save interrupted between its
+//   two renames: the rotation is completed; else a sound backup is loaded.
+// Nothing when no file is sound; the player is told when files were there.
+std::optional<CheckedSave> recover_save(Runtime& rt) {
+  const std::string path = save_path(rt), bak = path + ".bak", tmp = path + ".tmp";
+  std::string why;
+  if (files::exists(path)) {
+    if (auto s = read_save_file(rt, path, why)) return s;
+    if (files::exists(bak))
+      if (auto b = read_save_file(rt, bak, why)) {
+        if (set_aside(path)) restore_from(bak, path);
+        toast(rt, "Salvataggio danneggiato: caricato il precedente");
+        return b;
+      }
+    set_aside(path);
+    toast(rt, "Salvataggio danneggiato: impossibile caricarlo");
+    return std::nullopt;
+  }
+  if (files::exists(tmp))
+    if (auto t = read_save_file(rt, tmp, why)) {
+      files::rename(tmp, path);
+      return t;
+    }
+  if (files::exists(bak)) {
+    if (auto b = read_save_file(rt, bak, why)) return b;
+    toast(rt, "Salvataggio danneggiato: impossibile caricarlo");
+  }
+  return std::nullopt;
+}
+
+// The first sound file of the three, touching nothing.
+std::optional<CheckedSave> first_sound_file(Runtime& rt) {
+  const std::string path = save_path(rt);
+  std::string why;
+  for (const std::string& p : {path, path + ".tmp", path + ".bak"})
+    if (files::exists(p))
+      if (auto s = read_save_file(rt, p, why)) return s;
   return std::nullopt;
 }
 
 }  // namespace
 
+bool continue_offered(Runtime& rt) {
+  map* m = rt.first<map>();
+  return m && m->pending_save && global_of(rt).LOAD == 1;
+}
+
+bool load_offered(Runtime& rt) {
+  const std::string path = save_path(rt);
+  return files::exists(path) || files::exists(path + ".bak") || files::exists(path + ".tmp");
+}
+
+bool prepare_in_game_load(Runtime& rt) {
+  map* m = rt.first<map>();
+  if (!m) return false;
+  auto save = recover_save(rt);
+  if (!save) {
+    toast(rt, "Nessun salvataggio valido: la partita continua");
+    return false;
+  }
+  m->pending_save = std::make_shared<List>(std::move(save->values));
+  return true;
+}
+
 void load_phase1(map& m) {
   Runtime& rt = m.rt();
   Global& g = global_of(rt);
-  if (!save_exists(rt)) return;
-  auto save = sound_save(rt);
-  if (!save) return;
-  save::Reader r(save->values);
-  g.Lingua = r.next();
-  if (!m.Seed.is_absent()) return;
-  m.Seed = r.next();
-  for (int i = 1; i <= 10; ++i) m.SeedDungeon[i] = r.next().num();
-  g.NVillager = r.next().num();
-  g.NRisorse = r.next().num();
-  r.read_run(g.List_Case_Village);
-  r.read_run(g.List_Risorse);
+  // The in-game load checked its file before the game was torn down.
+  std::shared_ptr<List> values = std::move(m.pending_save);
+  m.pending_save.reset();
+  if (!values) {
+    auto save = recover_save(rt);
+    if (!save) return;
+    values = std::make_shared<List>(std::move(save->values));
+  }
+  // Both callers make Seed absent first: the whole header is taken.
+  save::Reader r(*values);
+  save::read_table(save::header_table(g, m), r);
   g.K = static_cast<double>(r.pos());
   g.LOAD = 1;
   // Phase 2 reads the same checked list, in this game room's first frames.
-  m.pending_save = std::make_shared<List>(std::move(save->values));
+  m.pending_save = std::move(values);
 }
 
 namespace {
@@ -106,25 +170,19 @@ void load_phase2(Lilith& lilith) {
   std::shared_ptr<List> list = std::move(m->pending_save);
   m->pending_save.reset();
   if (!list) {
-    // Phase 1 ran in an earlier game room: read and check the file again.
-    std::string why;
-    auto save = read_save_file(rt, save_path(rt), why);
+    // Phase 1 ran in an earlier game room: read and check the files again.
+    auto save = first_sound_file(rt);
     if (!save) return;
     list = std::make_shared<List>(std::move(save->values));
   }
   save::Reader r(*list, static_cast<std::size_t>(g.K));
   // The clock.
-  for (double* f : {&lilith.Giorno, &lilith.Mese, &lilith.Anno, &lilith.Ora, &lilith.Minuti}) *f = r.next().num();
-  lilith.Stagione = r.next();
+  save::read_record(lilith, r);
   r.read_run(g.List_AppLavori);
   // The village.
   village* v = rt.get<village>(m->Village);
-  if (v) {
-    save::read_record(*v, r);
-  } else {
-    village skip(rt);
-    save::read_record(skip, r);
-  }
+  village skip_village(rt);
+  save::read_record(v ? *v : skip_village, r);
   // The villagers: the n-th record to the n-th blank.
   std::vector<villager*> people = rt.all<villager>();
   for (std::size_t i = 0; i < static_cast<std::size_t>(g.NVillager); ++i) {
@@ -148,14 +206,11 @@ void load_phase2(Lilith& lilith) {
         d = c;
         break;
       }
-    std::size_t start = r.pos();
-    if (d) {
-      save::read_record(*d, r);
-    } else {
-      dungeon skip(rt);
-      save::read_record(skip, r);
-    }
-    double nm = r.list().at(static_cast<long>(start + 5)).num(), nc = r.list().at(static_cast<long>(start + 6)).num();
+    // The counts as the record gave them, before the contents are made.
+    dungeon skip(rt);
+    dungeon& into = d ? *d : skip;
+    save::read_record(into, r);
+    const double nm = into.NEnemy, nc = into.NForzieri;
     monsters += nm;
     chests += nc;
     sites.push_back({d, {nm, nc}});
@@ -199,10 +254,7 @@ void load_phase2(Lilith& lilith) {
     List skip;
     r.read_run(skip);
   }
-  if (BRINDLE_LIGHT_SYSTEM* light = rt.first<BRINDLE_LIGHT_SYSTEM>()) {
-    Value d = r.next();
-    if (d.is_number()) light->Darkness = d.num();
-  }
+  if (BRINDLE_LIGHT_SYSTEM* light = rt.first<BRINDLE_LIGHT_SYSTEM>()) save::read_record(*light, r);
 }
 
 }  // namespace hm

@@ -11,6 +11,7 @@
 #include "platform/serial.h"
 #include "village/village.h"
 #include "villagers/villager.h"
+#include "world/risorsa.h"
 
 namespace hm {
 
@@ -31,34 +32,20 @@ bool build_save_list(Runtime& rt, List& out) {
   if (rt.room() != R_Map || !m || !lilith || !light || !v || !m->Seed.is_number()) return false;
 
   out.clear();
-  out.add(g.Lingua);
-  out.add(m->Seed);
-  for (int i = 1; i <= 10; ++i) out.add(m->SeedDungeon[i]);
-  out.add(g.NVillager);
-  out.add(g.NRisorse);
-  g.List_Case_Village.clear();
-  for (double flag : {v->CasaFabbro, v->CasaCostruttoreCarri, v->CasaPanettiere, v->CasaPescatore,
-                      v->CasaFioraio, v->CasaApicoltore, v->CasaAllevaBestie, v->CasaArmaiolo,
-                      v->CasaAccademiaMaghi})
-    g.List_Case_Village.add(flag);
-  save::append_run(g.List_Case_Village, out);
-  save::append_run(g.List_Risorse, out);
-
-  // The world state.
-  out.add(lilith->Giorno);
-  out.add(lilith->Mese);
-  out.add(lilith->Anno);
-  out.add(lilith->Ora);
-  out.add(lilith->Minuti);
-  out.add(lilith->Stagione);
-  save::append_run(g.List_AppLavori, out);
-  save::append_record(*v, out);
+  save::built_flags(*v, g.List_Case_Village);
   // The header counts what the blocks hold, record for record.
   std::vector<villager*> people = rt.all<villager>();
-  out.set(12, static_cast<double>(people.size()));
+  save::append_table(save::header_table(g, *m), out,
+                     {{"NVillager", static_cast<double>(people.size())},
+                      {"NRisorse", static_cast<double>(rt.count<risorsa>())}});
+
+  // The world state: the clock and the unlock run, the records, the darkness.
+  save::append_record(*lilith, out);
+  save::append_run(g.List_AppLavori, out);
+  save::append_record(*v, out);
   for (villager* p : people) save::append_record(*p, out);
   append_dungeon_blocks(rt, out);
-  out.add(light->Darkness);
+  save::append_record(*light, out);
   return true;
 }
 

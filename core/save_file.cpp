@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/global.h"
 #include "core/light.h"
 #include "core/lilith.h"
 #include "core/map.h"
@@ -22,9 +23,24 @@ namespace {
 // The largest file and counts a sound save can hold; anything past them is
 // damage, not a game.
 constexpr std::size_t kMaxFileBytes = 16u << 20;
-constexpr double kMaxVillagers = 1000;
 
-bool is_whole(double v) { return std::isfinite(v) && v == std::floor(v); }
+// The unlock run: the houses still locked, each a house kind, at most once.
+bool check_unlock_run(save::Reader& r, std::string& why) {
+  List locked;
+  for (;;) {
+    if (r.at_end() || r.pos() >= save::kRunLimit || locked.size() > static_cast<std::size_t>(kHouseKinds)) {
+      why = "the unlock run has no end";
+      return false;
+    }
+    Value v = r.next();
+    if (v == save::kEndOfRun) return true;
+    if (!v.is_text() || !house_kind(v.text()) || locked.find(v) >= 0) {
+      why = "the unlock run holds a value that is no locked house";
+      return false;
+    }
+    locked.add(v);
+  }
+}
 
 }  // namespace
 
@@ -80,87 +96,47 @@ std::optional<CheckedSave> read_save_file(Runtime& rt, const std::string& path, 
 
 std::optional<CheckedSave> check_save_list(Runtime& rt, List values, std::string& why) {
   save::Reader r(values);
-  auto number = [&](const char* name, double& out) {
-    Value v = r.next();
-    if (!v.is_number() || !std::isfinite(v.num())) {
-      why = std::string(name) + (v.is_absent() ? " is missing" : " is not a number");
-      return false;
-    }
-    out = v.num();
-    return true;
-  };
-  // The map header.
-  Value lingua = r.next();
-  if (!lingua.is_text()) {
-    why = "the language is not a text";
-    return std::nullopt;
-  }
-  double seed, slot, nvillager, nrisorse;
-  if (!number("the world seed", seed)) return std::nullopt;
-  if (!valid_seed(seed)) {
-    why = "the world seed is not a seed";
-    return std::nullopt;
-  }
-  for (int i = 1; i <= 10; ++i) {
-    if (!number("a seed slot", slot)) return std::nullopt;
-    if (slot != NONE && !valid_seed(slot)) {
-      why = "a seed slot holds no seed";
-      return std::nullopt;
-    }
-  }
-  if (!number("the villager count", nvillager) || !number("the extraction-point count", nrisorse))
-    return std::nullopt;
-  if (!is_whole(nvillager) || nvillager < 0 || nvillager > kMaxVillagers || !is_whole(nrisorse) ||
-      nrisorse < 0 || nrisorse > 3) {
-    why = "a count is out of range";
-    return std::nullopt;
-  }
-  if (!save::check_run(r, why)) return std::nullopt;
-  std::size_t deposits_start = r.pos();
-  std::size_t deposit_values = 0;
-  if (!save::check_run(r, why, &deposit_values)) return std::nullopt;
-  // Deposit records: a kind, then whole pixel coordinates inside the world.
-  if (deposit_values % 3 != 0) {
+  // The map header, into a scratch copy: the check changes nothing.
+  Global g;
+  map m(rt);
+  if (!save::check_table("header", save::header_table(g, m), r, why)) return std::nullopt;
+  save::Reader header(values);
+  save::read_table(save::header_table(g, m), header);
+  // Deposit records: a kind, then whole pixel coordinates inside the world,
+  // by the replay's own test, so the sites counted here are the ones it makes.
+  const List& deposits = g.List_Risorse;
+  if (deposits.size() % 3 != 0) {
     why = "the deposit run is not made of records";
     return std::nullopt;
   }
-  List deposits;
-  for (std::size_t i = 0; i < deposit_values; i += 3) {
-    Value kind = values.at(static_cast<long>(deposits_start + i));
-    Value px = values.at(static_cast<long>(deposits_start + i + 1));
-    Value py = values.at(static_cast<long>(deposits_start + i + 2));
-    // The replay's own test, so the sites counted here are the ones it makes.
-    if (!deposits::record_ok(kind, px, py)) {
+  for (std::size_t i = 0; i < deposits.size(); i += 3) {
+    const long at = static_cast<long>(i);
+    if (!deposits::record_ok(deposits.at(at), deposits.at(at + 1), deposits.at(at + 2))) {
       why = "a deposit record is damaged";
       return std::nullopt;
     }
-    deposits.add(kind);
-    deposits.add(px);
-    deposits.add(py);
   }
   CheckedSave out;
   out.K = r.pos();
 
-  // The world state: the clock, then every record with its fields' types.
-  for (const char* f : {"Giorno", "Mese", "Anno", "Ora", "Minuti"}) {
-    double d;
-    if (!number(f, d)) return std::nullopt;
-  }
-  Value stagione = r.next();
-  if (!(stagione.is_text() || stagione == NONE)) {
-    why = "the season is damaged";
-    return std::nullopt;
-  }
-  if (!save::check_run(r, why)) return std::nullopt;
+  // The world state: the clock and the unlock run, then every record.
+  Lilith clock(rt);
+  if (!save::check_record(clock, r, why)) return std::nullopt;
+  if (!check_unlock_run(r, why)) return std::nullopt;
   village vproto(rt);
   if (!save::check_record(vproto, r, why)) return std::nullopt;
-  for (int i = 0; i < static_cast<int>(nvillager); ++i) {
+  for (int i = 0; i < static_cast<int>(g.NVillager); ++i) {
     villager p(rt);
     if (!save::check_record(p, r, why)) return std::nullopt;
   }
-  if (!check_dungeon_blocks(rt, r, deposits, why)) return std::nullopt;
-  double darkness;
-  if (!number("the darkness", darkness)) return std::nullopt;
+  std::size_t points = 0;
+  if (!check_dungeon_blocks(rt, r, deposits, points, why)) return std::nullopt;
+  if (points != static_cast<std::size_t>(g.NRisorse)) {
+    why = "the extraction-point count differs from its records";
+    return std::nullopt;
+  }
+  BRINDLE_LIGHT_SYSTEM light(rt);
+  if (!save::check_record(light, r, why)) return std::nullopt;
   if (!r.at_end()) {
     why = "values follow the darkness";
     return std::nullopt;

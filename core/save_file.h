@@ -21,8 +21,10 @@ namespace save {
 class Reader;
 }
 // The same blocks checked at the reader's cursor, which they move past.
-bool check_dungeon_blocks(Runtime& rt, save::Reader& r, const List& deposits, std::string& why);
-bool check_extraction_points(Runtime& rt, save::Reader& r, std::string& why);
+// `points` is the number of extraction-point records found.
+bool check_dungeon_blocks(Runtime& rt, save::Reader& r, const List& deposits, std::size_t& points,
+                          std::string& why);
+bool check_extraction_points(Runtime& rt, save::Reader& r, std::size_t& points, std::string& why);
 
 // Writes the serialised list as one base64 line: to a temporary file in the
 // same folder first, flushed, then the previous save becomes the ".bak" and

@@ -1,12 +1,23 @@
 #pragma once
 // Save records: each object's saved fields, in the order of its field table,
 // written to and read from the save list. A List field is written as a run:
-// its values, then "Fine Lista".
+// its values, then "Fine Lista". Positions in the file follow from the tables
+// alone: nothing here counts a field's place by hand.
 
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/instance.h"
 #include "platform/value.h"
+
+namespace hm {
+struct Global;
+class map;
+class village;
+}  // namespace hm
 
 namespace hm::save {
 
@@ -14,8 +25,32 @@ inline constexpr const char* kEndOfRun = "Fine Lista";
 // No run is read at or beyond this position of the save list.
 inline constexpr std::size_t kRunLimit = 20000;
 
-// Appends the object's saved fields to the save list.
-void append_record(Instance& obj, List& out);
+// A field table: an object's fields(), or a table of the save's own.
+using Table = std::function<void(FieldVisitor&)>;
+inline Table table_of(Instance& obj) {
+  return [&obj](FieldVisitor& v) { obj.fields(v); };
+}
+
+// The map header: language, seeds, counts, the built-flag and deposit runs.
+// The first block of the file, read before the world is built.
+void header_fields(Global& g, map& m, FieldVisitor& v);
+inline Table header_table(Global& g, map& m) {
+  return [&g, &m](FieldVisitor& v) { header_fields(g, m, v); };
+}
+
+// The header's built flags of the village, from its table of them.
+void built_flags(village& v, List& out);
+
+// A saved field written with another value than the table holds, named as in
+// the table: what the file must carry at save time (a count made from the
+// instances, a key) without changing the object. Only number fields are overridden.
+using Override = std::pair<std::string_view, double>;
+
+// Appends the table's saved fields to the save list.
+void append_table(const Table& table, List& out, std::initializer_list<Override> overrides = {});
+inline void append_record(Instance& obj, List& out, std::initializer_list<Override> overrides = {}) {
+  append_table(table_of(obj), out, overrides);
+}
 // Appends a list as a run.
 void append_run(const List& values, List& out);
 
@@ -37,15 +72,18 @@ class Reader {
   std::size_t pos_;
 };
 
-// Assigns the object's saved fields from the reader; a field whose value is
+// Assigns the table's saved fields from the reader; a field whose value is
 // not there keeps its value.
-void read_record(Instance& obj, Reader& r);
+void read_table(const Table& table, Reader& r);
+inline void read_record(Instance& obj, Reader& r) { read_table(table_of(obj), r); }
 
-// Checks that a record of this kind stands at the cursor with the right type
-// for every field (numbers where the object keeps a number, a number or a text
-// where it keeps either), and moves past it. False, with the reason, when not.
-bool check_record(Instance& prototype, Reader& r, std::string& why);
-// Checks a run: values up to "Fine Lista" before the run limit.
-bool check_run(Reader& r, std::string& why, std::size_t* count = nullptr);
+// Checks that a record of this table stands at the cursor, every field's
+// value within what the game can write there (the value rules of `kind`,
+// save_checks.h), and moves past it. False, with the reason, when not. The
+// prototype's own values serve as the caps that rules refer to.
+bool check_table(std::string_view kind, const Table& prototype, Reader& r, std::string& why);
+inline bool check_record(Instance& prototype, Reader& r, std::string& why) {
+  return check_table(prototype.kind(), table_of(prototype), r, why);
+}
 
 }  // namespace hm::save

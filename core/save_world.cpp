@@ -45,28 +45,26 @@ void append_dungeon_blocks(Runtime& rt, List& out) {
         d = c;
         break;
       }
-    std::size_t start = out.size();
     std::size_t monsters = 0, chests = 0;
+    dungeon blank(rt);
     if (d) {
       for (enemy* e : rt.all<enemy>())
         if (e->DungeonID == d->id) monsters_out.push_back(e), ++monsters;
       for (forziere* f : rt.all<forziere>())
         if (f->Dungeon == d->id) chests_out.push_back(f), ++chests;
-      save::append_record(*d, out);
-    } else {
-      dungeon blank(rt);
-      save::append_record(blank, out);
     }
-    out.set(static_cast<long>(start), k);
-    out.set(static_cast<long>(start + 5), static_cast<double>(monsters));
-    out.set(static_cast<long>(start + 6), static_cast<double>(chests));
+    save::append_record(d ? *d : blank, out,
+                        {{"NDungeon", k},
+                         {"NEnemy", static_cast<double>(monsters)},
+                         {"NForzieri", static_cast<double>(chests)}});
   }
   for (enemy* e : monsters_out) save::append_record(*e, out);
   for (forziere* f : chests_out) save::append_record(*f, out);
   append_extraction_points(rt, out);
 }
 
-bool check_dungeon_blocks(Runtime& rt, save::Reader& r, const List& deposits, std::string& why) {
+bool check_dungeon_blocks(Runtime& rt, save::Reader& r, const List& deposits, std::size_t& points,
+                          std::string& why) {
   const int sites = dungeon_sites(deposits);
   double monsters = 0, chests = 0;
   for (int k = 0; k < sites; ++k) {
@@ -76,9 +74,11 @@ bool check_dungeon_blocks(Runtime& rt, save::Reader& r, const List& deposits, st
       return false;
     }
     dungeon proto(rt);
-    std::size_t start = r.pos();
+    save::Reader at(r.list(), r.pos());
     if (!save::check_record(proto, r, why)) return false;
-    double m = r.list().at(static_cast<long>(start + 5)).num(), c = r.list().at(static_cast<long>(start + 6)).num();
+    // The counts as the record gives them, by their names in the table.
+    save::read_record(proto, at);
+    const double m = proto.NEnemy, c = proto.NForzieri;
     if (m < 0 || c < 0 || m > kMaxContents || c > kMaxContents || m != std::floor(m) || c != std::floor(c)) {
       why = "a dungeon's counts are out of range";
       return false;
@@ -94,7 +94,7 @@ bool check_dungeon_blocks(Runtime& rt, save::Reader& r, const List& deposits, st
     forziere proto(rt);
     if (!save::check_record(proto, r, why)) return false;
   }
-  return check_extraction_points(rt, r, why);
+  return check_extraction_points(rt, r, points, why);
 }
 
 }  // namespace hm
@@ -105,13 +105,13 @@ void append_extraction_points(Runtime& rt, List& out) {
   std::vector<risorsa*> points = rt.all<risorsa>();
   for (risorsa* p : points) save::append_record(*p, out);
   out.add(save::kEndOfRun);
-  // The header's count is what the run holds.
-  out.set(13, static_cast<double>(points.size()));
 }
 
-bool check_extraction_points(Runtime& rt, save::Reader& r, std::string& why) {
-  for (int n = 0; !(r.peek() == save::kEndOfRun); ++n) {
-    if (n >= 30 || r.at_end() || r.pos() >= save::kRunLimit) {
+bool check_extraction_points(Runtime& rt, save::Reader& r, std::size_t& points, std::string& why) {
+  points = 0;
+  for (; !(r.peek() == save::kEndOfRun); ++points) {
+    // One point of each gathered kind at most.
+    if (points >= 3 || r.at_end() || r.pos() >= save::kRunLimit) {
       why = "the extraction-point run has no end";
       return false;
     }

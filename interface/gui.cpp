@@ -238,7 +238,7 @@ void GUI::draw_menu_start() {
   draw().sprite(spr_button_lingua, 1, ww - 150, 550, Scale * 1.8, Scale * 1.8);
   draw().sprite_stretched(spr_gui_menu, 2, ww / 6, 200, ww / 1.5, hh / 1.5);
   double s = Scale * 2;
-  if (save_exists(rt())) text(ww / 2, 320, traduttore(rt(), "CONTINUA PARTITA"), s);
+  if (continue_offered(rt())) text(ww / 2, 320, traduttore(rt(), "CONTINUA PARTITA"), s);
   text(ww / 2, 590, traduttore(rt(), "NUOVA PARTITA"), s);
   text(ww / 2, 850, traduttore(rt(), "ASSISTENZA"), s);
   text(ww / 2, 1110, traduttore(rt(), "SUPPORTACI"), s);
@@ -249,7 +249,7 @@ void GUI::draw_menu_game() {
   double s = Scale * 2;
   text(ww / 2, hh / 2 - 920, traduttore(rt(), "NUOVA PARTITA"), s);
   text(ww / 2, hh / 2 - 650, traduttore(rt(), "SALVA PARTITA"), s);
-  if (save_exists(rt())) text(ww / 2, hh / 2 - 390, traduttore(rt(), "CARICA PARTITA"), s);
+  if (load_offered(rt())) text(ww / 2, hh / 2 - 390, traduttore(rt(), "CARICA PARTITA"), s);
   text(ww / 2, hh / 2 - 130, traduttore(rt(), "TUTORIAL"), s);
   text(ww / 2, hh / 2 + 130, traduttore(rt(), "ASSISTENZA"), s);
   text(ww / 2, hh / 2 + 390, traduttore(rt(), "SUPPORTACI"), s);
@@ -349,7 +349,7 @@ void GUI::tap_main_menu() {
     global.Lingua = "en";
   bool across = X >= ww / 2 - ww / 3.3 && X <= ww / 2 + ww / 3.3;
   if (!across) return;
-  if (Y >= 300 && Y <= 500 && save_exists(rt())) {
+  if (Y >= 300 && Y <= 500 && continue_offered(rt())) {
     EspandiMenu = 0;
     start_game_room();
   } else if (Y >= 560 && Y <= 760) {
@@ -373,7 +373,7 @@ void GUI::tap_game_menu() {
     ConfermaNuovaPartita = 1;
   else if (row(-600))
     ConfermaSalvaPartita = 1;
-  else if (row(-340) && save_exists(rt()))
+  else if (row(-340) && load_offered(rt()))
     ConfermaCaricaPartita = 1;
   else if (row(-80))
     ConfermaTutorial = 1;
@@ -437,7 +437,11 @@ bool GUI::tap_dialogs() {
     return true;
   }
   if (ConfermaCaricaPartita == 1) {
-    if (yes) {
+    if (yes && !prepare_in_game_load(rt())) {
+      // Nothing sound to load: the running game goes on as it was.
+      EspandiMenu = 0;
+      ConfermaCaricaPartita = 0;
+    } else if (yes) {
       mark_dungeons();
       open_cover();
       EspandiMenu = 0;

@@ -125,6 +125,7 @@ const TextRow kEnglishTable[] = {
     {"Nessun salvataggio valido: nuova partita", "No valid save: a new game"},
     {"Salvataggio danneggiato: caricato il precedente", "Damaged save: the previous one was loaded"},
     {"Salvataggio danneggiato: impossibile caricarlo", "Damaged save: it cannot be loaded"},
+    {"Nessun salvataggio valido: la partita continua", "No valid save: the game goes on"},
 };
 const std::size_t kEnglishTableSize = sizeof kEnglishTable / sizeof kEnglishTable[0];
 

@@ -102,6 +102,7 @@ class Instance {
   Runtime& rt_;
   bool alive_ = true;
   long long order_ = 0;  // creation order
+  int class_key_ = -1;   // the key of the class it was created as
   std::array<Timer, 10> timers_{};
   bool path_active_ = false;
   std::size_t path_next_ = 0;  // index of the point being walked to

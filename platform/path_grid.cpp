@@ -154,6 +154,7 @@ PathGrid::PathGrid(double left, double top, int w, int h, int cell)
       rows_(static_cast<std::size_t>(rw_) * ph_, 0),
       cols_(static_cast<std::size_t>(cw_) * pw_, 0),
       label_(free_.size(), 0),
+      seen_(free_.size(), 0),
       planner_(std::make_unique<Planner>()) {
   Planner& p = *planner_;
   p.node.resize(free_.size());
@@ -200,6 +201,9 @@ void PathGrid::clear() {
     }
   next_label_ = 2;
   dirty_ = false;
+  // A grid just cleared is about to be drawn whole: its edits go straight to
+  // one relabel at the first look rather than to mending.
+  budget_ = 0;
 }
 
 // Blocking a cell splits its area only if its free straight neighbours are not
@@ -223,13 +227,13 @@ void PathGrid::block(int cx, int cy, bool b) {
   if ((free_[i] == 0) == b) return;
   set_free(cx + 1, cy + 1, !b);
   if (b) {
-    if (!dirty_ && may_split(i)) dirty_ = true;
     label_[i] = 0;
+    if (!dirty_ && may_split(i) && !mend_split(i)) dirty_ = true;
     return;
   }
   if (dirty_) return;
   // A freed cell joins the area of its free neighbours; if it joins two
-  // areas, relabel later.
+  // areas, they become one.
   const int four[4] = {1, pw_, -1, -pw_};
   std::int32_t l = 0;
   for (int d : four) {
@@ -238,11 +242,152 @@ void PathGrid::block(int cx, int cy, bool b) {
     if (l == 0) {
       l = label_[n];
     } else if (label_[n] != l) {
-      dirty_ = true;
+      if (!mend_join(i)) dirty_ = true;
       return;
     }
   }
-  label_[i] = l != 0 ? l : next_label_++;
+  label_[i] = l != 0 ? l : fresh_label();
+}
+
+std::int32_t PathGrid::fresh_label() {
+  // Numbers run out only after billions of edits; a whole relabel starts
+  // them again.
+  if (next_label_ == std::numeric_limits<std::int32_t>::max()) dirty_ = true;
+  return dirty_ ? 1 : next_label_++;
+}
+
+namespace {
+
+// Up to four fills grouped as they meet.
+struct Groups {
+  int parent[4] = {0, 1, 2, 3};
+  int find(int a) {
+    while (parent[a] != a) a = parent[a];
+    return a;
+  }
+};
+
+}  // namespace
+
+// The cell just blocked held its free straight neighbours together. Fills
+// from each of them take a cell in turn; fills that meet are one group. A
+// group that runs out of cells while another still grows is an area of its
+// own and takes a new label; the last group keeps the old one. So the work is
+// about the size of the smaller pieces, or of the way round when nothing was
+// cut off.
+bool PathGrid::mend_split(int i) {
+  const int four[4] = {1, pw_, -1, -pw_};
+  if (++round_ >= (1u << 30)) {
+    std::fill(seen_.begin(), seen_.end(), 0);
+    round_ = 1;
+  }
+  const std::uint32_t tag = round_ << 2;
+  int k = 0;
+  std::size_t head[4] = {0, 0, 0, 0};
+  for (int d : four) {
+    const int n = i + d;
+    if (!free_[n]) continue;
+    fill_[k].clear();
+    fill_[k].push_back(n);
+    seen_[n] = tag | static_cast<std::uint32_t>(k);
+    ++k;
+  }
+  Groups gr;
+  bool closed[4] = {false, false, false, false};  // by group root
+  int growing = k;
+  while (growing > 1) {
+    for (int j = 0; j < k && growing > 1; ++j) {
+      if (head[j] == fill_[j].size()) continue;
+      if (--budget_ < 0) return false;
+      const int c = fill_[j][head[j]++];
+      for (int d : four) {
+        const int n = c + d;
+        if (!free_[n]) continue;
+        if ((seen_[n] & ~3u) == tag) {
+          const int a = gr.find(j), b = gr.find(static_cast<int>(seen_[n] & 3u));
+          if (a != b) {
+            gr.parent[b] = a;
+            --growing;
+            if (growing == 1) break;
+          }
+          continue;
+        }
+        seen_[n] = tag | static_cast<std::uint32_t>(j);
+        fill_[j].push_back(n);
+      }
+    }
+    if (growing <= 1) break;
+    // Groups whose every fill has run out are whole areas.
+    for (int r = 0; r < k; ++r) {
+      if (gr.find(r) != r || closed[r]) continue;
+      bool done = true;
+      for (int j = 0; j < k; ++j)
+        if (gr.find(j) == r && head[j] < fill_[j].size()) done = false;
+      if (!done) continue;
+      closed[r] = true;
+      --growing;
+      const std::int32_t l = fresh_label();
+      for (int j = 0; j < k; ++j)
+        if (gr.find(j) == r)
+          for (std::int32_t c : fill_[j]) label_[c] = l;
+      if (growing <= 1) break;
+    }
+  }
+  return true;
+}
+
+// The cell just freed touches two or more areas. A fill of each area takes a
+// cell in turn; every area that runs out of cells while another still grows
+// takes the label of the one left growing, which the freed cell takes too.
+bool PathGrid::mend_join(int i) {
+  const int four[4] = {1, pw_, -1, -pw_};
+  int k = 0;
+  std::int32_t want[4];
+  std::size_t head[4] = {0, 0, 0, 0};
+  for (int d : four) {
+    const int n = i + d;
+    if (!free_[n]) continue;
+    bool known = false;
+    for (int j = 0; j < k; ++j) known |= want[j] == label_[n];
+    if (known) continue;
+    want[k] = label_[n];
+    fill_[k].clear();
+    fill_[k].push_back(n);
+    ++k;
+  }
+  if (++round_ >= (1u << 30)) {
+    std::fill(seen_.begin(), seen_.end(), 0);
+    round_ = 1;
+  }
+  const std::uint32_t tag = round_ << 2;
+  for (int j = 0; j < k; ++j) seen_[fill_[j][0]] = tag;
+  int growing = k;
+  bool done[4] = {false, false, false, false};
+  while (growing > 1) {
+    for (int j = 0; j < k; ++j) {
+      if (done[j]) continue;
+      if (head[j] == fill_[j].size()) {
+        done[j] = true;
+        if (--growing == 1) break;
+        continue;
+      }
+      if (--budget_ < 0) return false;
+      const int c = fill_[j][head[j]++];
+      for (int d : four) {
+        const int n = c + d;
+        if (label_[n] != want[j] || seen_[n] == tag) continue;
+        seen_[n] = tag;
+        fill_[j].push_back(n);
+      }
+    }
+  }
+  int keep = 0;
+  while (done[keep]) ++keep;
+  for (int j = 0; j < k; ++j)
+    if (j != keep)
+      for (std::int32_t c : fill_[j]) label_[c] = want[keep];
+  label_[i] = want[keep];
+  return true;
 }
 
 // Areas joined by straight steps: a diagonal step needs both cells beside it

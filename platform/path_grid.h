@@ -49,8 +49,8 @@ class PathGrid {
   bool reachable(double sx, double sy, double tx, double ty);
 
   // The connected area a cell belongs to: cells with the same label are joined
-  // by free steps, 0 for a blocked or off-grid cell. Labels are renumbered
-  // when blocking changes how the grid splits.
+  // by free steps, 0 for a blocked or off-grid cell. Only equality means
+  // anything: an edit that splits or joins areas gives new numbers.
   int region(int cx, int cy);
 
   std::uint64_t hash() const;
@@ -64,8 +64,16 @@ class PathGrid {
   void relabel();
   void ensure_labels() {
     if (dirty_) relabel();
+    budget_ = repair_budget();
   }
   bool may_split(int i) const;
+  // Mend the labels after one edit at padded cell i, visiting only what the
+  // edit touches; false when that outgrew the budget (the grid is then left
+  // to relabel whole).
+  bool mend_split(int i);
+  bool mend_join(int i);
+  std::int32_t fresh_label();
+  long long repair_budget() const { return static_cast<long long>(w_) * h_ / 8 + 64; }
   // Resolves the planning start: the start's own cell when it is free, else
   // the nearest free cell labelled `want`. -1 when there is none.
   int start_cell(double sx, double sy, int want, bool& moved);
@@ -86,6 +94,14 @@ class PathGrid {
   std::vector<std::int32_t> label_;
   std::int32_t next_label_ = 1;
   bool dirty_ = false;
+  // Cells the mending may still visit before the next query; past it, one
+  // whole relabel costs less. Many edits between two queries (a grid being
+  // drawn) spend it soon and leave the rest to that relabel.
+  long long budget_ = 0;
+  // The mending's fills: which fill reached a cell in which round of mending.
+  std::vector<std::uint32_t> seen_;
+  std::uint32_t round_ = 0;
+  std::vector<std::int32_t> fill_[4];
   int goal_x_ = -1, goal_y_ = -1;  // of the search under way
   std::unique_ptr<Planner> planner_;
 };

@@ -1,6 +1,7 @@
 #include "platform/runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/geometry.h"
@@ -105,7 +106,7 @@ void Instance::advance_motion() {
         direction = step_direction(x, y, p.x, p.y);
       }
       const double dx = p.x - x, dy = p.y - y;
-      const double d = std::hypot(dx, dy);
+      const double d = dhypot(dx, dy);
       if (d > budget) {
         x += dx / d * budget;
         y += dy / d * budget;
@@ -149,6 +150,8 @@ Runtime::Runtime(Settings settings, std::unique_ptr<Device> device, std::unique_
 
 Runtime::~Runtime() {
   // Instances may reach the runtime from their destructors; keep it whole.
+  kinds_.clear();
+  kind_order_.clear();
   instances_.clear();
 }
 
@@ -171,12 +174,55 @@ void Runtime::goto_room(int room) {
 
 void Runtime::restart_game() { pending_restart_game_ = true; }
 
-void Runtime::register_instance(std::unique_ptr<Instance> inst) {
+int Runtime::next_kind_key() {
+  static std::atomic<int> next{0};
+  return next++;
+}
+
+void Runtime::register_instance(std::unique_ptr<Instance> inst, int class_key) {
   inst->id = next_id_;
   next_id_ += 1;
   inst->order_ = next_order_++;
+  inst->class_key_ = class_key;
   by_id_[static_cast<long long>(inst->id)] = inst.get();
+  Instance* p = inst.get();
   instances_.push_back(std::move(inst));
+  join_kind_lists(p);
+}
+
+// The lists a class belongs to are found once per class: a new instance only
+// tries the lists made since the last of its class was created.
+void Runtime::join_kind_lists(Instance* inst) {
+  const std::size_t c = static_cast<std::size_t>(inst->class_key_);
+  if (classes_.size() <= c) classes_.resize(c + 1);
+  ClassKinds& ck = classes_[c];
+  for (; ck.tried < kind_order_.size(); ++ck.tried) {
+    const int k = kind_order_[ck.tried];
+    if (kinds_[k]->is(inst)) ck.kinds.push_back(k);
+  }
+  for (int k : ck.kinds) kinds_[k]->items.push_back(inst);
+}
+
+// The first time a kind is asked for, its list is filled from every live
+// instance. Every class with a live instance has tried every list so far, so
+// its record can take the new one from that instance's answer.
+const std::vector<Instance*>& Runtime::make_kind_list(int key, bool (*is)(const Instance*)) const {
+  if (kinds_.size() <= static_cast<std::size_t>(key)) kinds_.resize(key + 1);
+  auto list = std::make_unique<KindList>();
+  list->is = is;
+  const std::size_t made = kind_order_.size();
+  for (const auto& p : instances_) {
+    if (!p->alive()) continue;
+    ClassKinds& ck = classes_[static_cast<std::size_t>(p->class_key_)];
+    if (ck.tried == made) {
+      if (is(p.get())) ck.kinds.push_back(key);
+      ck.tried = made + 1;
+    }
+    if (!ck.kinds.empty() && ck.kinds.back() == key) list->items.push_back(p.get());
+  }
+  kinds_[key] = std::move(list);
+  kind_order_.push_back(key);
+  return kinds_[key]->items;
 }
 
 Instance* Runtime::find(double id) const {
@@ -190,6 +236,7 @@ void Runtime::destroy(Instance* inst) {
   if (!inst || !inst->alive_) return;
   inst->alive_ = false;
   inst->path_active_ = false;
+  any_dead_ = true;
   inst->on_destroy();
 }
 
@@ -200,14 +247,6 @@ std::size_t Runtime::instance_total() const {
   return n;
 }
 
-std::vector<Instance*> Runtime::snapshot() const {
-  std::vector<Instance*> out;
-  out.reserve(instances_.size());
-  for (auto& p : instances_)
-    if (p->alive()) out.push_back(p.get());
-  return out;
-}
-
 void Runtime::make_room(int room) {
   room_ = room;
   auto it = rooms_.find(room);
@@ -216,17 +255,16 @@ void Runtime::make_room(int room) {
   tiles_.clear();
   for (const LayerDef& l : def.layers) tiles_.add(l.name, l.depth, l.tileset, l.visible);
   if (def.make) def.make(*this);
-  for (Instance* i : snapshot())
-    if (i->alive()) i->on_room_start();
+  each_instance([](Instance& i) { i.on_room_start(); });
 }
 
 void Runtime::change_room() {
   if (pending_restart_game_) {
     pending_restart_game_ = false;
     pending_room_ = -1;
-    for (Instance* i : snapshot())
-      if (i->alive()) i->on_room_end();
+    each_instance([](Instance& i) { i.on_room_end(); });
     for (auto& p : instances_) p->alive_ = false;
+    any_dead_ = true;
     reap();
     grids_.clear();
     draw_.reset_surfaces();
@@ -237,24 +275,42 @@ void Runtime::change_room() {
   if (pending_room_ < 0) return;
   int next = pending_room_;
   pending_room_ = -1;
-  for (Instance* i : snapshot())
-    if (i->alive()) i->on_room_end();
+  each_instance([](Instance& i) { i.on_room_end(); });
   // Teardown discards without destroy handlers: nothing may write into an
   // object that is already gone, and no object makes a replacement now.
   for (auto& p : instances_)
     if (!p->persistent) {
       p->alive_ = false;
       p->path_active_ = false;
+      any_dead_ = true;
     }
   reap();
   make_room(next);
 }
 
 void Runtime::reap() {
-  auto dead = std::stable_partition(instances_.begin(), instances_.end(),
-                                    [](const std::unique_ptr<Instance>& p) { return p->alive(); });
-  for (auto it = dead; it != instances_.end(); ++it) by_id_.erase(static_cast<long long>((*it)->id));
-  instances_.erase(dead, instances_.end());
+  if (!any_dead_) return;
+  any_dead_ = false;
+  for (const auto& p : instances_)
+    if (!p->alive()) {
+      by_id_.erase(static_cast<long long>(p->id));
+      for (int k : classes_[static_cast<std::size_t>(p->class_key_)].kinds) kinds_[k]->has_dead = true;
+    }
+  for (int k : kind_order_) {
+    KindList& l = *kinds_[k];
+    if (!l.has_dead) continue;
+    l.has_dead = false;
+    std::erase_if(l.items, [](const Instance* i) { return !i->alive(); });
+  }
+  // In place, keeping the order of the living (a stable partition would take
+  // a buffer).
+  std::size_t kept = 0;
+  for (std::size_t r = 0; r < instances_.size(); ++r)
+    if (instances_[r]->alive()) {
+      if (kept != r) instances_[kept] = std::move(instances_[r]);
+      ++kept;
+    }
+  instances_.resize(kept);
 }
 
 void Runtime::locate(Gesture& g) const {
@@ -283,43 +339,42 @@ void Runtime::step() {
   ++frame_;
 
   // 1. begin of frame
-  for (Instance* i : snapshot())
-    if (i->alive()) i->on_begin_frame();
+  each_instance([](Instance& i) { i.on_begin_frame(); });
 
   // 2. timers
   in_timer_phase_ = true;
-  for (Instance* i : snapshot())
-    if (i->alive()) i->run_timers();
+  each_instance([](Instance& i) { i.run_timers(); });
   in_timer_phase_ = false;
 
   // 3. answers of the services, keys and gestures
   std::vector<AdEvent> events = ads_->take_events();
-  for (const AdEvent& e : events)
-    for (Instance* i : snapshot())
-      if (i->alive()) i->on_ad_event(e);
-  std::vector<Key> keys;
-  keys.swap(keys_);
-  for (Key k : keys)
-    for (Instance* i : snapshot())
-      if (i->alive()) i->on_key(k);
-  std::vector<Gesture> gestures;
-  gestures.swap(gestures_);
-  for (Gesture& g : gestures) {
+  for (const AdEvent& e : events) each_instance([&e](Instance& i) { i.on_ad_event(e); });
+  keys_now_.clear();
+  keys_now_.swap(keys_);
+  for (Key k : keys_now_) each_instance([k](Instance& i) { i.on_key(k); });
+  gestures_now_.clear();
+  gestures_now_.swap(gestures_);
+  for (Gesture& g : gestures_now_) {
     locate(g);
-    for (Instance* i : snapshot())
-      if (i->alive()) i->on_gesture(g);
+    each_instance([&g](Instance& i) { i.on_gesture(g); });
   }
 
-  // 4. frame work: the first-runner, then the rest in creation order; what is
-  // made here does its first frame work next frame.
-  std::vector<Instance*> work = snapshot();
-  std::stable_partition(work.begin(), work.end(), [](Instance* i) { return i->frame_first(); });
-  for (Instance* i : work)
-    if (i->alive()) i->on_frame();
+  // 4. frame work: the first-runners, then the rest in creation order; what
+  // is made here does its first frame work next frame.
+  {
+    const std::size_t n = instances_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Instance* p = instances_[i].get();
+      if (p->alive() && p->frame_first()) p->on_frame();
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      Instance* p = instances_[i].get();
+      if (p->alive() && !p->frame_first()) p->on_frame();
+    }
+  }
 
   // 5. path following and self-motion
-  for (Instance* i : snapshot())
-    if (i->alive()) i->advance_motion();
+  each_instance([](Instance& i) { i.advance_motion(); });
 
   // 6. drawing
   draw_frame();
@@ -331,27 +386,26 @@ void Runtime::step() {
 
 void Runtime::draw_frame() {
   draw_list_.clear();
-  struct Item {
-    double depth;
-    int kind;  // 0 tile layer, 1 instance
-    long long order;
-    Instance* inst;
-    int layer;
-  };
-  std::vector<Item> items;
+  std::vector<DrawItem>& items = draw_items_;
+  items.clear();
   for (std::size_t l = 0; l < tiles_.size(); ++l) {
     const TileLayer* tl = tiles_.get(static_cast<int>(l));
     if (tl->visible()) items.push_back({tl->depth(), 0, static_cast<long long>(l), nullptr, static_cast<int>(l)});
   }
   for (auto& p : instances_)
     if (p->alive() && p->visible) items.push_back({p->depth, 1, p->order_, p.get(), -1});
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.depth != b.depth) return a.depth > b.depth;
+  // No two items share (kind, order), so this order is total and a plain sort
+  // gives what a stable one would, without a buffer. A depth that is not a
+  // number draws after every other.
+  auto deeper = [](double a, double b) { return std::isnan(b) ? !std::isnan(a) : a > b; };
+  std::sort(items.begin(), items.end(), [&deeper](const DrawItem& a, const DrawItem& b) {
+    if (deeper(a.depth, b.depth)) return true;
+    if (deeper(b.depth, a.depth)) return false;
     if (a.kind != b.kind) return a.kind < b.kind;
     return a.order < b.order;
   });
   draw_.set_space(Space::Room);
-  for (const Item& it : items) {
+  for (const DrawItem& it : items) {
     if (it.kind == 0) {
       draw_.tile_layer(it.layer);
     } else if (it.inst->alive()) {
@@ -362,10 +416,12 @@ void Runtime::draw_frame() {
   if (draw_.space() == Space::Surface) draw_.surface_reset_target();
   if (draw_.blend() != Blend::Normal) draw_.blend_mode(Blend::Normal);
   draw_.set_space(Space::Gui);
-  for (Instance* i : snapshot())
-    if (i->alive() && i->visible) i->on_draw_overlay();
-  for (Instance* i : snapshot())
-    if (i->alive() && i->visible) i->on_draw_overlay_end();
+  each_instance([](Instance& i) {
+    if (i.visible) i.on_draw_overlay();
+  });
+  each_instance([](Instance& i) {
+    if (i.visible) i.on_draw_overlay_end();
+  });
   double bx, by, bw, bh;
   if (ads_->banner_visible(bx, by, bw, bh)) draw_.banner_strip(bx, by, bw, bh);
   draw_.set_space(Space::Room);

@@ -69,11 +69,16 @@ class Runtime {
   void destroy(double id) { destroy(find(id)); }
   bool exists(double id) const { return find(id) != nullptr; }
   Instance* find(double id) const;
+  // The live instance with that id if it is of kind T, else null.
   template <class T>
   T* get(double id) const {
-    return dynamic_cast<T*>(find(id));
+    Instance* p = find(id);
+    return p && is_kind<T>(*p) ? static_cast<T*>(p) : nullptr;
   }
-  // Live instances of a kind, in creation order.
+  // Live instances of a kind (the class and every class derived from it), in
+  // creation order. Each kind keeps its own list, so none of these looks at
+  // instances of other kinds. Instances destroyed while `each` runs are
+  // skipped at once; those created meanwhile are not visited.
   template <class T>
   std::vector<T*> all() const;
   template <class T>
@@ -81,13 +86,12 @@ class Runtime {
   template <class T>
   int count() const;
   template <class T, class F>
-  void each(F f) const {
-    for (T* t : all<T>())
-      if (t->alive()) f(*t);
-  }
+  void each(F f) const;
   template <class T>
   T* nearest(double x, double y) const;
   std::size_t instance_total() const;
+  // How many instances were ever made.
+  long long created_total() const { return next_order_; }
 
   // --- the frame ---
   void step();  // one whole frame
@@ -135,12 +139,53 @@ class Runtime {
   void set_on_restart(std::function<void(Runtime&)> f) { on_restart_ = std::move(f); }
 
  private:
-  void register_instance(std::unique_ptr<Instance> inst);
+  void register_instance(std::unique_ptr<Instance> inst, int class_key);
   void change_room();
   void make_room(int room);
   void draw_frame();
   void reap();
-  std::vector<Instance*> snapshot() const;
+  // Runs f on every instance alive now, in creation order, skipping those
+  // destroyed on the way and leaving out those made on the way.
+  template <class F>
+  void each_instance(F f);
+
+  // A kind's list holds its instances alive when the list was first asked
+  // for and every one made since, until the end of the frame they die in.
+  struct KindList {
+    bool (*is)(const Instance*);
+    std::vector<Instance*> items;
+    bool has_dead = false;
+  };
+  // What a created class belongs to: the keys of the kind lists, and how many
+  // lists (in the order they were made) have been tried.
+  struct ClassKinds {
+    std::vector<int> kinds;
+    std::size_t tried = 0;
+  };
+  static int next_kind_key();
+  template <class T>
+  static int kind_key() {
+    static const int key = next_kind_key();
+    return key;
+  }
+  template <class T>
+  const std::vector<Instance*>& kind_items() const {
+    const int k = kind_key<T>();
+    if (k < static_cast<int>(kinds_.size()) && kinds_[k]) return kinds_[k]->items;
+    return make_kind_list(k, [](const Instance* i) { return dynamic_cast<const T*>(i) != nullptr; });
+  }
+  const std::vector<Instance*>& make_kind_list(int key, bool (*is)(const Instance*)) const;
+  // From the record of its class, without a cast: a live instance's class has
+  // tried every list there is.
+  template <class T>
+  bool is_kind(const Instance& inst) const {
+    kind_items<T>();
+    const int k = kind_key<T>();
+    for (int m : classes_[static_cast<std::size_t>(inst.class_key_)].kinds)
+      if (m == k) return true;
+    return false;
+  }
+  void join_kind_lists(Instance* inst);
 
   Settings settings_;
   std::unique_ptr<Device> device_;
@@ -164,6 +209,21 @@ class Runtime {
   bool ended_ = false;
 
   std::vector<std::unique_ptr<Instance>> instances_;  // creation order
+  mutable std::vector<std::unique_ptr<KindList>> kinds_;  // by kind key, null until asked for
+  mutable std::vector<int> kind_order_;                    // keys of the lists, as made
+  mutable std::vector<ClassKinds> classes_;                // by the created class's key
+  bool any_dead_ = false;                                  // since the last reap
+  // Reused each frame, so a steady frame allocates nothing.
+  struct DrawItem {
+    double depth;
+    int kind;  // 0 tile layer, 1 instance
+    long long order;
+    Instance* inst;
+    int layer;
+  };
+  std::vector<DrawItem> draw_items_;
+  std::vector<Gesture> gestures_now_;
+  std::vector<Key> keys_now_;
   std::unordered_map<long long, Instance*> by_id_;
   double next_id_ = 100001;
   long long next_order_ = 0;
@@ -183,7 +243,7 @@ T* Runtime::create(double x, double y, double depth, A&&... args) {
   inst->x = inst->xstart = x;
   inst->y = inst->ystart = y;
   inst->depth = depth;
-  register_instance(std::move(owned));
+  register_instance(std::move(owned), kind_key<T>());
   inst->on_create();
   return inst;
 }
@@ -191,36 +251,41 @@ T* Runtime::create(double x, double y, double depth, A&&... args) {
 template <class T>
 std::vector<T*> Runtime::all() const {
   std::vector<T*> out;
-  for (const auto& p : instances_)
-    if (p->alive())
-      if (T* t = dynamic_cast<T*>(p.get())) out.push_back(t);
+  each<T>([&out](T& t) { out.push_back(&t); });
   return out;
 }
 
 template <class T>
 T* Runtime::first() const {
-  for (const auto& p : instances_)
-    if (p->alive())
-      if (T* t = dynamic_cast<T*>(p.get())) return t;
+  for (Instance* p : kind_items<T>())
+    if (p->alive()) return static_cast<T*>(p);
   return nullptr;
 }
 
 template <class T>
 int Runtime::count() const {
   int n = 0;
-  for (const auto& p : instances_)
-    if (p->alive() && dynamic_cast<T*>(p.get())) ++n;
+  for (Instance* p : kind_items<T>()) n += p->alive();
   return n;
+}
+
+template <class T, class F>
+void Runtime::each(F f) const {
+  // By position: the list may grow while f runs, and only grows.
+  const std::vector<Instance*>& items = kind_items<T>();
+  for (std::size_t i = 0, n = items.size(); i < n; ++i) {
+    Instance* p = items[i];
+    if (p->alive()) f(*static_cast<T*>(p));
+  }
 }
 
 template <class T>
 T* Runtime::nearest(double x, double y) const {
   T* best = nullptr;
   double bd = 0;
-  for (const auto& p : instances_) {
+  for (Instance* p : kind_items<T>()) {
     if (!p->alive()) continue;
-    T* t = dynamic_cast<T*>(p.get());
-    if (!t) continue;
+    T* t = static_cast<T*>(p);
     double dx = t->x - x, dy = t->y - y;
     double d = dx * dx + dy * dy;
     if (!best || d < bd) {
@@ -229,6 +294,14 @@ T* Runtime::nearest(double x, double y) const {
     }
   }
   return best;
+}
+
+template <class F>
+void Runtime::each_instance(F f) {
+  for (std::size_t i = 0, n = instances_.size(); i < n; ++i) {
+    Instance* p = instances_[i].get();
+    if (p->alive()) f(*p);
+  }
 }
 
 }  // namespace hm

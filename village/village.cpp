@@ -62,7 +62,7 @@ const LayerSlot kLayers[5] = {
 };
 
 // The built flags that a save carries, in the order of its list.
-double village::*const kSavedFlags[9] = {
+double village::*const kSavedFlags[kSavedBuiltFlags] = {
     &village::CasaFabbro,      &village::CasaCostruttoreCarri, &village::CasaPanettiere,
     &village::CasaPescatore,   &village::CasaFioraio,          &village::CasaApicoltore,
     &village::CasaAllevaBestie, &village::CasaArmaiolo,        &village::CasaAccademiaMaghi,
@@ -71,6 +71,8 @@ double village::*const kSavedFlags[9] = {
 }  // namespace
 
 const HouseKind* house_kinds() { return kHouses; }
+
+double village::*const* saved_built_flags() { return kSavedFlags; }
 
 const HouseKind* house_kind(std::string_view name) {
   for (const HouseKind& h : kHouses)
@@ -103,7 +105,7 @@ void village::on_create() {
   // must not raise a house that was never finished.
   const List& saved = global.List_Case_Village;
   if (!saved.empty())
-    for (int i = 0; i < 9; ++i) this->*kSavedFlags[i] = saved.at(i) == 1 ? 1 : 0;
+    for (int i = 0; i < kSavedBuiltFlags; ++i) this->*kSavedFlags[i] = saved.at(i) == 1 ? 1 : 0;
 
   // A try that gives up is undone and the layout runs again on the same
   // stream, so this village stays the one the world build made.

@@ -262,4 +262,21 @@ inline constexpr int kHouseKinds = 16;
 const HouseKind* house_kinds();  // kHouseKinds entries
 const HouseKind* house_kind(std::string_view name);  // nullptr for an unknown name
 
+// How far past its cap a lump sum (a chest's 20, a dismissal's 10) may take a
+// stock. The sums stop there, so a saved stock has a bound a check can trust.
+inline constexpr double kStockOvershoot = 1000;
+// Adds a lump sum to a stock whatever its cap, but not past cap + overshoot.
+inline void add_lump(double& stock, double cap, double amount) {
+  const double limit = cap + kStockOvershoot;
+  if (stock + amount <= limit)
+    stock += amount;
+  else if (stock < limit)
+    stock = limit;
+}
+
+// The built flags a save's header carries, in their order: the smith's and
+// the eight houses unlocked in play. A village made for a load takes them back.
+inline constexpr int kSavedBuiltFlags = 9;
+double village::*const* saved_built_flags();  // kSavedBuiltFlags entries
+
 }  // namespace hm

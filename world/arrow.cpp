@@ -44,11 +44,13 @@ void arrow::on_frame() {
     }
   };
   if (ENEMY == kArrowHitsVillagers) {
-    for (villager* v : r.all<villager>())
-      if (site ? site->holds(*v) : v->InsideDungeon == 1) consider(v);
+    r.each<villager>([&](villager& v) {
+      if (site ? site->holds(v) : v.InsideDungeon == 1) consider(&v);
+    });
   } else if (ENEMY == kArrowHitsMonsters) {
-    for (enemy* e : r.all<enemy>())
-      if (!site || e->DungeonID == Dungeon) consider(e);
+    r.each<enemy>([&](enemy& e) {
+      if (!site || e.DungeonID == Dungeon) consider(&e);
+    });
   }
   Enemy = target ? target->id : NONE;
   if (!target) return;

@@ -97,14 +97,14 @@ void enemy::on_frame() {
   // pixels with the world map round the site.
   villager* target = nullptr;
   double best = 0;
-  for (villager* v : r.all<villager>()) {
-    if (!site->holds(*v)) continue;
-    const double d = (v->x - x) * (v->x - x) + (v->y - y) * (v->y - y);
+  r.each<villager>([&](villager& v) {
+    if (!site->holds(v)) return;
+    const double d = (v.x - x) * (v.x - x) + (v.y - y) * (v.y - y);
     if (!target || d < best) {
-      target = v;
+      target = &v;
       best = d;
     }
-  }
+  });
   Enemy = target ? target->id : NONE;
   const double notice = Arciere == 1 ? kArcherNotice : kMeleeNotice;
   const double reach = Arciere == 1 ? kArcherReach : kMeleeReach;

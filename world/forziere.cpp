@@ -56,12 +56,12 @@ void forziere::open(villager& hero) {
   const long long k = r.irange(0, 4);
   Risorsa = kResources[k];
   NImage = static_cast<double>(kResourcePicture + k);
-  // The stocks take the 20 whatever their caps.
+  // The stocks take the 20 whatever their caps, up to the overshoot bound.
   switch (k) {
-    case 0: if (vl) vl->QtyRisorsaLegnoStorage += 20; break;
-    case 1: if (vl) vl->QtyRisorsaFerroStorage += 20; break;
-    case 2: if (vl) vl->QtyRisorsaFrumentoStorage += 20; break;
-    case 3: if (vl) vl->QtyRisorsaCarneStorage += 20; break;
+    case 0: if (vl) add_lump(vl->QtyRisorsaLegnoStorage, vl->MaxQtyRisorsaLegnoStorage, 20); break;
+    case 1: if (vl) add_lump(vl->QtyRisorsaFerroStorage, vl->MaxQtyRisorsaFerroStorage, 20); break;
+    case 2: if (vl) add_lump(vl->QtyRisorsaFrumentoStorage, vl->MaxQtyRisorsaFrumentoStorage, 20); break;
+    case 3: if (vl) add_lump(vl->QtyRisorsaCarneStorage, vl->MaxQtyRisorsaCarneStorage, 20); break;
     default: hero.Bottino += static_cast<double>(r.irange(5, 10)); break;
   }
 }

@@ -10,7 +10,9 @@
 #include "core/lilith.h"
 #include "core/map.h"
 #include "core/save.h"
+#include "core/save_checks.h"
 #include "core/save_file.h"
+#include "core/save_records.h"
 #include "interface/fade.h"
 #include "interface/gui.h"
 #include "platform/dump.h"
@@ -18,6 +20,7 @@
 #include "platform/serial.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_game.h"
+#include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
 #include "world/dungeon.h"
@@ -74,7 +77,10 @@ std::map<std::string, std::vector<std::string>> saved_state(Runtime& rt) {
   return s.by_kind;
 }
 
-// Plays a new game for a while, changing what a save must carry.
+// Plays a new game for a while, changing what a save must carry: villagers
+// of every job and a prisoner, a hero with a beast and a squad inside a built
+// dungeon with its monsters, a boss and a chest, a construction queue, an egg,
+// a parked beast and the extraction points.
 void play_a_while(test::TestGame& g) {
   using hm::dungeon;
   g.new_game();
@@ -85,7 +91,17 @@ void play_a_while(test::TestGame& g) {
   village* v = rt.get<village>(rt.first<map>()->Village);
   v->QtyRisorsaPaneStorage = 12.375;
   v->List_CaseName.add("Costruttore Carri");
+  v->Uovo = "Grifone";
+  v->UovoCount = 37.5;
+  v->Bestia2 = "Cobra";
+  v->Bestia2Spr = 26;
+  v->Bestia2X = v->x + 40;
+  v->Bestia2Y = v->y + 60;
+  // Enough villagers for every job, the unemployed and a prisoner.
+  while (rt.count<villager>() < kJobs + 2)
+    make_hired_villager(rt, v->TargetUscitaX, v->TargetUscitaY - 16);
   std::vector<villager*> people = rt.all<villager>();
+  for (int j = 0; j < kJobs; ++j) people[static_cast<std::size_t>(j) + 2]->Lavoro = jobs()[j].name;
   people[0]->Partner = people[1]->Nome;
   people[1]->Partner = people[0]->Nome;
   people[2]->Soldi = 0.1 + 0.2;  // a fraction that must come back bit for bit
@@ -95,15 +111,27 @@ void play_a_while(test::TestGame& g) {
   std::vector<dungeon*> sites = rt.all<dungeon>();
   ASSERT_GE(sites.size(), 2u);
   dungeon& d = *sites[1];
-  villager* h = people[3];
+  villager* h = nullptr;
+  for (villager* p : people)
+    if (p->Lavoro == "Eroe") h = p;
+  ASSERT_NE(h, nullptr);
   h->x = d.x + 8;
   h->y = d.y + 12;
-  h->Lavoro = "Eroe";
   h->InsideDungeon = 1;
   h->InsideVillage = 0;
   h->TargetDungeon = 1;
   h->TargetWork = d.id;
+  h->NEroe = 1;
+  h->Bestia = "Ryno";
+  h->BestiaSpr = 25;
+  h->HpBestia = 17.25;
   global_of(rt).Eroe1 = h->id;
+  for (villager* p : people)
+    if (p->Lavoro == "Soldato" || p->Lavoro == "Arciere" || p->Lavoro == "Mago") {
+      p->NEroe = 1;
+      p->NSoldato = h->NSoldati;
+      h->NSoldati += 1;
+    }
   d.EroeTarget = d.EroeInside = d.NEroe = 1;
   d.EroeID = h->id;
   g.step(60);
@@ -114,9 +142,23 @@ void play_a_while(test::TestGame& g) {
   boss->SetSpr = 1;
   boss->Hp = 21.5;
   d.NEnemy += 1;  // as a spawn counts its monster
+  for (double sprite : {31.0, 33.0}) {
+    enemy* e = rt.create<enemy>(d.x + sprite, d.y + 60);
+    e->DungeonID = d.id;
+    e->Sprite = sprite;
+    e->SetSpr = 1;
+    e->Arciere = sprite == 33 ? 1 : 0;
+    d.NEnemy += 1;
+  }
   forziere* chest = rt.create<forziere>(d.x + 50, d.y + 20);
   chest->Dungeon = d.id;
   d.NForzieri += 1;
+  forziere* opened = rt.create<forziere>(d.x + 70, d.y + 20);
+  opened->Dungeon = d.id;
+  opened->Aperto = 1;
+  opened->Uovo = "Drago";
+  d.NForzieri += 1;
+  make_prisoner(rt, d.x + 20, d.y + 30, d.id, h->id);
   g.step();
 }
 
@@ -405,6 +447,430 @@ TEST(SaveLoad, TheInGameMenuSavesAndLoadsByTaps) {
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->QtyRisorsaFrumentoStorage, wheat);
   EXPECT_EQ(global_of(rt).NuovaPartita, 0);
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+// One saved value set in a new game before it is saved, and whether the
+// file's check must take it: each rule's edge on both sides.
+struct ValueCase {
+  const char* name;
+  void (*set)(Runtime& rt);
+  bool sound;
+};
+
+village& the_village(Runtime& rt) { return *rt.get<village>(rt.first<map>()->Village); }
+villager& first_villager(Runtime& rt) { return *rt.all<villager>().front(); }
+
+const ValueCase kValues[] = {
+    {"stock at minus 1e9", [](Runtime& rt) { the_village(rt).QtyRisorsaLegnoStorage = -1e9; }, false},
+    {"stock at 1e300", [](Runtime& rt) { the_village(rt).QtyRisorsaLegnoStorage = 1e300; }, false},
+    {"stock a step below 0", [](Runtime& rt) { the_village(rt).QtyRisorsaLegnoStorage = -0.02; }, true},
+    {"stock at cap plus overshoot",
+     [](Runtime& rt) {
+       village& v = the_village(rt);
+       v.QtyRisorsaFrumentoStorage = v.MaxQtyRisorsaFrumentoStorage + kStockOvershoot;
+     },
+     true},
+    {"stock past cap plus overshoot",
+     [](Runtime& rt) {
+       village& v = the_village(rt);
+       v.QtyRisorsaFrumentoStorage = v.MaxQtyRisorsaFrumentoStorage + kStockOvershoot + 0.5;
+     },
+     false},
+    {"darkness 1", [](Runtime& rt) { rt.first<BRINDLE_LIGHT_SYSTEM>()->Darkness = 1; }, true},
+    {"darkness 1e9", [](Runtime& rt) { rt.first<BRINDLE_LIGHT_SYSTEM>()->Darkness = 1e9; }, false},
+    {"darkness below 0", [](Runtime& rt) { rt.first<BRINDLE_LIGHT_SYSTEM>()->Darkness = -0.001; }, false},
+    {"day 16", [](Runtime& rt) { rt.first<Lilith>()->Giorno = 16; }, true},
+    {"day minus 5", [](Runtime& rt) { rt.first<Lilith>()->Giorno = -5; }, false},
+    {"day 17", [](Runtime& rt) { rt.first<Lilith>()->Giorno = 17; }, false},
+    {"hour 24", [](Runtime& rt) { rt.first<Lilith>()->Ora = 24; }, false},
+    {"year 1e18", [](Runtime& rt) { rt.first<Lilith>()->Anno = 1e18; }, false},
+    {"a season garbled", [](Runtime& rt) { rt.first<Lilith>()->Stagione = "Invernp"; }, false},
+    {"a villager far off the room",
+     [](Runtime& rt) {
+       first_villager(rt).x = 1e12;
+       first_villager(rt).y = -1e12;
+     },
+     false},
+    {"a villager at the margin's edge", [](Runtime& rt) { first_villager(rt).x = -1024; }, true},
+    {"a job garbled", [](Runtime& rt) { first_villager(rt).Lavoro = "ErOe"; }, false},
+    {"a hero", [](Runtime& rt) { first_villager(rt).Lavoro = "Eroe"; }, true},
+    {"a sex garbled", [](Runtime& rt) { first_villager(rt).Sesso = "Maschi"; }, false},
+    {"a name garbled", [](Runtime& rt) { first_villager(rt).Nome = "Gi\x01lia"; }, false},
+    {"the empty pool's stand-in name", [](Runtime& rt) { first_villager(rt).Nome = "Forestiero"; }, true},
+    {"a relation naming nobody known", [](Runtime& rt) { first_villager(rt).Partner = "Zorglub"; }, false},
+    {"a passion that is no job", [](Runtime& rt) { first_villager(rt).Passione = "Pirata"; }, false},
+    {"hero slot 3", [](Runtime& rt) { first_villager(rt).NEroe = 3; }, true},
+    {"hero slot 4", [](Runtime& rt) { first_villager(rt).NEroe = 4; }, false},
+    {"squad index 7", [](Runtime& rt) { first_villager(rt).NSoldato = 7; }, true},
+    {"squad index 8", [](Runtime& rt) { first_villager(rt).NSoldato = 8; }, false},
+    {"a squad of 9", [](Runtime& rt) { first_villager(rt).NSoldati = 9; }, false},
+    {"a flag at 2", [](Runtime& rt) { first_villager(rt).Sleep = 2; }, false},
+    {"a beast garbled", [](Runtime& rt) { first_villager(rt).Bestia = "Rino"; }, false},
+    {"places at their cap",
+     [](Runtime& rt) {
+       village& v = the_village(rt);
+       v.CasaFabbroPosti = v.CasaFabbroPostiMax;
+     },
+     true},
+    {"places past their cap",
+     [](Runtime& rt) {
+       village& v = the_village(rt);
+       v.CasaFabbroPosti = v.CasaFabbroPostiMax + 1;
+     },
+     false},
+    {"a house name garbled in the queue", [](Runtime& rt) { the_village(rt).List_CaseName.add("Costrutore Carri"); }, false},
+    {"a house kind being built garbled", [](Runtime& rt) { the_village(rt).CasaName = "Fabro"; }, false},
+    {"a locked house garbled",
+     [](Runtime& rt) { global_of(rt).List_AppLavori.set(0, "Panetiere"); },
+     false},
+    {"a shift hour of 30", [](Runtime& rt) { the_village(rt).CasaFabbroOraInizio = 30; }, false},
+};
+
+class SaveValue : public ::testing::TestWithParam<ValueCase> {};
+
+std::string value_case_name(const ::testing::TestParamInfo<ValueCase>& info) {
+  std::string n;
+  for (const char* c = info.param.name; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return n;
+}
+
+TEST_P(SaveValue, IsTakenOnlyWithinWhatTheGameWrites) {
+  test::TestGame g(5);
+  g.new_game();
+  g.settle();
+  GetParam().set(g.rt());
+  List list;
+  ASSERT_TRUE(build_save_list(g.rt(), list));
+  std::string why;
+  auto checked = check_save_list(g.rt(), list, why);
+  EXPECT_EQ(checked.has_value(), GetParam().sound) << why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SaveValue, ::testing::ValuesIn(kValues), value_case_name);
+
+// Every saved field of every record has its value rule, and every rule names
+// a saved field: a field added to a table without a rule is caught here, not
+// by a player's refused save.
+class SavedNames : public FieldVisitor {
+ public:
+  std::vector<std::string> names;
+  void field(std::string_view n, double&, unsigned f) override { add(n, f); }
+  void field(std::string_view n, Value&, unsigned f) override { add(n, f); }
+  void field(std::string_view n, List&, unsigned f) override { add(n, f); }
+
+ private:
+  void add(std::string_view n, unsigned f) {
+    if (f & kSaved) names.emplace_back(n);
+  }
+};
+
+TEST(SaveValues, EverySavedFieldHasItsRule) {
+  test::TestGame g(5);
+  Runtime& rt = g.rt();
+  Global gl;
+  map m(rt);
+  village v(rt);
+  villager p(rt);
+  dungeon d(rt);
+  enemy e(rt);
+  forziere f(rt);
+  risorsa r(rt);
+  Lilith l(rt);
+  BRINDLE_LIGHT_SYSTEM light(rt);
+  std::vector<std::pair<std::string, save::Table>> tables = {
+      {"header", save::header_table(gl, m)}, {"village", save::table_of(v)},  {"villager", save::table_of(p)},
+      {"dungeon", save::table_of(d)},        {"enemy", save::table_of(e)},    {"forziere", save::table_of(f)},
+      {"risorsa", save::table_of(r)},        {"Lilith", save::table_of(l)},   {"BRINDLE_LIGHT_SYSTEM", save::table_of(light)},
+  };
+  std::size_t kinds = 0;
+  const std::string_view* names = save::rule_kinds(kinds);
+  EXPECT_EQ(kinds, tables.size());
+  for (auto& [kind, table] : tables) {
+    SavedNames saved;
+    table(saved);
+    for (const std::string& n : saved.names) EXPECT_NE(save::rule_for(kind, n), nullptr) << kind << "." << n;
+    bool listed = false;
+    for (std::size_t k = 0; k < kinds; ++k) listed |= names[k] == kind;
+    EXPECT_TRUE(listed) << kind;
+  }
+  // No rule for a name the tables do not save (a rule left behind by a
+  // renamed field would let the renamed one go unchecked).
+  EXPECT_EQ(save::rule_for("villager", "PadreId"), nullptr);
+  EXPECT_EQ(save::rule_for("village", "MaxQtyRisorsaLegnoStorage"), nullptr);
+}
+
+// A chest's lump sum goes past the cap, and stops at the bound a check holds.
+TEST(SaveValues, LumpSumsStopAtTheOvershootBound) {
+  double stock = 795;
+  add_lump(stock, 800, 20);
+  EXPECT_EQ(stock, 815);
+  stock = 800 + kStockOvershoot - 5;
+  add_lump(stock, 800, 20);
+  EXPECT_EQ(stock, 800 + kStockOvershoot);
+  add_lump(stock, 800, 20);
+  EXPECT_EQ(stock, 800 + kStockOvershoot);
+}
+
+}  // namespace
+}  // namespace hm
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace hm {
+namespace {
+
+// Runs `body` as the user "nobody" when the tests run as root, in a child
+// process, so that a folder's permissions hold as they do for a player.
+// Returns what the body found wrong ("" when nothing), or nothing when the
+// user cannot be taken.
+constexpr uid_t kNobody = 65534;
+std::optional<std::string> as_player(const std::string& folder, const std::function<std::string()>& body) {
+  if (::geteuid() != 0) return body();
+  // The folder and its files belong to the player, as on a phone.
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (::chown(e.path().c_str(), kNobody, kNobody) != 0) return std::nullopt;
+  if (::chown(folder.c_str(), kNobody, kNobody) != 0) return std::nullopt;
+  int fds[2];
+  if (::pipe(fds) != 0) return std::nullopt;
+  pid_t pid = ::fork();
+  if (pid < 0) return std::nullopt;
+  if (pid == 0) {
+    ::close(fds[0]);
+    std::string out = "\x01";  // the user could not be taken
+    if (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 && ::geteuid() == kNobody) out = body();
+    if (::write(fds[1], out.data(), out.size()) < 0) _exit(2);
+    _exit(0);
+  }
+  ::close(fds[1]);
+  std::string got;
+  char buf[512];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (got == "\x01") return std::nullopt;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the player's process ended abnormally: " + got;
+  return got;
+}
+
+void read_only(const std::string& folder) { ::chmod(folder.c_str(), 0555); }
+
+// What the folder holds: each name with its first line.
+std::map<std::string, std::string> folder_state(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::directory_iterator(folder))
+    out[e.path().filename().string()] =
+        e.is_directory() ? "<folder>" : files::read_first_line(e.path().string()).value_or("<unreadable>");
+  return out;
+}
+
+// Two saves of one game: the first becomes the backup; the stock tells them
+// apart. Returns the save's path.
+std::string two_saves(const std::string& folder, double first_stock = 111, double second_stock = 222) {
+  test::TestGame g(5, in_folder(folder));
+  g.new_game();
+  g.settle();
+  Runtime& rt = g.rt();
+  village& v = *rt.get<village>(rt.first<map>()->Village);
+  v.QtyRisorsaLegnoStorage = first_stock;
+  EXPECT_TRUE(save_game(rt));
+  v.QtyRisorsaLegnoStorage = second_stock;
+  EXPECT_TRUE(save_game(rt));
+  return save_path(rt);
+}
+
+const char* kDamaged = "this is not a save!";
+
+// Launches on the folder and, when "CONTINUA PARTITA" is offered, continues:
+// the wood stock of the game it brings, or nothing.
+std::optional<double> launch_and_continue(const std::string& folder, std::string* toast = nullptr) {
+  test::TestGame g(6, in_folder(folder));
+  g.step(13);
+  if (toast) *toast = g.rt().first<GUI>()->ToastMessage.text();
+  if (!continue_offered(g.rt())) {
+    g.tap_gui(960, 400);  // where it would stand
+    g.step(5);
+    if (g.rt().room() != R_Menu) return -1.0;  // left the menu without a save
+    return std::nullopt;
+  }
+  g.tap_gui(960, 400);
+  for (int i = 0; i < 10 && g.rt().room() != R_Map; ++i) g.step();
+  g.step();
+  map* m = g.rt().first<map>();
+  village* v = m ? g.rt().get<village>(m->Village) : nullptr;
+  if (!v) return -2.0;
+  return v->QtyRisorsaLegnoStorage;
+}
+
+TEST(SaveRecovery, ADamagedSaveInAReadOnlyFolderLoadsTheBackupWhereItIs) {
+  test::TempFolder tmp_folder;
+  std::string folder = tmp_folder.path();
+  std::string path = two_saves(folder);
+  ASSERT_TRUE(files::write_text(path, kDamaged));
+  auto before = folder_state(folder);
+  read_only(folder);
+  auto found = as_player(folder, [&]() -> std::string {
+    auto stock = launch_and_continue(folder);
+    if (stock != std::optional<double>(111)) return "the backup was not loaded";
+    if (folder_state(folder) != before) return "a file changed";
+    return "";
+  });
+  ::chmod(folder.c_str(), 0755);
+  if (!found) GTEST_SKIP() << "no unprivileged user to run the read-only folder as";
+  EXPECT_EQ(*found, "");
+}
+
+TEST(SaveRecovery, BothDamagedInAReadOnlyFolderOffersNothingAndStaysInTheMenu) {
+  test::TempFolder tmp_folder;
+  std::string folder = tmp_folder.path();
+  std::string path = two_saves(folder);
+  ASSERT_TRUE(files::write_text(path, kDamaged));
+  ASSERT_TRUE(files::write_text(path + ".bak", "neither is this"));
+  auto before = folder_state(folder);
+  read_only(folder);
+  auto found = as_player(folder, [&]() -> std::string {
+    std::string toast;
+    auto stock = launch_and_continue(folder, &toast);
+    if (stock) return *stock == -1 ? "the tap left the menu" : "a game was continued";
+    if (toast.empty()) return "the player was not told";
+    if (folder_state(folder) != before) return "a file changed";
+    return "";
+  });
+  ::chmod(folder.c_str(), 0755);
+  if (!found) GTEST_SKIP() << "no unprivileged user to run the read-only folder as";
+  EXPECT_EQ(*found, "");
+}
+
+TEST(SaveRecovery, ADamagedFileIsSetAsideUnderAFreeName) {
+  test::TempFolder tmp_folder;
+  std::string folder = tmp_folder.path();
+  std::string path = two_saves(folder);
+  ASSERT_TRUE(files::write_text(path, kDamaged));
+  fs::create_directories(path + ".damaged");  // the usual name is taken
+  EXPECT_EQ(launch_and_continue(folder), std::optional<double>(111));
+  EXPECT_TRUE(files::dir_exists(path + ".damaged"));
+  EXPECT_EQ(files::read_first_line(path + ".damaged.1"), std::optional<std::string>(kDamaged));
+  EXPECT_EQ(files::read_first_line(path), files::read_first_line(path + ".bak"));
+  // A second damaged save never replaces the first one set aside.
+  ASSERT_TRUE(files::write_text(path, "damaged again"));
+  EXPECT_EQ(launch_and_continue(folder), std::optional<double>(111));
+  EXPECT_EQ(files::read_first_line(path + ".damaged.1"), std::optional<std::string>(kDamaged));
+  EXPECT_EQ(files::read_first_line(path + ".damaged.2"), std::optional<std::string>("damaged again"));
+}
+
+TEST(SaveRecovery, ASaveInterruptedBetweenItsRenamesIsCompletedAtLaunch) {
+  test::TempFolder tmp_folder;
+  std::string folder = tmp_folder.path();
+  std::string path = two_saves(folder);
+  auto newer = files::read_first_line(path), older = files::read_first_line(path + ".bak");
+  // The first rename made the backup; the second never happened.
+  ASSERT_TRUE(files::rename(path, path + ".tmp"));
+  EXPECT_EQ(launch_and_continue(folder), std::optional<double>(222));
+  EXPECT_EQ(files::read_first_line(path), newer);
+  EXPECT_EQ(files::read_first_line(path + ".bak"), older);
+  EXPECT_FALSE(files::exists(path + ".tmp"));
+}
+
+TEST(SaveRecovery, ASoundBackupAloneIsOffered) {
+  test::TempFolder tmp_folder;
+  std::string folder = tmp_folder.path();
+  std::string path = two_saves(folder);
+  ASSERT_TRUE(files::remove(path));
+  auto before = folder_state(folder);
+  EXPECT_EQ(launch_and_continue(folder), std::optional<double>(111));
+  EXPECT_EQ(folder_state(folder), before);
+  // A damaged temporary file beside it is no save and changes nothing.
+  ASSERT_TRUE(files::write_text(path + ".tmp", kDamaged));
+  EXPECT_EQ(launch_and_continue(folder), std::optional<double>(111));
+}
+
+TEST(SaveRecovery, TheInGameLoadOfADamagedSaveGoesOnWithTheGame) {
+  test::TempFolder tmp_folder;
+  std::string folder = tmp_folder.path();
+  test::TestGame g(5, in_folder(folder));
+  g.new_game();
+  g.settle();
+  Runtime& rt = g.rt();
+  GUI* gui = rt.first<GUI>();
+  gui->ShowTutorial = 0;
+  ASSERT_TRUE(files::write_text(save_path(rt), kDamaged));
+  village* v = rt.get<village>(rt.first<map>()->Village);
+  const double village_id = v->id;
+  v->QtyRisorsaLegnoStorage = 333;  // the game being played
+  const double hh = gui->hh;
+  g.tap_gui(1920 - 120, 150);  // the gear
+  g.step();
+  g.tap_gui(960, hh / 2 - 340);  // "CARICA PARTITA"
+  g.step();
+  ASSERT_EQ(gui->ConfermaCaricaPartita, 1);
+  g.tap_gui(960 - 400, hh / 2 + 130);  // "Si"
+  g.step(4);
+  EXPECT_EQ(rt.room(), R_Map);
+  village* still = rt.get<village>(rt.first<map>()->Village);
+  ASSERT_NE(still, nullptr);
+  EXPECT_EQ(still->id, village_id);
+  EXPECT_EQ(still->QtyRisorsaLegnoStorage, 333);
+  EXPECT_FALSE(gui->ToastMessage.text().empty());
+  EXPECT_EQ(gui->ConfermaCaricaPartita, 0);
+  // The damaged file was kept beside the game.
+  EXPECT_EQ(files::read_first_line(save_path(rt) + ".damaged"), std::optional<std::string>(kDamaged));
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+// The fuzz targets' real saves, kept in the repository: files the game
+// writes, so each must pass every check. With HM_WRITE_FUZZ_SAVES set the
+// games below write them again (after a change of the save's form).
+struct FuzzSave {
+  const char* file;
+  void (*play)(test::TestGame& g);
+};
+const FuzzSave kFuzzSaves[] = {
+    {"new_game.save",
+     [](test::TestGame& g) {
+       g.new_game();
+       g.settle();
+     }},
+    {"rich_game.save", [](test::TestGame& g) { play_a_while(g); }},
+};
+
+TEST(SaveCorpus, TheFuzzSeedsAreSavesThatPassTheChecks) {
+  const fs::path dir = fs::path(HM_SOURCE_DIR) / "tests" / "fuzz" / "saves";
+  if (std::getenv("HM_WRITE_FUZZ_SAVES")) {
+    for (const FuzzSave& s : kFuzzSaves) {
+      test::TempFolder tmp_folder;
+  std::string folder = tmp_folder.path();
+      test::TestGame g(11, in_folder(folder));
+      s.play(g);
+      if (std::string(s.file) == "rich_game.save") {
+        // What the seed is for: monster and chest records to load.
+        EXPECT_GE(g.rt().count<enemy>(), 2);
+        EXPECT_GE(g.rt().count<forziere>(), 1);
+        EXPECT_GE(g.rt().count<risorsa>(), 1);
+      }
+      ASSERT_TRUE(save_game(g.rt()));
+      ASSERT_TRUE(files::write_text((dir / s.file).string(), *files::read_first_line(save_path(g.rt()))));
+    }
+  }
+  test::TestGame g(5);
+  for (const FuzzSave& s : kFuzzSaves) {
+    std::string why;
+    EXPECT_TRUE(read_save_file(g.rt(), (dir / s.file).string(), why)) << s.file << ": " << why;
+  }
 }
 
 }  // namespace

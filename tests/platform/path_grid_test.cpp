@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <queue>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/rng.h"
@@ -223,59 +225,170 @@ TEST(PathGrid, ShortestOnRandomGrids) {
   }
 }
 
-// The areas kept while cells are blocked and freed one by one agree with a
-// fresh flood after every change.
-TEST(PathGrid, RegionsFollowBlocking) {
-  const int w = 14, h = 11;
-  PathGrid g(0, 0, w, h);
-  Random rng;
-  rng.set_seed(5);
-  auto flood = [&]() {
-    std::vector<int> comp(w * h, -1);
-    int n = 0;
-    for (int s = 0; s < w * h; ++s) {
-      if (comp[s] >= 0 || g.blocked(s % w, s / w)) continue;
-      std::vector<int> st{s};
-      comp[s] = n;
-      while (!st.empty()) {
-        int c = st.back();
-        st.pop_back();
-        const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
-        for (int k = 0; k < 4; ++k) {
-          int nx = c % w + dx[k], ny = c / w + dy[k];
-          if (g.blocked(nx, ny) || comp[ny * w + nx] >= 0) continue;
-          comp[ny * w + nx] = n;
-          st.push_back(ny * w + nx);
-        }
+// The true areas by a flood of the free cells (straight steps join them).
+std::vector<int> true_areas(const PathGrid& g) {
+  const int w = g.width(), h = g.height();
+  std::vector<int> comp(w * h, -1);
+  int n = 0;
+  for (int s = 0; s < w * h; ++s) {
+    if (comp[s] >= 0 || g.blocked(s % w, s / w)) continue;
+    std::vector<int> st{s};
+    comp[s] = n;
+    while (!st.empty()) {
+      int c = st.back();
+      st.pop_back();
+      const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+      for (int k = 0; k < 4; ++k) {
+        int nx = c % w + dx[k], ny = c / w + dy[k];
+        if (g.blocked(nx, ny) || comp[ny * w + nx] >= 0) continue;
+        comp[ny * w + nx] = n;
+        st.push_back(ny * w + nx);
       }
-      ++n;
     }
-    return comp;
-  };
-  for (int step = 0; step < 600; ++step) {
-    int cx = static_cast<int>(rng.irange(0, w - 1)), cy = static_cast<int>(rng.irange(0, h - 1));
-    g.block(cx, cy, rng.real(1) < 0.55);
-    if (step % 3) continue;  // several changes between looks, as a generator makes them
-    std::vector<int> comp = flood();
-    std::vector<int> label_of(w * h, -1);  // component -> label seen
-    std::vector<int> comp_of(w * h + 2, -1);
-    for (int i = 0; i < w * h; ++i) {
-      int l = g.region(i % w, i / w);
-      if (comp[i] < 0) {
-        ASSERT_EQ(l, 0);
-        continue;
-      }
-      ASSERT_GT(l, 0);
-      if (label_of[comp[i]] < 0) label_of[comp[i]] = l;
-      ASSERT_EQ(label_of[comp[i]], l) << "one area, two labels, step " << step;
-      if (l < static_cast<int>(comp_of.size())) {
-        if (comp_of[l] < 0) comp_of[l] = comp[i];
-        ASSERT_EQ(comp_of[l], comp[i]) << "two areas, one label, step " << step;
-      }
+    ++n;
+  }
+  return comp;
+}
+
+// Whether the grid's labels give the true areas: one label per area, one area
+// per label, 0 on blocked cells. Returns the number of areas.
+int expect_true_labels(PathGrid& g, const std::string& when) {
+  const int w = g.width(), h = g.height();
+  std::vector<int> comp = true_areas(g);
+  std::map<int, int> label_of, comp_of;
+  for (int i = 0; i < w * h; ++i) {
+    const int l = g.region(i % w, i / w);
+    if (comp[i] < 0) {
+      EXPECT_EQ(l, 0) << when;
+      continue;
+    }
+    EXPECT_GT(l, 0) << when;
+    auto [a, fresh_a] = label_of.emplace(comp[i], l);
+    auto [b, fresh_b] = comp_of.emplace(l, comp[i]);
+    if (a->second != l || b->second != comp[i]) {
+      ADD_FAILURE() << when << ": labels do not match the areas at cell " << i % w << "," << i / w;
+      return -1;
     }
   }
+  return static_cast<int>(label_of.size());
+}
+
+// The areas kept while cells are blocked and freed one by one agree with a
+// fresh flood: on a small grid, looked at every few changes as a generator
+// makes them, and on one large enough that some mending gives up for a whole
+// relabel, looked at after every change.
+TEST(PathGrid, RegionsFollowBlocking) {
+  struct Run {
+    int w, h, steps, look_every;
+    double block_share;
+  };
+  for (const Run run : {Run{14, 11, 600, 3, 0.55}, Run{40, 30, 3000, 1, 0.5}, Run{40, 30, 1500, 7, 0.6}}) {
+    PathGrid g(0, 0, run.w, run.h);
+    Random rng;
+    rng.set_seed(5);
+    for (int step = 0; step < run.steps; ++step) {
+      int cx = static_cast<int>(rng.irange(0, run.w - 1)), cy = static_cast<int>(rng.irange(0, run.h - 1));
+      g.block(cx, cy, rng.real(1) < run.block_share);
+      if (step % run.look_every) continue;
+      if (expect_true_labels(g, std::to_string(run.w) + " wide, step " + std::to_string(step)) < 0) return;
+    }
+  }
+  PathGrid g(0, 0, 4, 4);
   EXPECT_EQ(g.region(-1, 0), 0);
 }
+
+// Edits that split and join areas, each followed by a look at the labels and
+// by plans that must come out as on a grid drawn afresh with the same cells.
+struct EditCase {
+  const char* name;
+  std::vector<std::string> start;
+  // Edits in turn: a cell and whether it is blocked ('#') or freed ('.').
+  std::vector<std::tuple<int, int, char>> edits;
+  int areas;  // at the end
+};
+
+class AreaEdits : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(AreaEdits, LabelsAndPlansMatchAFreshGrid) {
+  const EditCase& c = GetParam();
+  const int w = static_cast<int>(c.start[0].size()), h = static_cast<int>(c.start.size());
+  PathGrid g(0, 0, w, h);
+  draw(g, c.start);
+  expect_true_labels(g, "start");
+  std::vector<std::string> now = c.start;
+  int n = 0;
+  for (auto [x, y, b] : c.edits) {
+    g.block(x, y, b == '#');
+    now[y][x] = b;
+    expect_true_labels(g, "edit " + std::to_string(n++));
+  }
+  EXPECT_EQ(expect_true_labels(g, "end"), c.areas);
+  PathGrid fresh(0, 0, w, h);
+  draw(fresh, now);
+  for (int s = 0; s < w * h; s += 3)
+    for (int t = 1; t < w * h; t += 5) {
+      const double sx = centre(g, s % w, true), sy = centre(g, s / w, false);
+      const double tx = centre(g, t % w, true), ty = centre(g, t / w, false);
+      Path p1, p2;
+      const bool ok1 = g.plan(sx, sy, tx, ty, p1), ok2 = fresh.plan(sx, sy, tx, ty, p2);
+      ASSERT_EQ(ok1, ok2) << s << " to " << t;
+      ASSERT_EQ(p1.size(), p2.size()) << s << " to " << t;
+      for (std::size_t k = 0; k < p1.size(); ++k) {
+        ASSERT_EQ(p1.points[k].x, p2.points[k].x);
+        ASSERT_EQ(p1.points[k].y, p2.points[k].y);
+      }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PathGrid, AreaEdits,
+    ::testing::Values(
+        EditCase{"a_block_cuts_an_area_in_two",
+                 {"...#....", "...#....", "........", "...#....", "...#...."},
+                 {{3, 2, '#'}},
+                 2},
+        EditCase{"a_block_closes_a_small_pocket",
+                 {"........", ".###....", ".#.#....", ".#......", "........"},
+                 {{3, 3, '#'}, {2, 3, '#'}},
+                 2},
+        EditCase{"a_block_in_a_gap_with_a_way_round",
+                 {"........", "...#....", "........", "...#....", "........"},
+                 {{3, 2, '#'}},
+                 1},
+        EditCase{"a_block_cuts_four_ways",
+                 {"##.##", "##.##", ".....", "##.##", "##.##"},
+                 {{2, 2, '#'}},
+                 4},
+        EditCase{"blocks_cut_off_one_quarter_after_another",
+                 {"..#..", "..#..", "#...#", "..#..", "..#.."},
+                 {{2, 2, '#'}, {1, 2, '#'}, {3, 2, '#'}},
+                 4},
+        EditCase{"a_free_joins_four_arms",
+                 {"##.##", "##.##", "..#..", "##.##", "##.##"},
+                 {{2, 2, '.'}},
+                 1},
+        EditCase{"a_free_joins_two_areas",
+                 {"...#....", "...#....", "...#....", "...#...."},
+                 {{3, 1, '.'}},
+                 1},
+        EditCase{"a_free_joins_four_areas",
+                 {"..#..", "..#..", "#####", "..#..", "..#.."},
+                 {{2, 2, '.'}, {1, 2, '.'}, {3, 2, '.'}, {2, 1, '.'}, {2, 3, '.'}},
+                 1},
+        EditCase{"a_free_cell_alone_is_an_area_of_its_own",
+                 {"#####", "#####", "#####"},
+                 {{2, 1, '.'}, {0, 0, '.'}},
+                 2},
+        EditCase{"the_same_gap_blocked_and_freed_again_and_again",
+                 {"...#....", "...#....", "........", "...#....", "...#...."},
+                 {{3, 2, '#'}, {3, 2, '.'}, {3, 2, '#'}, {3, 2, '.'}, {3, 2, '#'}, {2, 2, '#'},
+                  {3, 2, '.'}, {2, 2, '.'}, {3, 2, '#'}},
+                 2},
+        EditCase{"a_wall_built_across_then_opened_at_the_far_end",
+                 {"......", "......", "......", "......"},
+                 {{2, 0, '#'}, {2, 1, '#'}, {2, 2, '#'}, {2, 3, '#'}, {2, 3, '.'}, {2, 0, '.'}, {2, 1, '.'}},
+                 1}),
+    [](const ::testing::TestParamInfo<EditCase>& i) { return std::string(i.param.name); });
 
 TEST(PathGrid, HashFollowsBlockedCells) {
   PathGrid a(0, 0, 8, 8), b(0, 0, 8, 8);

@@ -156,6 +156,114 @@ TEST_F(RuntimeTest, IterationFollowsCreationOrder) {
   EXPECT_EQ(draws, (V{"0:draw", "1:draw", "2:draw", "3:draw", "4:draw"}));
 }
 
+// Kinds with a shared base, to see that a base's list holds every kind under it.
+class Beast : public Instance {
+ public:
+  Beast(Runtime& rt, std::string name) : Instance(rt), name(std::move(name)) {}
+  const char* kind() const override { return "beast"; }
+  std::function<void(Beast&)> on_frame_fn;
+  void on_frame() override {
+    if (on_frame_fn) on_frame_fn(*this);
+  }
+  std::string name;
+};
+class Wolf : public Beast {
+ public:
+  using Beast::Beast;
+  const char* kind() const override { return "wolf"; }
+};
+class Rock : public Instance {
+ public:
+  explicit Rock(Runtime& rt) : Instance(rt) {}
+  const char* kind() const override { return "rock"; }
+};
+
+template <class T>
+V names(const Runtime& rt) {
+  V out;
+  rt.each<T>([&](T& t) { out.push_back(t.name); });
+  return out;
+}
+
+TEST_F(RuntimeTest, KindListsHoldEachKindAndItsBasesInCreationOrder) {
+  rt.start(0);
+  rt.create<Beast>(0, 0, 0, "b1");
+  EXPECT_EQ(names<Beast>(rt), (V{"b1"}));  // the beasts' list made now, the wolves' not yet
+  rt.create<Rock>(0, 0);
+  Wolf* w1 = rt.create<Wolf>(5, 0, 0, "w1");
+  rt.create<Beast>(0, 0, 0, "b2");
+  rt.create<Wolf>(9, 0, 0, "w2");
+  EXPECT_EQ(names<Beast>(rt), (V{"b1", "w1", "b2", "w2"}));
+  EXPECT_EQ(names<Wolf>(rt), (V{"w1", "w2"}));
+  EXPECT_EQ(rt.count<Rock>(), 1);
+  EXPECT_EQ(rt.count<Instance>(), 5);
+  EXPECT_EQ(rt.first<Wolf>(), w1);
+  EXPECT_EQ(rt.nearest<Wolf>(10, 0)->name, "w2");
+  EXPECT_EQ(rt.get<Beast>(w1->id), w1);
+  EXPECT_EQ(rt.get<Wolf>(rt.first<Beast>()->id), nullptr);
+  EXPECT_EQ(rt.get<Rock>(w1->id), nullptr);
+
+  // A kind first asked for while one of its own lies destroyed but not yet
+  // freed, then more of it made: the list has the living, and the new ones.
+  const double w1_id = w1->id;
+  rt.destroy(w1);
+  EXPECT_EQ(rt.all<Instance>().size(), 4u);
+  rt.create<Wolf>(0, 0, 0, "w3");
+  EXPECT_EQ(names<Wolf>(rt), (V{"w2", "w3"}));
+  rt.step();
+  EXPECT_EQ(names<Beast>(rt), (V{"b1", "b2", "w2", "w3"}));
+  EXPECT_EQ(rt.count<Instance>(), 5);
+  EXPECT_EQ(rt.get<Wolf>(w1_id), nullptr);
+}
+
+TEST_F(RuntimeTest, KindIterationSkipsTheDestroyedAndLeavesOutTheNewAtOnce) {
+  rt.start(0);
+  rt.create<Beast>(0, 0, 0, "a");
+  Beast* b = rt.create<Beast>(0, 0, 0, "b");
+  rt.create<Wolf>(0, 0, 0, "c");
+  V seen;
+  rt.each<Beast>([&](Beast& x) {
+    seen.push_back(x.name);
+    if (x.name == "a") {
+      rt.destroy(b);
+      rt.create<Wolf>(0, 0, 0, "d");
+      EXPECT_EQ(names<Beast>(rt), (V{"a", "c", "d"}));  // a nested walk sees the change
+    }
+  });
+  EXPECT_EQ(seen, (V{"a", "c"}));
+  EXPECT_EQ(rt.first<Beast>()->name, "a");
+
+  // The same in the frame work, and the lists right after the frame's end.
+  Beast* c = rt.first<Wolf>();
+  c->on_frame_fn = [](Beast& self) {
+    self.rt().destroy(self.rt().first<Beast>());
+    self.rt().create<Beast>(0, 0, 0, "e");
+    self.rt().destroy(&self);
+  };
+  rt.step();
+  EXPECT_EQ(names<Beast>(rt), (V{"d", "e"}));
+  EXPECT_EQ(names<Wolf>(rt), (V{"d"}));
+}
+
+TEST_F(RuntimeTest, RoomChangeLeavesOnlyThePersistentInTheKindLists) {
+  make_a = [](Runtime& r) {
+    r.create<Beast>(0, 0, 0, "gone");
+    r.create<Wolf>(0, 0, 0, "kept")->persistent = true;
+    r.create<Wolf>(0, 0, 0, "gone too");
+  };
+  make_b = [](Runtime& r) { r.create<Beast>(0, 0, 0, "new"); };
+  rt.start(0);
+  EXPECT_EQ(names<Beast>(rt), (V{"gone", "kept", "gone too"}));
+  rt.goto_room(1);
+  rt.step();
+  EXPECT_EQ(names<Beast>(rt), (V{"kept", "new"}));
+  EXPECT_EQ(names<Wolf>(rt), (V{"kept"}));
+  rt.restart_game();
+  rt.step();
+  EXPECT_EQ(rt.count<Instance>(), 3);  // room A made afresh
+  EXPECT_EQ(names<Beast>(rt), (V{"gone", "kept", "gone too"}));
+}
+
 // The timer rules, one frame at a time.
 struct TimerCase {
   const char* name;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "assets/dungeon_art.h"
-#include "assets/gui_icon_art.h"
+#include "assets/gui_art.h"
 #include "assets/villager_art.h"
 #include "interface/camera.h"
 #include "interface/gui.h"
