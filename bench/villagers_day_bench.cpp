@@ -61,7 +61,10 @@ void BM_HundredVillagersDay(benchmark::State& state) {
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
   state.counters["villagers"] = static_cast<double>(room.rt.count<villager>());
 }
-BENCHMARK(BM_HundredVillagersDay)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+// Two game days a run: long enough for every hour, short enough that the
+// hundred are still alive at its end (a run of months would time a village
+// thinned by old age).
+BENCHMARK(BM_HundredVillagersDay)->Unit(benchmark::kMicrosecond)->Iterations(2 * kFramesPerDayAtX8)->Repetitions(5);
 
 // The villagers' own share: both phases of every villager, without the rest
 // of the frame.
