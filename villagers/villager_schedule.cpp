@@ -9,6 +9,7 @@
 #include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
+#include "villagers/work_tables.h"
 
 namespace hm {
 
@@ -278,34 +279,11 @@ void villager::claim_slot() {
 }
 
 void villager::choose_repair_target() {
-  struct Repair {
-    double village::*hp;
-    double village::*built;  // null: chosen built or not
-    const char* door;
-  };
-  using V = village;
-  static const Repair kOrder[] = {
-      {&V::CasaContadinoHp, nullptr, "Contadino"},
-      {&V::CasaAllevatoreHp, nullptr, "Allevatore"},
-      {&V::CasaBoscaioloHp, nullptr, "Falegname"},
-      {&V::CasaMinatoreHp, nullptr, "Operaio"},
-      {&V::CasaCostruttoreNavaleHp, nullptr, "Costruttore Navale"},
-      {&V::CasaCostruttoreCarriHp, &V::CasaCostruttoreCarri, "Costruttore Carri"},
-      {&V::CasaPanettiereHp, &V::CasaPanettiere, "Panettiere"},
-      {&V::CasaPescatoreHp, &V::CasaPescatore, "Pescivendolo"},
-      {&V::CasaFioraioHp, &V::CasaFioraio, "Fioraio"},
-      {&V::CasaApicoltoreHp, &V::CasaApicoltore, "Apicoltore"},
-      {&V::CasaAllevaBestieHp, &V::CasaAllevaBestie, "Alleva Bestie"},
-      {&V::CasaFabbroHp, nullptr, "Fabbro"},
-      {&V::CasaArmaioloHp, &V::CasaArmaiolo, "Armaiolo"},
-      {&V::CasaAccademiaMaghiHp, &V::CasaAccademiaMaghi, "Accademia Maghi"},
-      {&V::CasaCasermaHp, nullptr, "Caserma"},
-  };
   village* v = home_village();
   if (!v) return;
   double lowest = v->CasaMuratoreHp;
   CasaRiparare = 0;
-  for (const Repair& r : kOrder) {
+  for (const RepairTarget& r : repair_targets()) {
     if (r.built && v->*(r.built) != 1) continue;
     if (v->*(r.hp) < lowest) {
       lowest = v->*(r.hp);

@@ -189,21 +189,21 @@ const Recipe kRecipes[] = {
 };
 
 const RepairTarget kRepairs[] = {
-    {"Contadino", &V::CasaContadinoHp},
-    {"Allevatore", &V::CasaAllevatoreHp},
-    {"Falegname", &V::CasaBoscaioloHp},
-    {"Operaio", &V::CasaMinatoreHp},
-    {"Costruttore Navale", &V::CasaCostruttoreNavaleHp},
-    {"Costruttore Carri", &V::CasaCostruttoreCarriHp},
-    {"Panettiere", &V::CasaPanettiereHp},
-    {"Pescivendolo", &V::CasaPescatoreHp},
-    {"Fioraio", &V::CasaFioraioHp},
-    {"Apicoltore", &V::CasaApicoltoreHp},
-    {"Alleva Bestie", &V::CasaAllevaBestieHp},
-    {"Fabbro", &V::CasaFabbroHp},
-    {"Armaiolo", &V::CasaArmaioloHp},
-    {"Accademia Maghi", &V::CasaAccademiaMaghiHp},
-    {"Caserma", &V::CasaCasermaHp},
+    {"Contadino", &V::CasaContadinoHp, nullptr},
+    {"Allevatore", &V::CasaAllevatoreHp, nullptr},
+    {"Falegname", &V::CasaBoscaioloHp, nullptr},
+    {"Operaio", &V::CasaMinatoreHp, nullptr},
+    {"Costruttore Navale", &V::CasaCostruttoreNavaleHp, nullptr},
+    {"Costruttore Carri", &V::CasaCostruttoreCarriHp, &V::CasaCostruttoreCarri},
+    {"Panettiere", &V::CasaPanettiereHp, &V::CasaPanettiere},
+    {"Pescivendolo", &V::CasaPescatoreHp, &V::CasaPescatore},
+    {"Fioraio", &V::CasaFioraioHp, &V::CasaFioraio},
+    {"Apicoltore", &V::CasaApicoltoreHp, &V::CasaApicoltore},
+    {"Alleva Bestie", &V::CasaAllevaBestieHp, &V::CasaAllevaBestie},
+    {"Fabbro", &V::CasaFabbroHp, nullptr},
+    {"Armaiolo", &V::CasaArmaioloHp, &V::CasaArmaiolo},
+    {"Accademia Maghi", &V::CasaAccademiaMaghiHp, &V::CasaAccademiaMaghi},
+    {"Caserma", &V::CasaCasermaHp, nullptr},
 };
 
 }  // namespace

@@ -94,11 +94,13 @@ std::span<const Recipe> recipes();
 // The recipe of a producing job, or null (masons, the breeder, gatherers, fighters).
 const Recipe* recipe_for(std::string_view job);
 
-// The masons' repair targets: the door name kept in CasaRiparare and the
-// integrity it repairs.
+// The masons' repair targets, in the order their choice scans them: the
+// door name kept in CasaRiparare, the integrity it repairs, and the built
+// flag the choice asks for (null: chosen built or not).
 struct RepairTarget {
   const char* door;
   double village::*hp;
+  double village::*built;
 };
 std::span<const RepairTarget> repair_targets();
 
