@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -93,6 +94,8 @@ std::vector<SlotCase> look_cases() {
         out.push_back({row.job, s});
   return out;
 }
+
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.job << " slot " << c.slot; }
 
 std::string slot_case_name(const ::testing::TestParamInfo<SlotCase>& info) {
   std::string n;
@@ -352,7 +355,10 @@ const RecipeCase kRecipeCases[] = {
      &V::QtyRisorsaTomiOra},
 };
 
+void PrintTo(const RecipeCase& c, std::ostream* os) { *os << c.name; }
+
 class Recipes : public ::testing::TestWithParam<RecipeCase>, public WorkFixture {};
+class RecipesWithInputs : public Recipes {};
 
 TEST_P(Recipes, OneFrameTakesTheInputsWholeAndAddsTheOutputScaledByIntegrity) {
   const RecipeCase& c = GetParam();
@@ -400,9 +406,8 @@ TEST_P(Recipes, AtTheCapNothingIsMadeNoBubbleAndThePayGoesOn) {
   EXPECT_GT(w->Soldi, 0);
 }
 
-TEST_P(Recipes, AnInputShortOfOneStepIsNotTakenAndItsBubbleIsRaised) {
+TEST_P(RecipesWithInputs, AnInputShortOfOneStepIsNotTakenAndItsBubbleIsRaised) {
   const RecipeCase& c = GetParam();
-  if (c.inputs.empty()) GTEST_SKIP() << "no inputs";
   const In& first = c.inputs.front();
   v.*(first.stock) = kB / first.divisor * 0.999;
   const double output = v.*(c.output);
@@ -421,6 +426,15 @@ TEST_P(Recipes, AnInputShortOfOneStepIsNotTakenAndItsBubbleIsRaised) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProducer, Recipes, ::testing::ValuesIn(kRecipeCases), test::case_name<RecipeCase>);
+
+std::vector<RecipeCase> cases_with_inputs() {
+  std::vector<RecipeCase> out;
+  for (const RecipeCase& c : kRecipeCases)
+    if (!c.inputs.empty()) out.push_back(c);
+  return out;
+}
+INSTANTIATE_TEST_SUITE_P(EveryConsumer, RecipesWithInputs, ::testing::ValuesIn(cases_with_inputs()),
+                         test::case_name<RecipeCase>);
 
 TEST(RecipeLacks, TheFirstLackInTheTablesOrderIsShown) {
   WorkFixture f;
