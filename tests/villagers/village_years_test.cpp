@@ -265,5 +265,37 @@ TEST(VillageYears, ASaveAtAnyHourLoadsBackIntoTheSameDayAndLivesOn) {
   }
 }
 
+
+// The woodcutter's trip estimate sits in the village's counter, which is
+// saved; loaded, he still holds it, and it leaves with him.
+TEST(VillageYears, ALoadedGathererStillHoldsHisTripEstimate) {
+  const std::string folder = fresh_folder("estimate");
+  double counter = 0;
+  {
+    test::TestGame game(5, in_folder(folder));
+    set_up_village(game);
+    Runtime& rt = game.rt();
+    for (int f = 0; f < 4 * kFramesPerDayAtX8 && village_of_game(rt)->QtyRisorsaLegnoOra <= 0; ++f) game.step();
+    counter = village_of_game(rt)->QtyRisorsaLegnoOra;
+    ASSERT_GT(counter, 0);
+    ASSERT_TRUE(save_game(rt));
+  }
+  test::TestGame game(99, in_folder(folder));
+  game.step(13);
+  game.tap_gui(960, 400);  // "CONTINUA PARTITA"
+  Runtime& rt = game.rt();
+  for (int i = 0; i < 10 && rt.room() != R_Map; ++i) game.step();
+  game.step(3);
+  village* v = village_of_game(rt);
+  EXPECT_EQ(v->QtyRisorsaLegnoOra, counter);
+  double held = 0;
+  for (villager* w : rt.all<villager>())
+    if (w->Lavoro == "Boscaiolo") held += w->StimaViaggio;
+  EXPECT_NEAR(held, counter, 1e-9);
+  for (villager* w : rt.all<villager>())
+    if (w->Lavoro == "Boscaiolo") rt.destroy(w);
+  EXPECT_NEAR(v->QtyRisorsaLegnoOra, 0, 1e-9);
+}
+
 }  // namespace
 }  // namespace hm
