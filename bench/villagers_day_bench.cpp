@@ -47,8 +47,10 @@ struct HundredVillagers {
 };
 
 // One frame of the whole game with 100 villagers living their day at x8:
-// walking, claiming, wandering, sleeping. Each iteration is one frame; a day
-// goes by every 755 of them, so a run covers every hour.
+// walking, claiming, working, gathering, wandering, sleeping. Each iteration
+// is one frame; a run is two whole days (every hour twice), short enough that
+// the hundred are still there at its end (a longer run would measure a village
+// thinned by age).
 void BM_HundredVillagersDay(benchmark::State& state) {
   HundredVillagers room;
   long long frames = 0;
@@ -61,9 +63,6 @@ void BM_HundredVillagersDay(benchmark::State& state) {
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
   state.counters["villagers"] = static_cast<double>(room.rt.count<villager>());
 }
-// Two game days a run: long enough for every hour, short enough that the
-// hundred are still alive at its end (a run of months would time a village
-// thinned by old age).
 BENCHMARK(BM_HundredVillagersDay)->Unit(benchmark::kMicrosecond)->Iterations(2 * kFramesPerDayAtX8)->Repetitions(5);
 
 // The villagers' own share: both phases of every villager, without the rest

@@ -128,10 +128,11 @@ TEST_P(WorkplaceLook, ArrivalWritesTheWorkingTilesABubbleAndTheShiftsEndTheIdleO
   EXPECT_EQ(w->Working, 1);
   EXPECT_EQ(w->Animation, "Work");
   for (int i = 0; i < n; ++i) {
-    if (written_at_arrival(all[i]))
+    if (written_at_arrival(all[i])) {
       EXPECT_TRUE(working(*all[i])) << "cell " << i << " shows " << tile(*w, *all[i]);
-    else
+    } else {
       EXPECT_EQ(tile(*w, *all[i]), kUntouched) << "cell " << i;
+    }
   }
 
   w->say("Manca Legno", 10);
@@ -240,12 +241,13 @@ TEST_P(WorkingPose, ArrivalTakesTheRowsPoseForEitherSex) {
     EXPECT_EQ(w->SkinAnim, row->skin);
     EXPECT_EQ(w->SkinAnimPred, row->skin);
     EXPECT_EQ(w->animIndexSpeed, row->speed);
-    if (row->facing == kFaceUnchanged)
+    if (row->facing == kFaceUnchanged) {
       EXPECT_EQ(w->OldMirror, -1);
-    else if (row->facing == kFaceRandom)
+    } else if (row->facing == kFaceRandom) {
       EXPECT_TRUE(w->OldMirror == -1 || w->OldMirror == 1);
-    else
+    } else {
       EXPECT_EQ(w->OldMirror, row->facing);
+    }
     EXPECT_EQ(w->Mirror, w->OldMirror);
     w->workplace_idle_look();
     game.rt.destroy(w);
@@ -377,9 +379,10 @@ TEST_P(Recipes, OneFrameTakesTheInputsWholeAndAddsTheOutputScaledByIntegrity) {
     w->work_at_slot();
     for (std::size_t i = 0; i < c.inputs.size(); ++i) {
       const In& in = c.inputs[i];
-      // Shared inputs (wood of the smith and armourer) are set per case.
       EXPECT_NEAR(v.*(in.stock), 100 - kB / in.divisor * speed, 1e-12) << "input " << i;
-      if (in.counter) EXPECT_NEAR(v.*(in.counter) - counters[i], kB / in.divisor * 732, 1e-12) << "counter " << i;
+      if (in.counter) {
+        EXPECT_NEAR(v.*(in.counter) - counters[i], kB / in.divisor * 732, 1e-12) << "counter " << i;
+      }
     }
     EXPECT_NEAR(v.*(c.output), 10 + kB / c.divisor * 0.5 * speed, 1e-12);
     EXPECT_NEAR(v.*(c.counter) - out_counter, kB / c.divisor * 0.5 * 732, 1e-12);
