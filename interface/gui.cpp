@@ -10,10 +10,13 @@
 #include "interface/ads.h"
 #include "interface/camera.h"
 #include "interface/fade.h"
+#include "interface/gui_expedition.h"
+#include "interface/gui_heroes.h"
 #include "interface/traduttore.h"
 #include "interface/tutorial_text.h"
 #include "platform/geometry.h"
 #include "village/village.h"
+#include "villagers/villager.h"
 #include "world/dungeon.h"
 
 namespace hm {
@@ -197,6 +200,10 @@ void GUI::on_draw_overlay() {
   double yo = YoffAds == NONE ? -4 : YoffAds;
   // The gear button and the view toggle of the in-game screen.
   draw().sprite(spr_gui_settings, 0, ww - 120, 150 + yo, Scale / 5, Scale / 5);
+  draw_hero_list(*this);
+  draw_hero_dungeon_panel(*this);
+  // Last of the in-game screen.
+  reset_squad_readouts(*this);
 }
 
 void GUI::on_draw_overlay_end() {
@@ -535,6 +542,31 @@ void GUI::tap(double gx, double gy, double rx, double ry) {
       c->ChangeLayerInsideVillage = c->ChangeLayerOutVillage = c->ChangeLayerInsideDungeon =
           c->ChangeLayerOutDungeon = 0;
     change_camera_zoom(rt());
+    return;
+  }
+  // 18. The hero list.
+  if (hero_list_live(*this) && tap_hero_list(*this)) return;
+  auto hero = [this]() -> villager* {
+    villager* v = rt().get<villager>(SeguiVillager);
+    return v && v->Lavoro == "Eroe" ? v : nullptr;
+  };
+  // 21. The panel of a hero inside a dungeon.
+  if (villager* h = hero(); h && h->InsideDungeon == 1 && h->Sleep == 0 && tap_hero_dungeon_panel(*this))
+    return;
+  // 23. Moving him about his dungeon.
+  if (villager* h = hero(); h && global.DungeonVisible == 1 && rt().get<dungeon>(h->TargetWork))
+    tap_hero_walk(*this);
+  // 25. A dungeon site for the steered hero.
+  if (ChooseEroeTarget == 1) tap_dungeon_target(*this);
+  // 27. The waiting soldier's hero, tapped in the room.
+  if (villager* h = hero(); ChooseSoldatiEroe == 1 && h && hero_takes_soldier(*h)) {
+    tap_attach_soldier(*this);
+    return;
+  }
+  // 29. The waiting beast's hero, tapped in the room.
+  if (villager* h = hero(); h && !AssegnaBestia.is_none() && EspandiMenuVillager == 0 &&
+                            EspandiMenuCase == 0 && hero_takes_beast(*h)) {
+    tap_give_beast(*this);
     return;
   }
 }
