@@ -246,4 +246,8 @@ villager* make_child(villager& mother);
 //   a prisoner waiting in dungeon `dungeon_id` for hero `hero_id`.
 villager* make_prisoner(Runtime& rt, double x, double y, double dungeon_id, double hero_id);
 
+// The point after the first record `name` of a list of records (name, x, y),
+// such as the house register; false when it is missing or not yet placed.
+bool record_point(const List& list, const Value& name, double& px, double& py);
+
 }  // namespace hm
