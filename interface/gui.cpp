@@ -156,6 +156,7 @@ void GUI::on_frame() {
     TutorialImage = 10;
     TutorialBestie = 0;
   }
+  end_stale_hero_choices(*this);
 }
 
 void GUI::on_draw() {

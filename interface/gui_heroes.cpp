@@ -133,6 +133,21 @@ bool tap_hero_list(GUI& g) {
   return false;
 }
 
+void end_stale_hero_choices(GUI& g) {
+  Runtime& rt = g.rt();
+  if (g.ChooseSoldatiEroe == 1) {
+    const villager* s = rt.get<villager>(g.SeguiVillagerApp);
+    if (!s || !is_soldier(*s)) {
+      g.ChooseSoldatiEroe = 0;
+      g.SeguiVillagerApp = NONE;
+    }
+  }
+  if (g.ChooseEroeTarget == 1) {
+    const villager* h = rt.get<villager>(g.EroeID);
+    if (h && h->Lavoro != "Eroe") g.ChooseEroeTarget = 0;
+  }
+}
+
 void tap_attach_soldier(GUI& g) {
   if (villager* hero = g.rt().get<villager>(g.SeguiVillager)) attach_soldier(g, *hero, true);
 }

@@ -30,6 +30,10 @@ void attach_soldier(GUI& g, villager& hero, bool from_room);
 // hand over (the choice then stays open).
 bool give_beast(GUI& g, villager& hero);
 
+// Choices left with nobody to act on end: the soldier's when he died or left
+// the fighters, the expedition's when its hero is no longer a hero.
+void end_stale_hero_choices(GUI& g);
+
 // Whether the right column, and so the hero list, is live.
 bool hero_list_live(const GUI& g);
 // The hero slot buttons while the list is open.

@@ -4,6 +4,7 @@
 
 #include "interface/gui_expedition.h"
 #include "tests/interface/heroes_fixture.h"
+#include "platform/path_grid.h"
 #include "world/dungeon_pick.h"
 
 namespace hm {
@@ -152,6 +153,33 @@ TEST_F(DungeonPanel, AnEscapeForAHeroNotOutOnAnExpeditionDoesNothing) {
   const auto esc = panel().escape.tap;
   tap(esc.x, esc.y);
   EXPECT_EQ(hero->EscapeDungeon, 0);
+}
+
+TEST_F(DungeonPanel, AMissOfThePanelsButtonsWalksHimToTheRoomPointUnderIt) {
+  ASSERT_NE(site, nullptr);
+  PathGrid* grid = rt.grids().get(site->Grid);
+  ASSERT_NE(grid, nullptr);
+  // A corridor of three cells from where he stands; the cell past it walled.
+  for (int cx = 0; cx < grid->width(); ++cx)
+    for (int cy = 0; cy < grid->height(); ++cy) grid->block(cx, cy);
+  const double y = site->y + 8, x0 = site->x + 8;
+  for (int i = 0; i < 3; ++i) grid->block_at(x0 + 16 * i, y, false);
+  hero->x = x0;
+  hero->y = y;
+  gui->EspandiMenuVillager = 1;
+  tap_room(x0 + 48, y);  // walled: he stays
+  EXPECT_EQ(hero->StartPath, 0);
+  EXPECT_EQ(hero->XX, NONE);
+  tap_room(x0 + 32, y);
+  EXPECT_EQ(hero->StartPath, 1);
+  EXPECT_EQ(hero->XX, x0 + 32);
+  EXPECT_EQ(hero->YY, y);
+  EXPECT_EQ(gui->EroeID, hero->id);
+  // Ordered out, he takes no point.
+  hero->StartPath = 0;
+  hero->EscapeDungeon = 1;
+  tap_room(x0 + 16, y);
+  EXPECT_EQ(hero->XX, x0 + 32);
 }
 
 TEST_F(DungeonPanel, AWalkingHeroTakesNoNewPoint) {

@@ -140,6 +140,24 @@ TEST_F(HeroList, ASoldierWhoDiedWhileHisChoiceWaitedEndsIt) {
   EXPECT_EQ(gui->ToastMessage.text(), "");
 }
 
+TEST_F(HeroList, ChoicesWithNobodyToActOnEndWithinTheFrame) {
+  villager* hero = make_hero(1);
+  villager* s = make_villager("Soldato");
+  gui->ChooseSoldatiEroe = 1;
+  gui->SeguiVillagerApp = s->id;
+  gui->ChooseEroeTarget = 1;
+  gui->EroeID = hero->id;
+  gui->on_frame();
+  EXPECT_EQ(gui->ChooseSoldatiEroe, 1);
+  EXPECT_EQ(gui->ChooseEroeTarget, 1);
+  s->Lavoro = "Contadino";
+  hero->Lavoro = "Disoccupato";
+  gui->on_frame();
+  EXPECT_EQ(gui->ChooseSoldatiEroe, 0);
+  EXPECT_EQ(gui->SeguiVillagerApp, NONE);
+  EXPECT_EQ(gui->ChooseEroeTarget, 0);
+}
+
 TEST_F(HeroList, BeastSlotTwoGoesToTheHeroOfSlotThree) {
   villager* rider = make_hero(1);
   rider->Bestia = "Drago";
