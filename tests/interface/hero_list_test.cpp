@@ -34,7 +34,11 @@ TEST_F(HeroList, ASlotButtonSelectsItsHeroAndOpensHisPanel) {
   tap_slot(2);  // list closed: no slot buttons
   EXPECT_EQ(gui->SeguiVillager, NONE);
   gui->EspandiMenuEroe = 1;
-  tap_slot(2);
+  // The circle about the flag's foot, to its last unit.
+  const auto c = heroes_layout::hero_list(*gui).flag[1].tap;
+  tap(c.x, c.y - 119.5);
+  EXPECT_EQ(gui->SeguiVillager, NONE);
+  tap(c.x, c.y - 119);
   EXPECT_EQ(gui->SeguiVillager, second->id);
   EXPECT_EQ(rt.first<camera>()->SeguiVillager, second->id);
   EXPECT_EQ(gui->TapVillager, 1);
