@@ -187,9 +187,4 @@ void draw_hero_dungeon_panel(GUI& g) {
   for (int n = 0; n < 8; ++n) figure(p.soldier_hp[n], g.HpSoldato[n + 1], g.MaxHpSoldato[n + 1]);
 }
 
-void reset_squad_readouts(GUI& g) {
-  g.HpEroe = g.MaxHpEroe = g.HpBestia = g.MaxHpBestia = 0;
-  for (int n = 1; n <= 8; ++n) g.HpSoldato[n] = g.MaxHpSoldato[n] = 0;
-}
-
 }  // namespace hm

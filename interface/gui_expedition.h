@@ -20,8 +20,6 @@ void tap_dungeon_target(GUI& g);
 // Whether the hero-in-dungeon panel is drawn.
 bool hero_dungeon_panel_shown(const GUI& g);
 void draw_hero_dungeon_panel(GUI& g);
-// The squad's health read-outs back to 0: each lives one frame.
-void reset_squad_readouts(GUI& g);
 
 // A figure as the screen shows it: whole when whole, else two decimals.
 std::string screen_figure(double v);

@@ -94,6 +94,15 @@ class villager : public Mover {
   bool on_water() const;
   void draw_gear(double clock, bool riding, int wings);
 
+  // Job change (villager_job.cpp). The request in NewLavoro is taken past the
+  // sleep gate: at once when awake, in the start hour when asleep.
+  void take_job_request();
+  // Settles what depends on the old job (Lavoro) and the new one (NewLavoro).
+  void change_work();
+  void put_slot_back(const std::string& job);
+  // A hero with a slot number and no slot yet takes it.
+  void register_hero();
+
   // Identity and family.
   Value Nome = NONE;
   double NIdentificativo = 0;
