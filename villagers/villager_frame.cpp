@@ -72,6 +72,7 @@ void villager::death_check() {
 }
 
 void villager::daily_work() {
+  fighter_leave_days();
   if (Felicita >= 90)
     Morte += 1;
   else if (Felicita >= 40)
@@ -97,6 +98,7 @@ void villager::on_frame() {
   refresh_in_camera();
   if (!sleep_gate()) return;
   if (SetVar == 0) first_frame_setup();
+  lose_dead_beast();
   if (Hp <= 0) {
     rt().destroy(this);
     return;
@@ -105,9 +107,13 @@ void villager::on_frame() {
   face_and_animate();
   if (Action == "Costruzione Casa") wait_for_house();
   // A prisoner still in his dungeon waits there for his hero.
-  if (Prisoner == 1) return;
+  if (Prisoner == 1) {
+    waiting_prisoner();
+    return;
+  }
   if (!house_built()) return;
   Action = 0;
+  if ((is_fighter() || Lavoro == "Prigioniero") && fighter_rules()) return;
   if (Lavoro == "Disoccupato" && !is_child()) unemployed_drift();
   if (off_hours()) {
     live_off_hours();
