@@ -304,6 +304,13 @@ void villager::expedition_rules() {
       TargetWork = h->TargetWork;
     }
   }
+  // The site stays his while he is on his way or inside: a load, which keeps
+  // neither the site's hero nor his claim, finds it taken again.
+  if (hero && EscapingDungeon == 0)
+    if (dungeon* mine = r.get<dungeon>(TargetWork)) {
+      mine->EroeTarget = 1;
+      mine->EroeID = id;
+    }
   const bool inside = InsideDungeon == 1;
   // 9. Travel.
   if (StartPathWork == 1 && !inside && EscapingDungeon == 0) {
@@ -533,7 +540,11 @@ bool send_hero_to_dungeon(villager& hero, dungeon& site) {
   Global& g = global_of(hero.rt());
   const bool in_slot = hero.id == g.Eroe1 || hero.id == g.Eroe2 || hero.id == g.Eroe3;
   if (!hero.is_hero() || !in_slot || hero.InsideVillage != 1 || hero.TargetDungeon != 0) return false;
-  if (site.EroeTarget == 1 && hero.rt().exists(site.EroeID) && site.EroeID != hero.id) return false;
+  // A site another hero was sent to stays his (NONE: claimed, and not yet
+  // taken back after a load).
+  if (site.EroeTarget == 1 && site.EroeID != hero.id &&
+      (site.EroeID == NONE || hero.rt().exists(site.EroeID)))
+    return false;
   hero.TargetDungeon = 1;
   hero.StartPathWork = 1;
   hero.TargetWork = site.id;
