@@ -94,6 +94,9 @@ void BM_SquadFightsWhileTheVillageLives(benchmark::State& state) {
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
   state.counters["villagers"] = static_cast<double>(room.rt.count<villager>());
   state.counters["monsters"] = static_cast<double>(room.rt.count<enemy>());
+  double fighting = 0;
+  for (villager* v : room.rt.all<villager>()) fighting += v->InsideDungeon == 1 && v->Attack == 1 ? 1 : 0;
+  state.counters["fighting"] = fighting;
 }
 BENCHMARK(BM_SquadFightsWhileTheVillageLives)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

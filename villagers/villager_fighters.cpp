@@ -296,6 +296,8 @@ bool villager::fighter_rules() {
     AtkVar = 0.25;
     SetVarBestia = 1;
   }
+  // Only the beast he was saved with is spared the set-up's healing.
+  from_save_ = false;
 
   // 8. Light.
   if (!prisoner) {

@@ -114,6 +114,7 @@ void villager::on_frame() {
   if (!house_built()) return;
   Action = 0;
   if ((is_fighter() || Lavoro == "Prigioniero") && fighter_rules()) return;
+  from_save_ = false;
   if (Lavoro == "Disoccupato" && !is_child()) unemployed_drift();
   if (off_hours()) {
     live_off_hours();

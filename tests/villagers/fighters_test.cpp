@@ -152,8 +152,10 @@ TEST_P(Gear, TakesWearsAndLoses) {
   EXPECT_EQ(f->Armatura, c.want_Armatura);
   EXPECT_EQ(vil->QtyRisorsaArmatureStorage, c.want_armour);
   EXPECT_EQ(f->MaxHp, c.want_MaxHp);
-  // An armour change refills the health to the new maximum; none leaves it.
-  EXPECT_EQ(f->Hp, c.want_Armatura != c.Armatura ? c.want_MaxHp : 3);
+  // An armour change (a break, a new one) refills the health to the new
+  // maximum; none leaves it.
+  const bool changed = (c.Armatura == 1 && c.HpArmatura <= 0) || (c.Armatura == 0 && c.want_Armatura == 1);
+  EXPECT_EQ(f->Hp, changed ? c.want_MaxHp : 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
