@@ -4,9 +4,38 @@
 // on demand (by the window, or for a screenshot).
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace hm::assets {
+
+// --- colours, shared by every art file ---
+
+constexpr int clamp8(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
+int clamp8(double v);  // rounded to the nearest
+constexpr int red(std::uint32_t c) { return (c >> 16) & 255; }
+constexpr int green(std::uint32_t c) { return (c >> 8) & 255; }
+constexpr int blue(std::uint32_t c) { return c & 255; }
+constexpr int alpha(std::uint32_t c) { return (c >> 24) & 255; }
+// A colour from channels, each clamped to 0-255.
+constexpr std::uint32_t rgb(int r, int g, int b, int a = 255) {
+  return (static_cast<std::uint32_t>(clamp8(a)) << 24) | (static_cast<std::uint32_t>(clamp8(r)) << 16) |
+         (static_cast<std::uint32_t>(clamp8(g)) << 8) | static_cast<std::uint32_t>(clamp8(b));
+}
+std::uint32_t shade(std::uint32_t c, int d);  // lighter (d > 0) or darker, alpha kept
+std::uint32_t mix(std::uint32_t a, std::uint32_t b, double t);  // rounded
+// A steady per-pixel wobble in -span..span, for texture.
+int jitter(int x, int y, int salt, int span);
+// A colour jittered by the pixel's noise, so surfaces read as material.
+std::uint32_t grain(std::uint32_t c, int x, int y, int salt, int amp);
+
+// A colour as three channels that may stray out of range while it is worked
+// on; col() clamps it into a pixel.
+struct Rgb {
+  int r, g, b;
+};
+std::uint32_t col(Rgb c, int a = 255);
+constexpr Rgb rgb_of(std::uint32_t p) { return {red(p), green(p), blue(p)}; }
 
 // RGBA pixels, painted by the art code.
 struct Canvas {
@@ -32,7 +61,37 @@ struct Canvas {
   void line(int x0, int y0, int x1, int y1, std::uint32_t c);
   // A soft round light: alpha falls from the centre to the edge.
   void glow(double cx, double cy, double r, int red, int green, int blue, double peak);
+  void ellipse(double cx, double cy, double rx, double ry, std::uint32_t c);
+  // A filled polygon (even-odd scanlines over pixel centres).
+  void poly(const std::vector<std::pair<double, double>>& p, std::uint32_t c);
+  // A stroke of discs of radius r.
+  void thick_line(double x0, double y0, double x1, double y1, double r, std::uint32_t c);
+
+  // Three ways of laying a colour over what is painted:
+  // blend mixes by `a`, keeping the pixel's alpha (a tint over painted
+  // ground; over a clear pixel the colour is laid at `a` of its alpha);
+  void blend(int x, int y, std::uint32_t c, double a);
+  // blend_up mixes by `a` rounded, and raises the pixel's alpha to `a`'s, so
+  // translucent strokes build up (`a` 1 or more paints the colour opaque);
+  void blend_up(int x, int y, std::uint32_t c, double a);
+  // over lays `p` by its own alpha, the pixel's alpha composed under it.
+  void over(int x, int y, std::uint32_t p);
+  // A soft light blended over what is painted, leaving its alpha as it is.
+  void glow_over(double cx, double cy, double r, std::uint32_t c, double peak);
 };
+
+// Visits the pixels of an ellipse (centres inside it) that lie on the canvas,
+// with the offsets normalised by the radii and their squared length.
+template <class F>
+void each_in_ellipse(Canvas& c, double cx, double cy, double rx, double ry, F f) {
+  for (int y = static_cast<int>(cy - ry - 1); y <= static_cast<int>(cy + ry + 1); ++y)
+    for (int x = static_cast<int>(cx - rx - 1); x <= static_cast<int>(cx + rx + 1); ++x) {
+      if (x < 0 || y < 0 || x >= c.w || y >= c.h) continue;
+      const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+      const double d = dx * dx + dy * dy;
+      if (d <= 1) f(x, y, dx, dy, d);
+    }
+}
 
 // Deterministic pixel noise for texture, so art looks the same every run.
 std::uint32_t noise(int x, int y, int salt);

@@ -1,9 +1,9 @@
 #include "assets/gui_art.h"
-#include "assets/gui_icon_art.h"
 
 #include <cmath>
 
 #include "assets/art.h"
+#include "assets/gui_paint.h"
 
 namespace hm::assets {
 
@@ -296,7 +296,14 @@ const SpriteInfo kSprites[] = {
 }  // namespace
 
 const SpriteInfo* gui_sprite(int id) {
-  if (const SpriteInfo* icon = gui_icon_sprite(id)) return icon;
+  switch (id) {
+    case spr_gui: return &gui_paint::kPanelSprite;
+    case spr_gui_meridiana: return &gui_paint::kMeridianaSprite;
+    case spr_gui_risorse: return &gui_paint::kRisorseSprite;
+    case spr_gui_icon: return &gui_paint::kIconSprite;
+    case spr_gui_button: return &gui_paint::kButtonSprite;
+    default: break;
+  }
   if (id < 0 || id >= static_cast<int>(sizeof kSprites / sizeof kSprites[0])) return nullptr;
   return &kSprites[id];
 }

@@ -12,12 +12,11 @@
 
 namespace hm::assets::vpaint {
 
-struct Rgb {
-  int r, g, b;
-};
+// Colours are the art's own Rgb and col().
+using assets::Rgb;
+using assets::col;
 
 inline int clamp_byte(double v) { return static_cast<int>(std::clamp(v, 0.0, 255.0)); }
-inline std::uint32_t col(Rgb c, int a = 255) { return Canvas::rgba(c.r, c.g, c.b, a); }
 inline Rgb scale(Rgb c, double f) { return {clamp_byte(c.r * f), clamp_byte(c.g * f), clamp_byte(c.b * f)}; }
 inline Rgb grey(int v) { return {v, v, v}; }
 

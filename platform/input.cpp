@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/detmath.h"
+
 namespace hm {
 
 const char* gesture_name(GestureType t) {
@@ -57,7 +59,7 @@ void GestureRecognizer::feed(const PointerEvent& e, std::vector<Gesture>& out) {
       if (other.down) {
         pinching_ = true;
         was_pinch_ = true;
-        pinch_dist_ = std::hypot(f.x - other.x, f.y - other.y);
+        pinch_dist_ = dhypot(f.x - other.x, f.y - other.y);
         emit(GestureType::PinchStart, 0, (f.x + other.x) / 2, (f.y + other.y) / 2);
       } else {
         was_pinch_ = false;
@@ -68,7 +70,7 @@ void GestureRecognizer::feed(const PointerEvent& e, std::vector<Gesture>& out) {
       f.x = e.x;
       f.y = e.y;
       if (pinching_) {
-        double d = std::hypot(fingers_[0].x - fingers_[1].x, fingers_[0].y - fingers_[1].y);
+        double d = dhypot(fingers_[0].x - fingers_[1].x, fingers_[0].y - fingers_[1].y);
         double mx = (fingers_[0].x + fingers_[1].x) / 2, my = (fingers_[0].y + fingers_[1].y) / 2;
         if (d > pinch_dist_ + 4) {
           emit(GestureType::PinchOut, 0, mx, my);
@@ -79,7 +81,7 @@ void GestureRecognizer::feed(const PointerEvent& e, std::vector<Gesture>& out) {
         }
         return;
       }
-      if (!f.dragging && std::hypot(f.x - f.sx, f.y - f.sy) > kTapSlop) {
+      if (!f.dragging && dhypot(f.x - f.sx, f.y - f.sy) > kTapSlop) {
         f.dragging = true;
         emit(GestureType::DragStart, e.finger, f.sx, f.sy);
       }

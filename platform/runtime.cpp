@@ -106,7 +106,7 @@ void Instance::advance_motion() {
         direction = step_direction(x, y, p.x, p.y);
       }
       const double dx = p.x - x, dy = p.y - y;
-      const double d = std::hypot(dx, dy);
+      const double d = dhypot(dx, dy);
       if (d > budget) {
         x += dx / d * budget;
         y += dy / d * budget;

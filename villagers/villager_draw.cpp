@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "assets/dungeon_art.h"
-#include "assets/gui_icon_art.h"
+#include "assets/gui_art.h"
 #include "assets/villager_art.h"
 #include "core/lilith.h"
 #include "interface/camera.h"

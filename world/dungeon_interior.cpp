@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "assets/dungeon_art.h"
+#include "platform/detmath.h"
 #include "platform/path_grid.h"
 #include "platform/rng.h"
 #include "platform/runtime.h"
@@ -145,7 +146,7 @@ InteriorResult build_dungeon_interior(Random& rng, const DungeonGrid& plan, cons
       const int t = p.get(c0 + i, r0 + j);
       if (t == plain && draws) {
         const long long r = rng.irange(0, 1000);
-        if (r > 700 && in.Creazione == 0 && std::hypot(px(i) - in.x, py(j) - in.y) > 50) {
+        if (r > 700 && in.Creazione == 0 && dhypot(px(i) - in.x, py(j) - in.y) > 50) {
           bool open = true;
           for (int a = -1; a <= 1 && open; ++a)
             for (int b = -1; b <= 1; ++b)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "assets/art.h"
-#include "assets/gui_icon_art.h"
+#include "assets/gui_art.h"
 #include "assets/villager_art.h"
 
 namespace hm::assets {

@@ -26,7 +26,7 @@ std::vector<std::uint32_t> pixels(const assets::TilesetInfo& ts, int index) {
 }
 
 // Every tile a layout places has a picture in its sheet, the reserved yard's
-// tile 20 excepted, which must draw nothing.
+// tile 20 and the clear pieces excepted, which must draw nothing.
 TEST(VillageArt, EveryPlacedTileHasAPicture) {
   const assets::TilesetInfo* floor = assets::tileset(assets::ts_village_floor);
   const assets::TilesetInfo* buildings = assets::tileset(assets::ts_village);
@@ -59,8 +59,10 @@ TEST(VillageArt, EveryPlacedTileHasAPicture) {
   }
   for (int t : on_buildings) {
     EXPECT_LT(t, buildings->count) << t;
-    if (t == 20)
-      EXPECT_FALSE(paints_something(*buildings, t));
+    // 20 a reserved yard; the others clear pieces the workers' idle looks
+    // write over ground that shows through them.
+    if (t == 20 || t == 491 || t == 492 || t == 550 || t == 552 || t == 620)
+      EXPECT_FALSE(paints_something(*buildings, t)) << "tile " << t;
     else
       EXPECT_TRUE(paints_something(*buildings, t)) << "tile " << t;
   }

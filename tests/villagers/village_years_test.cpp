@@ -222,7 +222,9 @@ TEST(VillageYears, ASaveAtAnyHourLoadsBackIntoTheSameDayAndLivesOn) {
         slept[v->id] += v->Sleep == 1;
         worked[v->id] += v->FreeTime == 0;
       }
-      if (f % 25 == 0) ASSERT_EQ(broken_invariant(rt), "") << "frame " << f;
+      if (f % 25 == 0) {
+        ASSERT_EQ(broken_invariant(rt), "") << "frame " << f;
+      }
     }
     for (villager* v : rt.all<villager>())
       if (v->job() && v->Eta < 60) {

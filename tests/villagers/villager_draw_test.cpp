@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
 #include "assets/dungeon_art.h"
-#include "assets/gui_icon_art.h"
+#include "assets/gui_art.h"
 #include "assets/villager_art.h"
 #include "interface/camera.h"
 #include "interface/gui.h"
@@ -68,6 +70,8 @@ struct ClockCase {
   double strip_after;     // animIndex after one frame
   double skin_after;
 };
+// Failures name the case, not its bytes.
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
 
 class VillagerClock : public VillagerDraw, public ::testing::WithParamInterface<ClockCase> {};
 
