@@ -146,7 +146,9 @@ TEST_P(Gear, TakesWearsAndLoses) {
   f->fighter_rules();
   EXPECT_EQ(f->Arma, c.want_Arma);
   EXPECT_DOUBLE_EQ(f->AtkOld, c.want_AtkOld);
-  if (c.want_Arma == 1 && c.Arma == 0) EXPECT_EQ(f->HpArma, 20);
+  if (c.want_Arma == 1 && c.Arma == 0) {
+    EXPECT_EQ(f->HpArma, 20);
+  }
   EXPECT_EQ(vil->QtyRisorsaArmiStorage, c.want_arms);
   EXPECT_EQ(vil->QtyRisorsaTomiStorage, c.want_tomes);
   EXPECT_EQ(f->Armatura, c.want_Armatura);
@@ -354,7 +356,9 @@ TEST_F(Briefing, TheHeroWaitsForBothSoldiers) {
   // He stands on his spot well before they arrive, and waits.
   ASSERT_GE(until([&] { return h->x == h->TargetWorkX && h->y == h->TargetWorkY; }, 200), 0);
   game.step();
-  if (h->NAppSoldati < 2) EXPECT_FALSE(h->timer_running(kBriefingTimer));
+  if (h->NAppSoldati < 2) {
+    EXPECT_FALSE(h->timer_running(kBriefingTimer));
+  }
   ASSERT_GE(until([&] { return h->timer_running(kBriefingTimer) || h->Briefing == 1; }, 1500), 0);
   EXPECT_EQ(a->NAppSoldati, 1);
   EXPECT_EQ(b->NAppSoldati, 1);
@@ -540,7 +544,9 @@ TEST_F(Fighters, APrisonerIsFoundWithinFortyPixels) {
     EXPECT_EQ(p->Prisoner, c.freed ? 0 : 1);
     EXPECT_EQ(p->EroeID, h->id);
     EXPECT_EQ(p->NEroe, 1);
-    if (c.freed) EXPECT_EQ(p->TargetWork, d->id);
+    if (c.freed) {
+      EXPECT_EQ(p->TargetWork, d->id);
+    }
     for (villager* v : rt.all<villager>()) rt.destroy(v);
     d->NewGame = 1;
     rt.destroy(d);
