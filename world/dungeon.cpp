@@ -231,8 +231,8 @@ void dungeon::on_frame() {
 
   // A replacement kept for a hero who died before taking it over.
   // A site ordered for a hero is free again once he is gone or home.
-  if (EroeInside == 0 && EroeTarget == 1 && EroeID != NONE &&
-      (!r.exists(EroeID) || r.get<villager>(EroeID)->TargetDungeon == 0)) {
+  const villager* sent = EroeInside == 0 && EroeTarget == 1 && EroeID != NONE ? r.get<villager>(EroeID) : nullptr;
+  if (EroeInside == 0 && EroeTarget == 1 && EroeID != NONE && (!sent || sent->TargetDungeon == 0)) {
     EroeTarget = 0;
     EroeID = NONE;
   }
