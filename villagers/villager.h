@@ -134,6 +134,15 @@ class villager : public Mover {
   // The animation clock in its striking frame.
   bool clock_strikes() const;
 
+  // Job change (villager_job.cpp). The request in NewLavoro is taken past the
+  // sleep gate: at once when awake, in the start hour when asleep.
+  void take_job_request();
+  // Settles what depends on the old job (Lavoro) and the new one (NewLavoro).
+  void change_work();
+  void put_slot_back(const std::string& job);
+  // A hero with a slot number and no slot yet takes it.
+  void register_hero();
+
   // Identity and family.
   Value Nome = NONE;
   double NIdentificativo = 0;
@@ -292,5 +301,9 @@ villager* make_prisoner(Runtime& rt, double x, double y, double dungeon_id, doub
 // site: false (and nothing changed) unless he is an "Eroe" holding a hero slot,
 // in the village, not already out, and the site is not another hero's.
 bool send_hero_to_dungeon(villager& hero, dungeon& site);
+
+// The point after the first record `name` of a list of records (name, x, y),
+// such as the house register; false when it is missing or not yet placed.
+bool record_point(const List& list, const Value& name, double& px, double& py);
 
 }  // namespace hm

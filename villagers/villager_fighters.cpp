@@ -226,14 +226,9 @@ bool villager::fighter_rules() {
   village* v = home_village();
   const bool in_village = InsideVillage == 1;
 
-  // 1. Hero slot.
-  if (hero) {
-    if (SetEroeId == 0)
-      if (double* slot = hero_slot(g, NEroe)) {
-        *slot = id;
-        SetEroeId = 1;
-      }
-  } else if (NEroe != 0) {
+  // 1. Hero slot: a hero has taken his (register_hero); a follower reads his
+  // hero from it every frame.
+  if (!hero && NEroe != 0) {
     double* slot = hero_slot(g, NEroe);
     EroeID = slot ? *slot : NONE;
   }

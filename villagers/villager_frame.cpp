@@ -106,6 +106,7 @@ void villager::on_frame() {
   depth = -y;
   face_and_animate();
   if (Action == "Costruzione Casa") wait_for_house();
+  take_job_request();
   // A prisoner still in his dungeon waits there for his hero.
   if (Prisoner == 1) {
     waiting_prisoner();
@@ -113,6 +114,7 @@ void villager::on_frame() {
   }
   if (!house_built()) return;
   Action = 0;
+  register_hero();
   if ((is_fighter() || Lavoro == "Prigioniero") && fighter_rules()) return;
   from_save_ = false;
   if (Lavoro == "Disoccupato" && !is_child()) unemployed_drift();
