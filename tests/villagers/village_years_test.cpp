@@ -49,9 +49,41 @@ std::string broken_invariant(Runtime& rt) {
       if (!std::isfinite(f)) return v->Nome.text() + " has a number that is not finite";
   }
   village* vl = village_of_game(rt);
-  for (double s : {vl->QtyRisorsaCarneStorage, vl->QtyRisorsaPaneStorage, vl->QtyRisorsaPesceStorage,
-                   vl->QtyRisorsaMieleStorage, vl->QtyRisorsaFioriStorage, vl->QtyRisorsaFrumentoStorage})
-    if (s < 0) return "a stock below 0";
+  // Every stock at or above 0 and below its cap plus one step: a worker's
+  // step at x8, or a gatherer's load (a cart's, with the last step past it).
+  struct Stock {
+    const char* name;
+    double village::*qty;
+    double village::*cap;
+    double step;
+  };
+  using V = village;
+  const double work_step = 0.0055 / 1.5 * 8, load = 6 + 0.0055 * 8;
+  const Stock stocks[] = {
+      {"Frumento", &V::QtyRisorsaFrumentoStorage, &V::MaxQtyRisorsaFrumentoStorage, work_step},
+      {"Carne", &V::QtyRisorsaCarneStorage, &V::MaxQtyRisorsaCarneStorage, work_step},
+      {"Legno", &V::QtyRisorsaLegnoStorage, &V::MaxQtyRisorsaLegnoStorage, load},
+      {"Ferro", &V::QtyRisorsaFerroStorage, &V::MaxQtyRisorsaFerroStorage, load},
+      {"AssiLegno", &V::QtyRisorsaAssiLegnoStorage, &V::MaxQtyRisorsaAssiLegnoStorage, work_step},
+      {"Acciaio", &V::QtyRisorsaAcciaioStorage, &V::MaxQtyRisorsaAcciaioStorage, work_step},
+      {"Navi", &V::QtyRisorsaNaviStorage, &V::MaxQtyRisorsaNaviStorage, work_step},
+      {"Carri", &V::QtyRisorsaCarriStorage, &V::MaxQtyRisorsaCarriStorage, work_step},
+      {"Pane", &V::QtyRisorsaPaneStorage, &V::MaxQtyRisorsaPaneStorage, work_step},
+      {"Pesce", &V::QtyRisorsaPesceStorage, &V::MaxQtyRisorsaPesceStorage, work_step},
+      {"AppPesce", &V::QtyRisorsaAppPesceStorage, &V::MaxQtyRisorsaAppPesceStorage, load},
+      {"Fiori", &V::QtyRisorsaFioriStorage, &V::MaxQtyRisorsaFioriStorage, work_step},
+      {"Miele", &V::QtyRisorsaMieleStorage, &V::MaxQtyRisorsaMieleStorage, work_step},
+      {"Armi", &V::QtyRisorsaArmiStorage, &V::MaxQtyRisorsaArmiStorage, work_step},
+      {"Armature", &V::QtyRisorsaArmatureStorage, &V::MaxQtyRisorsaArmatureStorage, work_step},
+      {"Tomi", &V::QtyRisorsaTomiStorage, &V::MaxQtyRisorsaTomiStorage, work_step},
+  };
+  for (const Stock& s : stocks) {
+    const double q = vl->*(s.qty);
+    if (!(q >= 0)) return std::string("stock ") + s.name + " at " + json_number(q);
+    if (!(q < vl->*(s.cap) + s.step)) return std::string("stock ") + s.name + " past its cap at " + json_number(q);
+  }
+  for (double c : {vl->QtyRisorsaLegnoOra, vl->QtyRisorsaFerroOra, vl->CasaCostruzioneHp})
+    if (!std::isfinite(c) || c < 0) return "a counter at " + json_number(c);
   for (int j = 0; j < kJobs; ++j)
     if (vl->*(jobs()[j].posti) < 0) return std::string("places of ") + jobs()[j].name + " below 0";
   for (double slot : {g.Eroe1, g.Eroe2, g.Eroe3})
@@ -88,8 +120,9 @@ void set_up_village(test::TestGame& game) {
   Runtime& rt = game.rt();
   rt.first<GUI>()->ShowTutorial = 0;
   std::vector<villager*> p = rt.all<villager>();
-  const char* const work[] = {"Contadino", "Contadino", "Fabbro", "Muratore", "Falegname", "Allevatore", "Operaio"};
-  for (int i = 0; i < 7; ++i) {
+  const char* const work[] = {"Contadino", "Contadino", "Fabbro",   "Muratore", "Falegname",
+                              "Allevatore", "Operaio",  "Boscaiolo", "Minatore"};
+  for (int i = 0; i < 9; ++i) {
     p[static_cast<std::size_t>(i)]->Lavoro = work[i];
     *job_places(*village_of_game(rt), Value(work[i])) += 1;  // as a job change counts it
   }
@@ -107,7 +140,7 @@ void set_up_village(test::TestGame& game) {
     p[static_cast<std::size_t>(i)]->Eta = 70;
     p[static_cast<std::size_t>(i)]->Morte = 60;
   }
-  // Meat for every breakfast: nothing produces any yet.
+  // Meat for every breakfast while the stockmen get going.
   village_of_game(rt)->QtyRisorsaCarneStorage = 500;
   set_speed_level(rt, 2);
 }
@@ -232,6 +265,38 @@ TEST(VillageYears, ASaveAtAnyHourLoadsBackIntoTheSameDayAndLivesOn) {
         EXPECT_GT(worked[v->id], 0) << v->Nome.text();
       }
   }
+}
+
+
+// The woodcutter's trip estimate sits in the village's counter, which is
+// saved; loaded, he still holds it, and it leaves with him.
+TEST(VillageYears, ALoadedGathererStillHoldsHisTripEstimate) {
+  const std::string folder = fresh_folder("estimate");
+  double counter = 0;
+  {
+    test::TestGame game(5, in_folder(folder));
+    set_up_village(game);
+    Runtime& rt = game.rt();
+    for (int f = 0; f < 4 * kFramesPerDayAtX8 && village_of_game(rt)->QtyRisorsaLegnoOra <= 0; ++f) game.step();
+    counter = village_of_game(rt)->QtyRisorsaLegnoOra;
+    ASSERT_GT(counter, 0);
+    ASSERT_TRUE(save_game(rt));
+  }
+  test::TestGame game(99, in_folder(folder));
+  game.step(13);
+  game.tap_gui(960, 400);  // "CONTINUA PARTITA"
+  Runtime& rt = game.rt();
+  for (int i = 0; i < 10 && rt.room() != R_Map; ++i) game.step();
+  game.step(3);
+  village* v = village_of_game(rt);
+  EXPECT_EQ(v->QtyRisorsaLegnoOra, counter);
+  double held = 0;
+  for (villager* w : rt.all<villager>())
+    if (w->Lavoro == "Boscaiolo") held += w->StimaViaggio;
+  EXPECT_NEAR(held, counter, 1e-9);
+  for (villager* w : rt.all<villager>())
+    if (w->Lavoro == "Boscaiolo") rt.destroy(w);
+  EXPECT_NEAR(v->QtyRisorsaLegnoOra, 0, 1e-9);
 }
 
 }  // namespace
