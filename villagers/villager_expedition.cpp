@@ -295,6 +295,27 @@ void villager::expedition_rules() {
   }
   if (in_village) return;  // home before his hero: he waits at the gate
 
+  const double home_x = v ? v->x : x, home_y = v ? v->y + 40 : y;
+  auto walk_home = [&] {
+    TargetHomeX = home_x;
+    TargetHomeY = home_y;
+    StartPath = 0;
+    walk_world(home_x, home_y);
+    // Stranded with no way home: he counts as arrived, once.
+    if (StartPath == 0) {
+      TargetHomeX = x;
+      TargetHomeY = y;
+    }
+  };
+  // Stopped on open water without a boat while his hero is on the way out:
+  // he counts as arrived, once, and turns for home from where he stands.
+  if (!hero && InsideDungeon == 0 && PathInterrotto == 1 && EscapingDungeon == 0 &&
+      (!h || h->EscapingDungeon == 1)) {
+    EscapingDungeon = 1;
+    EscapeDungeon = 0;
+    walk_home();
+    return;
+  }
   // 8. The dungeon.
   if (!r.exists(TargetWork)) {
     if (hero) {
@@ -374,18 +395,6 @@ void villager::expedition_rules() {
     TargetWorkX = x;
     TargetWorkY = y;
   }
-  const double home_x = v ? v->x : x, home_y = v ? v->y + 40 : y;
-  auto walk_home = [&] {
-    TargetHomeX = home_x;
-    TargetHomeY = home_y;
-    StartPath = 0;
-    walk_world(home_x, home_y);
-    // Stranded with no way home: he counts as arrived, once.
-    if (StartPath == 0) {
-      TargetHomeX = x;
-      TargetHomeY = y;
-    }
-  };
   // 15. The way home.
   if (EscapingDungeon == 1 && !now_inside && TargetHomeX == NONE) walk_home();
   // 16. Out of the dungeon.

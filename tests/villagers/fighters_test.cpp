@@ -527,6 +527,30 @@ TEST_F(Fighters, TheExitSplitsTheLoot) {
   EXPECT_EQ(rep->EroeTarget, 0);
 }
 
+// A follower stopped on open water without a boat while his hero escapes
+// counts as arrived once: he turns for home and is never taken as going in.
+TEST_F(Fighters, AFollowerStrandedOnWaterTurnsForHomeOnce) {
+  dungeon* d = quiet_site(3000, 3000);
+  villager* h = hero_inside(*d, 3100, 3100);
+  h->EscapingDungeon = 1;
+  h->TargetWorkX = d->x + 8;
+  h->TargetWorkY = d->y + 12;
+  villager* s = fighter("Soldato", 2500, 2500);
+  s->InsideVillage = 0;
+  s->TargetDungeon = 1;
+  s->TargetWork = d->id;
+  s->StartPathWork = 0;
+  attach(*s, *h);
+  s->PathInterrotto = 1;
+  game.step();
+  EXPECT_EQ(s->EscapingDungeon, 1);
+  EXPECT_NE(s->TargetHomeX, NONE);
+  for (int f = 0; f < 4; ++f) {
+    game.step();
+    EXPECT_EQ(s->InsideDungeon, 0) << f;
+  }
+}
+
 // ------------------------------------------------------------ prisoners
 
 // A waiting prisoner is freed when the hero inside comes within 40 pixels.
