@@ -9,11 +9,15 @@
 
 #include "core/game.h"
 #include "core/lilith.h"
+#include "core/move.h"
 #include "platform/dump.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/sdl_backend.h"
+#include "interface/camera.h"
+#include "village/village.h"
 #include "villagers/villager.h"
+#include "world/dungeon.h"
 
 namespace hm {
 
@@ -114,6 +118,10 @@ std::vector<ScriptLine> parse_script(const std::string& text, std::vector<std::s
     if (verb == "set") return 3;
     if (verb == "speed") return 1;
     if (verb == "job") return 2;  // the job's name may hold a blank: its words are joined
+    if (verb == "hero" || verb == "send" || verb == "escape" || verb == "look" || verb == "stocks") return 1;
+    if (verb == "attach") return 2;
+    if (verb == "mark") return 3;
+    if (verb == "explore") return 1;
     return -1;
   };
   while (std::getline(in, raw)) {
@@ -151,7 +159,9 @@ std::vector<ScriptLine> parse_script(const std::string& text, std::vector<std::s
       continue;
     }
     bool numeric = l.verb == "tap" || l.verb == "tap_room" || l.verb == "drag" || l.verb == "view" ||
-                   l.verb == "speed";
+                   l.verb == "speed" || l.verb == "hero" || l.verb == "send" || l.verb == "escape" ||
+                   l.verb == "look" || l.verb == "stocks" || l.verb == "attach" || l.verb == "mark" ||
+                   l.verb == "explore";
     bool ok = true;
     double d;
     if (numeric)
@@ -320,6 +330,110 @@ void Session::before(const ScriptLine& l) {
     std::vector<villager*> people = rt.all<villager>();
     const long n = static_cast<long>(num(0));
     if (n >= 0 && n < static_cast<long>(people.size())) people[static_cast<std::size_t>(n)]->Lavoro = l.args[1];
+  } else if (l.verb == "hero" || l.verb == "attach" || l.verb == "send" || l.verb == "escape" ||
+             l.verb == "look" || l.verb == "stocks" || l.verb == "mark" || l.verb == "explore") {
+    squad_verb(l);
+  }
+}
+
+// The squad verbs stand in for the hero list's taps: a test's way to make
+// heroes and squads, arm them, send them out and watch them.
+void Session::squad_verb(const ScriptLine& l) {
+  Runtime& rt = *rt_;
+  Global& g = global_of(rt);
+  std::vector<villager*> people = rt.all<villager>();
+  auto person = [&](int i) -> villager* {
+    const long n = static_cast<long>(std::stod(l.args[static_cast<std::size_t>(i)]));
+    return n >= 0 && n < static_cast<long>(people.size()) ? people[static_cast<std::size_t>(n)] : nullptr;
+  };
+  village* home = rt.first<village>();
+  if (l.verb == "stocks") {
+    if (home)
+      home->QtyRisorsaArmiStorage = home->QtyRisorsaArmatureStorage = home->QtyRisorsaTomiStorage =
+          std::stod(l.args[0]);
+    return;
+  }
+  villager* v = person(0);
+  if (!v) return;
+  if (l.verb == "hero") {
+    // The first free hero slot, as the job list gives it.
+    const double slots[3] = {g.Eroe1, g.Eroe2, g.Eroe3};
+    for (int k = 0; k < 3; ++k)
+      if (slots[k] == NONE) {
+        v->Lavoro = "Eroe";
+        v->NEroe = k + 1;
+        v->SetEroeId = 0;
+        v->Hp = v->MaxHp = 20 + 10 * v->Armatura;
+        break;
+      }
+  } else if (l.verb == "attach") {
+    villager* h = person(1);
+    if (!h || !(h->Lavoro == "Eroe") || h->NEroe == 0 || h == v) return;
+    v->NEroe = h->NEroe;
+    v->EroeID = h->id;
+    v->NSoldato = h->NSoldati;
+    h->NSoldati += 1;
+  } else if (l.verb == "send") {
+    // The site nearest to the village.
+    dungeon* best = nullptr;
+    double bd = 0;
+    for (dungeon* d : rt.all<dungeon>()) {
+      const double dx = d->x - (home ? home->x : 0), dy = d->y - (home ? home->y : 0);
+      if (!best || dx * dx + dy * dy < bd) {
+        best = d;
+        bd = dx * dx + dy * dy;
+      }
+    }
+    if (best && !send_hero_to_dungeon(*v, *best)) messages_.push_back("send: the hero cannot be sent");
+  } else if (l.verb == "mark" || l.verb == "explore") {
+    // A hero inside sent to a point, as a tap in his dungeon sends him:
+    // `mark` by an offset from where he stands, `explore` to the nearest spawn
+    // point of his site that lies beyond the reach of its spawning.
+    dungeon* d = rt.get<dungeon>(v->TargetWork);
+    if (!d || v->InsideDungeon != 1 || !(v->Lavoro == "Eroe")) return;
+    double tx = v->x, ty = v->y;
+    if (l.verb == "mark") {
+      tx += std::stod(l.args[1]);
+      ty += std::stod(l.args[2]);
+    } else {
+      double best = -1;
+      const List& spawns = d->List_Dungeon_Enemy;
+      for (long i = 0; i + 1 < static_cast<long>(spawns.size()); i += 2) {
+        if (!spawns.at(i).is_number() || !spawns.at(i + 1).is_number()) continue;
+        const double dx = spawns.at(i).num() - v->x, dy = spawns.at(i + 1).num() - v->y;
+        const double dd = dx * dx + dy * dy;
+        if (dd >= 48 * 48 && (best < 0 || dd < best)) {
+          best = dd;
+          tx = spawns.at(i).num();
+          ty = spawns.at(i + 1).num();
+        }
+      }
+    }
+    v->XX = tx;
+    v->YY = ty;
+    move(*v, d->Grid, tx, ty, v->Velocity, 0, 0, 0);
+  } else if (l.verb == "escape") {
+    if (v->InsideDungeon == 1) v->EscapeDungeon = 1;
+  } else if (l.verb == "look") {
+    // The view centred on him, showing the area he is in.
+    camera* c = rt.first<camera>();
+    if (v->InsideDungeon == 1) {
+      g.DungeonVisible = 1;
+      g.VillageVisible = 0;
+      if (c) c->Dungeon = v->TargetWork;
+      show_dungeon_layers(rt);
+    } else if (v->InsideVillage == 1) {
+      g.DungeonVisible = 0;
+      g.VillageVisible = 1;
+      show_village_layers(rt);
+    } else {
+      g.DungeonVisible = g.VillageVisible = 0;
+      show_world_layers(rt);
+    }
+    View& view = rt.view();
+    view.x = v->x - view.w / 2;
+    view.y = v->y - view.h / 2;
+    if (c) c->publish();
   }
 }
 

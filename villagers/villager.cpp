@@ -93,6 +93,7 @@ Value draw_job(Runtime& rt) {
 void villager::on_create() {
   if (global.LOAD == 0) global.NVillager += 1;
   loaded_blank_ = global.LOAD == 1;
+  from_save_ = loaded_blank_;
   path.clear();
   Random& r = rt().random();
   Global& g = global;

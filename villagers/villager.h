@@ -10,6 +10,7 @@ namespace hm {
 
 class village;
 class Lilith;
+class dungeon;
 struct JobFacts;
 
 // The villager's timers.
@@ -117,6 +118,45 @@ class villager : public Mover {
   void face_and_animate();
   bool on_water() const;
   void draw_gear(double clock, bool riding, int wings);
+
+  // Fighters at home (villager_fighters.cpp).
+  bool is_fighter() const;  // "Eroe", "Soldato", "Arciere", "Mago"
+  bool is_hero() const { return Lavoro == "Eroe"; }
+  // A hero whose beast has no health left loses it.
+  void lose_dead_beast();
+  // The fighter rules of every frame; true when the frame work ends here.
+  bool fighter_rules();
+  // The leave days, in the daily work at 23:00.
+  void fighter_leave_days();
+  // The next wall post, false when the draw gives none.
+  bool draw_wall_post(double& px, double& py);
+  // Where a hero brings his beast (or, without one, his egg); false when
+  // there is no such point.
+  bool beast_point(double& px, double& py) const;
+  // The egg he carries into the village's incubator, unless it holds one.
+  void give_egg_to_village();
+  // A hero fetching his beast before setting out; true when it ends the frame.
+  bool mount_beast();
+  // A freed prisoner's first frame in the village: a job, a house, a name.
+  void settle_freed_prisoner();
+  // His hit points without armour, by job.
+  double base_hp() const;
+
+  // Expeditions, combat and prisoners (villager_expedition.cpp).
+  void waiting_prisoner();
+  void heroless_follower();
+  void expedition_rules();
+  void fight();
+  // The hero's loot shared out between him and his soldiers.
+  void share_loot();
+  // The hero he follows (himself for a hero), or null.
+  villager* squad_hero();
+  // The dungeon of the expedition (a waiting prisoner's own), or null.
+  dungeon* own_dungeon() const;
+  // A world-map walk: the land grid, else the water grid.
+  void walk_world(double tx, double ty);
+  // The animation clock in its striking frame.
+  bool clock_strikes() const;
 
   // Job change (villager_job.cpp). The request in NewLavoro is taken past the
   // sleep gate: at once when awake, in the start hour when asleep.
@@ -250,6 +290,8 @@ class villager : public Mover {
   // A blank of a load waits out the frame in which its saved values arrive,
   // so that the loaded game stands exactly as it was saved until the next.
   bool loaded_blank_ = false;
+  // Made by a load: a hero's beast set-up restores his bonus without healing.
+  bool from_save_ = false;
 };
 
 // The name pool of a sex: the male pool for "Maschio", the female one otherwise.
@@ -279,6 +321,11 @@ villager* make_hired_villager(Runtime& rt, double x, double y);
 villager* make_child(villager& mother);
 //   a prisoner waiting in dungeon `dungeon_id` for hero `hero_id`.
 villager* make_prisoner(Runtime& rt, double x, double y, double dungeon_id, double hero_id);
+
+// The expedition order, as the interface gives it when a hero is sent to a
+// site: false (and nothing changed) unless he is an "Eroe" holding a hero slot,
+// in the village, not already out, and the site is not another hero's.
+bool send_hero_to_dungeon(villager& hero, dungeon& site);
 
 // The point after the first record `name` of a list of records (name, x, y),
 // such as the house register; false when it is missing or not yet placed.

@@ -72,6 +72,7 @@ void villager::death_check() {
 }
 
 void villager::daily_work() {
+  fighter_leave_days();
   if (Felicita >= 90)
     Morte += 1;
   else if (Felicita >= 40)
@@ -99,6 +100,7 @@ void villager::on_frame() {
   refresh_in_camera();
   if (!sleep_gate()) return;
   if (SetVar == 0) first_frame_setup();
+  lose_dead_beast();
   if (Hp <= 0) {
     rt().destroy(this);
     return;
@@ -109,10 +111,15 @@ void villager::on_frame() {
   take_job_request();
   if (!vehicles_and_water()) return;
   // A prisoner still in his dungeon waits there for his hero.
-  if (Prisoner == 1) return;
+  if (Prisoner == 1) {
+    waiting_prisoner();
+    return;
+  }
   if (!house_built()) return;
   Action = 0;
   register_hero();
+  if ((is_fighter() || Lavoro == "Prigioniero") && fighter_rules()) return;
+  from_save_ = false;
   if (Lavoro == "Disoccupato" && !is_child()) unemployed_drift();
   if (off_hours()) {
     live_off_hours();

@@ -61,6 +61,19 @@ SpawnOutcome spawn_roll(SpawnDice& dice, double LootForziere, double LootVillage
   return SpawnOutcome::Nothing;
 }
 
+dungeon* dungeon_at(Runtime& rt, double px, double py) {
+  if (px == NONE || py == NONE) return nullptr;
+  // The site's picture: 32 x 32 with its origin at (8, 16).
+  constexpr double w = 32, h = 32, ox = 8, oy = 16;
+  dungeon* found = nullptr;
+  rt.each<dungeon>([&](dungeon& d) {
+    if (found) return;
+    const double left = d.x - ox, top = d.y - oy;
+    if (px >= left && px < left + w && py >= top && py < top + h) found = &d;
+  });
+  return found;
+}
+
 double facing_of(double direction) {
   return (direction >= 0 && direction < 90) || (direction > 270 && direction <= 359) ? 1 : -1;
 }
@@ -217,7 +230,9 @@ void dungeon::on_frame() {
   InCamera = in_camera_rect(r, cam, x, y, 10) ? 1 : 0;
 
   // A replacement kept for a hero who died before taking it over.
-  if (EroeInside == 0 && EroeTarget == 1 && EroeID != NONE && !r.exists(EroeID)) {
+  // A site ordered for a hero is free again once he is gone or home.
+  const villager* sent = EroeInside == 0 && EroeTarget == 1 && EroeID != NONE ? r.get<villager>(EroeID) : nullptr;
+  if (EroeInside == 0 && EroeTarget == 1 && EroeID != NONE && (!sent || sent->TargetDungeon == 0)) {
     EroeTarget = 0;
     EroeID = NONE;
   }
@@ -350,6 +365,7 @@ void dungeon::fields(FieldVisitor& v) {
   HM_FIELD(XEnd);
   HM_FIELD(YEnd);
   HM_FIELD(EroeID);
+  HM_FIELD(Select);
   HM_FIELD(LootForziere);
   HM_FIELD(LootVillager);
   HM_FIELD(NewGame);

@@ -99,6 +99,7 @@ class dungeon : public Object {
   double EroeID = NONE;
   double NEroe = 0;
   double EroeTarget = 0;
+  double Select = 0;
   double NEnemy = 0;
   double NForzieri = 0;
   double Boss = 0;
@@ -119,6 +120,10 @@ class dungeon : public Object {
   bool replacement_ = false;
 };
 
+
+// The site whose picture on the world map covers the room point (x, y), the
+// first made of those that do; null for none.
+dungeon* dungeon_at(Runtime& rt, double x, double y);
 
 // The facing of monsters and arrows: 1 for a direction in [0, 90) or
 // (270, 359], else -1.

@@ -208,6 +208,10 @@ TEST(JobChange, ASoldierLeavesHisHerosCountOnlyWhenLeavingTheSquads) {
     JobGame g;
     villager* hero = g.make_villager(0, 0, "Eroe");
     hero->NSoldati = 3;
+    // The hero of slot 1, which his soldier reads him from.
+    hero->NEroe = 1;
+    hero->SetEroeId = 1;
+    g.g.Eroe1 = hero->id;
     g.w->Lavoro = "Soldato";
     g.w->EroeID = hero->id;
     g.w->NEroe = 1;

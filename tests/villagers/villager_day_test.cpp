@@ -6,6 +6,7 @@
 #include "core/lilith.h"
 #include "tests/village/life_fixture.h"
 #include "village/jobs.h"
+#include "world/dungeon.h"
 
 namespace hm {
 namespace {
@@ -409,7 +410,11 @@ TEST_F(VillagerDay, TwoWhoChooseEachOtherOnThreeNightsPairUp) {
 
 TEST_F(VillagerDay, PrisonersTakeNoPartInTheDailyChoice) {
   villager* a = adult("Contadino", "Ada", "Femmina");
-  villager* p = make_prisoner(rt(), 0, 0, NONE, NONE);
+  // A prisoner waits only in a site whose hero lives: any villager serves.
+  dungeon* site = rt().create<dungeon>(3000, 3000, -1000);
+  site->CreaDungeon = 1;
+  site->EroeID = a->id;
+  villager* p = make_prisoner(rt(), 0, 0, site->id, NONE);
   p->Lavoro = "Contadino";
   p->Passione = a->Passione;
   at(23);

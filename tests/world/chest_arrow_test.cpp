@@ -126,7 +126,11 @@ TEST_F(ChestArrow, OnlyTheHeroNearByOpensAChest) {
   hero->x = 1515;
   game.step();
   EXPECT_EQ(f->Aperto, 0);
+  // Out of the dungeon he set off for its entrance: back where he was.
   hero->InsideDungeon = 1;
+  hero->path_stop();
+  hero->x = 1515;
+  hero->y = 1500;
   game.step();
   EXPECT_EQ(f->Aperto, 1);
 }

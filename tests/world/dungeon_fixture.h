@@ -96,12 +96,14 @@ class DungeonFixture : public ::testing::Test {
     return h;
   }
 
-  // A squad member of the hero's site.
+  // A squad member of the hero's site, following the hero of slot 1 (a
+  // soldier without a hero would make his own way out).
   villager* squad(dungeon& d, const char* job, double x, double y) {
     villager* v = rt.create<villager>(x, y);
     v->Lavoro = job;
     v->InsideDungeon = 1;
     v->TargetWork = d.id;
+    v->NEroe = 1;
     return v;
   }
 

@@ -137,7 +137,9 @@ TEST_F(DungeonSite, AGiveUpIsReplacedAndTheReplacementBuilds) {
   EXPECT_EQ(rep->NDungeon, 3);
   EXPECT_EQ(rep->Seed, m->Seed);
   EXPECT_EQ(rep->EroeTarget, 1);
-  EXPECT_EQ(rep->EroeInside, 0);
+  // He finds the replacement at his site's place and takes it over.
+  EXPECT_EQ(rep->EroeInside, 1);
+  EXPECT_EQ(rep->EroeID, hero->id);
   EXPECT_EQ(cam->Dungeon3, NONE);
   // The view shown was the removed site's: back to the world view.
   EXPECT_EQ(g.DungeonVisible, 0);

@@ -119,7 +119,8 @@ TEST_F(Enemy, AHeroOnHisBeastLosesNoHealth) {
   blows(*hero, 25, lost);
   EXPECT_EQ(lost, 0);
   EXPECT_EQ(hero->HpArmatura, 20);
-  EXPECT_NEAR(hero->HpBestia, 20 - 0.6, 1e-9);
+  // A first beast is set up with 25 of 25 health.
+  EXPECT_NEAR(hero->HpBestia, 25 - 0.6, 1e-9);
 }
 
 // Who a monster hunts: the nearest villager inside its own dungeon. One on

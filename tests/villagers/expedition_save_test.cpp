@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/global.h"
+#include "core/save.h"
+#include "interface/gui.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_game.h"
+#include "village/village.h"
+#include "villagers/villager.h"
+#include "world/dungeon.h"
+
+namespace hm {
+namespace {
+
+Settings in_folder(const std::string& folder) {
+  Settings s;
+  s.set("save_folder", folder);
+  return s;
+}
+
+villager* hero_of(Runtime& rt) {
+  for (villager* v : rt.all<villager>())
+    if (v->Lavoro == "Eroe") return v;
+  return nullptr;
+}
+
+// A save taken while the squad is inside loads back into the same
+// expedition: the hero finds his site by its entrance and keeps it taken, his
+// beast keeps the health it had, his blow its weapon's strength.
+TEST(ExpeditionSave, ALoadMidDungeonKeepsTheSiteTaken) {
+  test::TempFolder tmp;
+  double site_x = 0, site_y = 0;
+  {
+    test::TestGame g(11, in_folder(tmp.path()));
+    g.new_game();
+    g.settle();
+    Runtime& rt = g.rt();
+    dungeon* d = rt.first<dungeon>();
+    ASSERT_NE(d, nullptr);
+    site_x = d->x;
+    site_y = d->y;
+    villager* h = rt.first<villager>();
+    ASSERT_NE(h, nullptr);
+    h->Lavoro = "Eroe";
+    h->NEroe = 1;
+    h->Hp = h->MaxHp = 20;
+    h->Arma = 1;
+    h->Bestia = "Ryno";
+    h->BestiaSpr = 25;
+    h->HpBestia = 17.25;
+    h->MaxHpBestia = 25;
+    h->SetVarBestia = 1;
+    g.step();  // he takes his slot
+    ASSERT_TRUE(send_hero_to_dungeon(*h, *d));
+    // Arrived at the entrance, as the march leaves him.
+    h->Cavalca = 0;
+    h->InsideVillage = 0;
+    h->x = h->TargetWorkX = d->x + 8;
+    h->y = h->TargetWorkY = d->y + 12;
+    h->StartPathWork = 0;
+    h->path_stop();
+    g.step();
+    ASSERT_EQ(h->InsideDungeon, 1);
+    ASSERT_EQ(d->EroeInside, 1);
+    ASSERT_TRUE(save_game(rt));
+  }
+
+  test::TestGame g(99, in_folder(tmp.path()));
+  g.step(13);
+  ASSERT_EQ(g.rt().first<GUI>()->EspandiMenu, 1);
+  g.tap_gui(960, 400);  // "CONTINUA PARTITA"
+  for (int i = 0; i < 10 && g.rt().room() != R_Map; ++i) g.step();
+  g.step(6);
+  Runtime& rt = g.rt();
+  villager* h = hero_of(rt);
+  ASSERT_NE(h, nullptr);
+  dungeon* d = dungeon_at(rt, site_x, site_y);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(h->InsideDungeon, 1);
+  EXPECT_EQ(h->TargetWork, d->id);
+  EXPECT_EQ(global_of(rt).Eroe1, h->id);
+  EXPECT_EQ(d->EroeInside, 1);
+  EXPECT_EQ(d->EroeTarget, 1);
+  EXPECT_EQ(d->EroeID, h->id);
+  EXPECT_LE(h->HpBestia, 17.25);  // set up again without healing
+  EXPECT_EQ(h->AtkVar, 0.25);
+  EXPECT_EQ(h->AtkOld, 0.35);
+  // The site is his: another hero is not sent there.
+  villager* other = nullptr;
+  for (villager* v : rt.all<villager>())
+    if (v != h) other = v;
+  ASSERT_NE(other, nullptr);
+  other->Lavoro = "Eroe";
+  other->NEroe = 2;
+  g.step();
+  EXPECT_FALSE(send_hero_to_dungeon(*other, *d));
+}
+
+}  // namespace
+}  // namespace hm

@@ -1,0 +1,568 @@
+// Expeditions: the waiting prisoner, the briefing, the march out, going in,
+// closing up on the hero, combat with blows, arrows and healing orbs, the
+// escape, the loot split and the way home; followers who lost their hero.
+
+#include <cmath>
+#include <vector>
+
+#include "core/lilith.h"
+#include "core/map.h"
+#include "core/move.h"
+#include "platform/geometry.h"
+#include "village/village.h"
+#include "villagers/villager.h"
+#include "world/arrow.h"
+#include "world/dungeon.h"
+#include "world/enemy.h"
+
+namespace hm {
+
+namespace {
+
+const Value kIdle("Idle");
+const Value kWork("Work");
+const Value kNoText("");
+
+bool at(const villager& v, double px, double py) { return px != NONE && v.x == px && v.y == py; }
+
+double hero_slot_of(const Global& g, double hero_id) {
+  if (hero_id == NONE) return 0;
+  if (hero_id == g.Eroe1) return 1;
+  if (hero_id == g.Eroe2) return 2;
+  if (hero_id == g.Eroe3) return 3;
+  return 0;
+}
+
+void entrance_of(const dungeon& d, double& ex, double& ey) {
+  ex = d.x + 8;
+  ey = d.y + 12;
+}
+
+// One of the briefing talks.
+Value briefing_talk(Runtime& rt) {
+  return rt.random().choose({"Briefing Parla", "Briefing Strategia 1", "Briefing Strategia 2"});
+}
+
+// The engagement radius of a fighter.
+double engagement_radius(const villager& v) {
+  if (v.Arma == 1 && v.Lavoro == "Arciere") return 35;
+  if (v.Arma == 1 && v.Lavoro == "Mago") return 30;
+  return 20;
+}
+
+bool ranged(const villager& v) { return v.Arma == 1 && (v.Lavoro == "Arciere" || v.Lavoro == "Mago"); }
+
+}  // namespace
+
+// ------------------------------------------------------------ helpers
+
+villager* villager::squad_hero() {
+  if (is_hero()) return this;
+  return rt().get<villager>(EroeID);
+}
+
+dungeon* villager::own_dungeon() const {
+  if (dungeon* d = rt().get<dungeon>(TargetWork)) return d;
+  return rt().get<dungeon>(Dungeon);
+}
+
+void villager::walk_world(double tx, double ty) {
+  map* m = rt().first<map>();
+  if (!m) return;
+  move(*this, m->Grid, tx, ty, Velocity, 0, 0, 0);
+  if (StartPath == 0) move(*this, m->GridWater, tx, ty, Velocity, 0, 0, 0);
+  PathAvviato = 1;
+}
+
+bool villager::clock_strikes() const { return std::fabs(animIndexRelative - 1) < 1e-5; }
+
+// ------------------------------------------------------------ the waiting prisoner
+
+void villager::waiting_prisoner() {
+  Runtime& r = rt();
+  dungeon* d = r.get<dungeon>(Dungeon);
+  villager* hero = d ? r.get<villager>(d->EroeID) : nullptr;
+  if (!hero) {
+    r.destroy(this);
+    return;
+  }
+  if (hero->InsideDungeon == 1 && point_distance(x, y, hero->x, hero->y) < 40) {
+    Prisoner = 0;
+    EroeID = hero->id;
+    TargetWork = hero->TargetWork;
+    if (NEroe == 0) NEroe = hero_slot_of(global, hero->id);
+  }
+}
+
+// ------------------------------------------------------------ without a hero
+
+void villager::heroless_follower() {
+  Runtime& r = rt();
+  village* v = home_village();
+  const double home_x = v ? v->x : x, home_y = v ? v->y + 40 : y;
+  const bool inside = InsideDungeon == 1;
+
+  // 1-2.
+  if (EscapeDungeon == 0) EscapeDungeon = 1;
+  if (!r.exists(TargetWork)) {
+    TargetWork = NONE;
+    r.each<dungeon>([&](dungeon& d) {
+      if (d.EroeInside == 1 && d.NEroe == 0) TargetWork = d.id;
+    });
+  }
+  dungeon* d = r.get<dungeon>(TargetWork);
+  // A walk out of a dungeon with no way to its entrance: he counts as there.
+  auto to_entrance = [&] {
+    entrance_of(*d, TargetWorkX, TargetWorkY);
+    move(*this, d->Grid, TargetWorkX, TargetWorkY, Velocity, 0, 0, 0);
+    if (StartPath == 0) {
+      TargetWorkX = x;
+      TargetWorkY = y;
+    }
+  };
+
+  // 3.
+  if (EscapingDungeon == 1 && inside && TargetHomeX == NONE && TargetWorkX == NONE && d) to_entrance();
+  // 4. On the world map: home.
+  if (!inside && InsideVillage != 1 && TargetHomeX == NONE) {
+    TargetHomeX = home_x;
+    TargetHomeY = home_y;
+    StartPath = 0;
+    walk_world(home_x, home_y);
+    if (StartPath == 0) {
+      // Stranded with no way home: he counts as arrived once.
+      TargetHomeX = x;
+      TargetHomeY = y;
+    }
+  }
+  // 5. Inside: out by the entrance.
+  if (inside && EscapeDungeon == 1 && EscapingDungeon == 0) {
+    if (d) {
+      EscapingDungeon = 1;
+      EscapeDungeon = 0;
+      to_entrance();
+      return;
+    }
+    // His dungeon is gone: he leaves from where he stands.
+    EscapingDungeon = 1;
+    EscapeDungeon = 0;
+    TargetWorkX = x;
+    TargetWorkY = y;
+  }
+  // 6. Out of the dungeon; the first one out removes it.
+  if (EscapingDungeon == 1 && inside && at(*this, TargetWorkX, TargetWorkY)) {
+    InsideDungeon = 0;
+    Hp = MaxHp;
+    TargetHomeX = home_x;
+    TargetHomeY = home_y;
+    walk_world(home_x, home_y);
+    if (StartPath == 0) {
+      TargetHomeX = x;
+      TargetHomeY = y;
+    }
+    if (d) r.destroy(d);
+    return;
+  }
+  // 7. Home.
+  if (!inside && InsideVillage != 1 && at(*this, TargetHomeX, TargetHomeY) && v) {
+    x = v->TargetUscitaX;
+    y = v->TargetUscitaY;
+    path_stop();
+    TargetHomeX = TargetHomeY = NONE;
+    TargetWorkX = TargetWorkY = NONE;
+    InsideVillage = 1;
+    EscapingDungeon = 0;
+    EscapeDungeon = 0;
+    TargetDungeon = 0;
+    StartPathWork = 1;
+  }
+}
+
+// ------------------------------------------------------------ the expedition
+
+void villager::expedition_rules() {
+  Runtime& r = rt();
+  Global& g = global;
+  const bool hero = is_hero();
+  villager* h = squad_hero();
+  village* v = home_village();
+  const double st = g.SpeedTime;
+
+  // 1. A follower left out while his hero is home walks home: out of his
+  // dungeon by its entrance while it stands, else straight from where he is.
+  if (!hero && h && h->TargetDungeon == 0 && EscapingDungeon == 0 && InsideVillage != 1) {
+    if (InsideDungeon == 1 && r.exists(TargetWork)) {
+      EscapeDungeon = 1;
+    } else {
+      EscapingDungeon = 1;
+      EscapeDungeon = 0;
+      InsideDungeon = 0;
+    }
+  }
+  // 2.
+  if (SoldatiSmettiLavoro == 1) {
+    SoldatiSmettiLavoro = 0;
+    StartPathSleep = 0;
+    Sleep = 0;
+    Working = 1;
+  }
+  // 3.
+  if (TargetWorkX == NONE && StartPathWork == 0) StartPathWork = 1;
+  // 4. Called from duty.
+  if (Working == 1) {
+    Working = 0;
+    if (!hero) {
+      TargetDungeon = 1;
+      StartPathWork = 1;
+      path_stop();
+      TargetWorkX = TargetWorkY = NONE;
+    }
+  }
+  // 5. The beast first.
+  if (hero && mount_beast()) return;
+
+  const bool in_village = InsideVillage == 1;
+  // 6. The briefing.
+  if (in_village && TargetDungeon == 1 && Briefing == 0 && v) {
+    if (StartPathWork == 1) {
+      double bx, by;
+      const List& reg = g.List_Case;
+      const long p = reg.find(Value("CasermaPos"));
+      if (p >= 0 && reg.at(p + 2).is_number() && reg.at(p + 3).is_number()) {
+        bx = reg.at(p + 2).num();
+        by = reg.at(p + 3).num();
+      } else {
+        // No barracks on record: the squad gathers where it stands.
+        bx = x;
+        by = y;
+      }
+      TargetWorkX = bx + static_cast<double>(r.random().irange(-20, 20));
+      TargetWorkY = by + static_cast<double>(r.random().irange(-10, 10));
+      move(*this, v->Grid, TargetWorkX, TargetWorkY, Velocity, 0, 0, 0);
+      // An unreachable spot is briefed from where he stands.
+      if (StartPath == 0) {
+        TargetWorkX = x;
+        TargetWorkY = y;
+      }
+      StartPathWork = 0;
+      FreeTime = 0;
+    }
+    const bool there = at(*this, TargetWorkX, TargetWorkY);
+    auto talk = [&] {
+      if (NuvolettaText == kNoText || NuvolettaText.is_none()) say(briefing_talk(r), 150 / st);
+    };
+    if (hero && there && !timer_running(kBriefingTimer)) {
+      // The soldiers in the village are waited for; one far away is not.
+      double present = 0;
+      r.each<villager>([&](villager& o) {
+        if (o.EroeID == id && o.InsideVillage == 1 && o.is_fighter() && !o.is_hero()) present += 1;
+      });
+      if (NAppSoldati >= std::fmin(NSoldati, present)) {
+        set_timer(kBriefingTimer, 50 / st);
+        talk();
+      }
+    }
+    if (!hero && there) {
+      if (!timer_running(kBriefingTimer) && h && h->Briefing == 1) {
+        const double frames = Lavoro == "Arciere" ? 50 : Lavoro == "Mago" ? 60 : 30;
+        set_timer(kBriefingTimer, frames / st);
+      }
+      if (NAppSoldati == 0 && h) {
+        h->NAppSoldati += 1;
+        NAppSoldati = 1;
+        talk();
+      }
+    }
+    return;
+  }
+  // 7. Out through the gate.
+  if (in_village && TargetDungeon == 1 && Briefing == 1 && v) {
+    if (at(*this, v->TargetUscitaX, v->TargetUscitaY)) {
+      x = v->x;
+      y = v->y;
+      path_stop();
+      InsideVillage = 0;
+      StartPathWork = 1;
+      Briefing = 0;
+      TargetWorkX = TargetWorkY = NONE;
+    } else if (StartPathWork == 1) {
+      TargetWorkX = v->TargetUscitaX;
+      TargetWorkY = v->TargetUscitaY;
+      move(*this, v->Grid, TargetWorkX, TargetWorkY, Velocity, 0, 0, 0);
+      StartPathWork = 0;
+    }
+    return;
+  }
+  if (in_village) return;  // home before his hero: he waits at the gate
+
+  const double home_x = v ? v->x : x, home_y = v ? v->y + 40 : y;
+  auto walk_home = [&] {
+    TargetHomeX = home_x;
+    TargetHomeY = home_y;
+    StartPath = 0;
+    walk_world(home_x, home_y);
+    // Stranded with no way home: he counts as arrived, once.
+    if (StartPath == 0) {
+      TargetHomeX = x;
+      TargetHomeY = y;
+    }
+  };
+  // Stopped on open water without a boat while his hero is on the way out:
+  // he counts as arrived, once, and turns for home from where he stands.
+  if (!hero && InsideDungeon == 0 && PathInterrotto == 1 && EscapingDungeon == 0 &&
+      (!h || h->EscapingDungeon == 1)) {
+    EscapingDungeon = 1;
+    EscapeDungeon = 0;
+    walk_home();
+    return;
+  }
+  // 8. The dungeon.
+  if (!r.exists(TargetWork)) {
+    if (hero) {
+      dungeon* d = dungeon_at(r, DungeonX, DungeonY);
+      TargetWork = d ? d->id : NONE;
+    } else if (h) {
+      TargetWork = h->TargetWork;
+    }
+  }
+  // The site stays his while he is on his way or inside: a load, which keeps
+  // neither the site's hero nor his claim, finds it taken again.
+  if (hero && EscapingDungeon == 0)
+    if (dungeon* mine = r.get<dungeon>(TargetWork)) {
+      mine->EroeTarget = 1;
+      mine->EroeID = id;
+    }
+  const bool inside = InsideDungeon == 1;
+  // 9. Travel.
+  if (StartPathWork == 1 && !inside && EscapingDungeon == 0) {
+    if (!hero && h && r.exists(h->TargetWork)) TargetWork = h->TargetWork;
+    if (dungeon* d = r.get<dungeon>(TargetWork)) {
+      entrance_of(*d, TargetWorkX, TargetWorkY);
+      walk_world(TargetWorkX, TargetWorkY);
+      StartPathWork = 0;
+    }
+  }
+  dungeon* d = r.get<dungeon>(TargetWork);
+  // 10. Going in.
+  if (!inside && EscapingDungeon == 0 && at(*this, TargetWorkX, TargetWorkY)) {
+    InsideDungeon = 1;
+    if (hero && d) {
+      d->EroeInside = 1;
+      d->NEroe = hero_slot_of(g, id);
+      d->Select = 0;
+      d->EroeID = id;
+      reset_speed_for_dungeon(r);
+      entrance_of(*d, DungeonX, DungeonY);
+    }
+  }
+  // 11.
+  if (hero && InsideDungeon == 1 && d) {
+    d->EroeInside = 1;
+    d->NEroe = hero_slot_of(g, id);
+    d->EroeID = id;
+  }
+  const bool now_inside = InsideDungeon == 1;
+  // 12. Closing up on the hero's mark.
+  if (!hero && now_inside && StartPath == 0 && d && h && h->EscapeDungeon == 0 && h->XX != NONE &&
+      h->YY != NONE && h->XX != oldXX && h->YY != oldYY) {
+    XX = h->XX + static_cast<double>(r.random().irange(-14, 14));
+    YY = h->YY + static_cast<double>(r.random().irange(-14, 14));
+    move(*this, d->Grid, XX, YY, Velocity, 0, 0, 0);
+    if (StartPath == 1) {
+      oldXX = h->XX;
+      oldYY = h->YY;
+    }
+  }
+  // 13. An escape whose leg was lost (a load) starts again.
+  if (EscapingDungeon == 1 && now_inside && TargetWorkX == NONE && TargetWorkY == NONE) {
+    EscapeDungeon = 1;
+    EscapingDungeon = 0;
+  }
+  const bool hero_escaping = h && h->EscapeDungeon == 0 && h->EscapingDungeon == 1;
+  // 14. The escape starts.
+  if (now_inside && d && EscapingDungeon == 0 &&
+      ((hero && EscapeDungeon == 1) || (!hero && (hero_escaping || EscapeDungeon == 1)))) {
+    entrance_of(*d, TargetWorkX, TargetWorkY);
+    EscapeDungeon = 0;
+    EscapingDungeon = 1;
+    move(*this, d->Grid, TargetWorkX, TargetWorkY, Velocity, 0, 0, 0);
+    return;
+  }
+  // The dungeon gone under a follower: he leaves from where he stands.
+  if (now_inside && !d && EscapingDungeon == 0 && !hero) {
+    EscapingDungeon = 1;
+    EscapeDungeon = 0;
+    TargetWorkX = x;
+    TargetWorkY = y;
+  }
+  // 15. The way home.
+  if (EscapingDungeon == 1 && !now_inside && TargetHomeX == NONE) walk_home();
+  // 16. Out of the dungeon.
+  if (now_inside && (EscapingDungeon == 1 || (!hero && hero_escaping)) && at(*this, TargetWorkX, TargetWorkY)) {
+    walk_home();
+    InsideDungeon = 0;
+    Hp = MaxHp;
+    if (hero) {
+      if (d) {
+        d->EroeInside = 0;
+        d->NEroe = 0;
+      }
+      share_loot();
+      if (d) r.destroy(d);
+    }
+    return;
+  }
+  // 17. Home.
+  if (!now_inside && at(*this, TargetHomeX, TargetHomeY) && v) {
+    x = v->TargetUscitaX;
+    y = v->TargetUscitaY;
+    path_stop();
+    TargetHomeX = TargetHomeY = NONE;
+    TargetWorkX = TargetWorkY = NONE;
+    InsideVillage = 1;
+    EscapingDungeon = 0;
+    TargetDungeon = 0;
+    StartPathWork = 1;
+    Attack = 0;
+    Cavalca = 0;
+    return;
+  }
+  if (!now_inside) return;
+
+  // 18. Healing orbs, and who may fight.
+  const double my_site = d ? d->id : NONE;
+  arrow* nearest = nullptr;
+  double best = 0;
+  r.each<arrow>([&](arrow& a) {
+    if (a.Dungeon != my_site) return;
+    const double dd = (a.x - x) * (a.x - x) + (a.y - y) * (a.y - y);
+    if (!nearest || dd < best) {
+      nearest = &a;
+      best = dd;
+    }
+  });
+  if (nearest && nearest->Cura == 1 && Hp < MaxHp) Hp += 0.05;
+  // Nobody on the way out fights: a blow would stop his walk to the entrance.
+  Attack = EscapingDungeon == 1 || (h && h->EscapingDungeon == 1) ? 0 : 1;
+  // 19.
+  if (Attack == 1) fight();
+}
+
+void villager::share_loot() {
+  Runtime& r = rt();
+  if (!(Bottino > 0)) return;
+  // Only those actually paid divide it: the hero and his soldiers present.
+  std::vector<villager*> paid{this};
+  r.each<villager>([&](villager& o) {
+    if (&o != this && o.EroeID == id && o.is_fighter()) paid.push_back(&o);
+  });
+  const double share = Bottino / static_cast<double>(paid.size());
+  for (villager* o : paid) o->Soldi += share;
+  Bottino = 0;
+}
+
+// ------------------------------------------------------------ combat
+
+void villager::fight() {
+  Runtime& r = rt();
+  dungeon* d = own_dungeon();
+  if (!d) return;
+  village* v = home_village();
+  const double site = d->id;
+  enemy* nearest = nullptr;
+  double best = 0;
+  r.each<enemy>([&](enemy& e) {
+    if (e.DungeonID != site) return;
+    const double dd = (e.x - x) * (e.x - x) + (e.y - y) * (e.y - y);
+    if (!nearest || dd < best) {
+      nearest = &e;
+      best = dd;
+    }
+  });
+  Enemy = nearest ? nearest->id : NONE;
+  const double R = engagement_radius(*this);
+  enemy* target = nullptr;
+  if (nearest && point_distance(x, y, nearest->x, nearest->y) <= R) target = nearest;
+  if (!target && !is_hero()) {
+    villager* h = squad_hero();
+    enemy* theirs = h ? r.get<enemy>(h->Enemy) : nullptr;
+    if (theirs && theirs->DungeonID == site && point_distance(x, y, theirs->x, theirs->y) <= 1.75 * R) {
+      target = theirs;
+      Enemy = theirs->id;
+    }
+  }
+  if (!target) {
+    Attack = 0;
+    StartPath = 0;
+    if (Animation == kWork) Animation = kIdle;
+    return;
+  }
+  const double ex = target->x, ey = target->y;
+  const double st = global.SpeedTime;
+  if (!ranged(*this)) {
+    if (!rect_touches_circle(ex - 5, ey - 5, ex + 5, ey + 5, x, y, 5)) {
+      move(*this, d->Grid, ex, ey, Velocity, 0, 0, 0);
+      return;
+    }
+    Animation = kWork;
+    SkinAnim = SkinAnimPred = 16;
+    direction = point_direction(x, y, ex, ey);
+    path_stop();
+    if (clock_strikes()) {
+      const double barracks = v ? v->CasaCasermaHp : 100;
+      Atk = (AtkOld + AtkVar) * barracks / 100;
+      target->Hp -= Atk * st;
+      if (HpArma > 0) HpArma -= Atk * st / 10;
+    }
+    return;
+  }
+  if (!rect_touches_circle(ex - 6, ey - 6, ex + 6, ey + 6, x, y, 120)) {
+    move(*this, d->Grid, ex, ey, Velocity, 0, 0, 0);
+    return;
+  }
+  if (!rect_touches_circle(ex - 6, ey - 6, ex + 6, ey + 6, x, y, 100)) return;
+  direction = point_direction(x, y, ex, ey);
+  path_stop();
+  if (!clock_strikes()) return;
+  const bool archer = Lavoro == "Arciere";
+  const double house = v ? (archer ? v->CasaCasermaHp : v->CasaAccademiaMaghiHp) : 100;
+  Atk = AtkOld * house / 100;
+  shoot_arrow(r, x, y, direction, Atk, kArrowHitsMonsters, archer ? 0 : 1, site);
+  if (HpArma > 0) HpArma -= Atk * st / 8;
+  if (archer) {
+    Animation = kWork;
+    SkinAnim = SkinAnimPred = 16;
+    return;
+  }
+  Mana += 1;
+  Animation = kIdle;
+  SkinAnim = SkinAnimPred = 0;
+  if (Mana >= static_cast<double>(r.random().irange(15, 20))) {
+    place_heal_marker(r, x, y, site);
+    Mana = 0;
+  }
+}
+
+// ------------------------------------------------------------ starting an expedition
+
+bool send_hero_to_dungeon(villager& hero, dungeon& site) {
+  Global& g = global_of(hero.rt());
+  const bool in_slot = hero.id == g.Eroe1 || hero.id == g.Eroe2 || hero.id == g.Eroe3;
+  if (!hero.is_hero() || !in_slot || hero.InsideVillage != 1 || hero.TargetDungeon != 0) return false;
+  // A site another hero was sent to stays his (NONE: claimed, and not yet
+  // taken back after a load).
+  if (site.EroeTarget == 1 && site.EroeID != hero.id &&
+      (site.EroeID == NONE || hero.rt().exists(site.EroeID)))
+    return false;
+  hero.TargetDungeon = 1;
+  hero.StartPathWork = 1;
+  hero.TargetWork = site.id;
+  hero.Cavalca = 1;
+  hero.DungeonX = site.x;
+  hero.DungeonY = site.y;
+  site.EroeTarget = 1;
+  site.EroeID = hero.id;
+  return true;
+}
+
+}  // namespace hm
