@@ -13,7 +13,7 @@
 #include "interface/gui_heroes_layout.h"
 #include "villagers/villager.h"
 #include "world/dungeon.h"
-#include "world/dungeon_pick.h"
+#include "world/dungeon.h"
 
 namespace hm {
 
@@ -30,20 +30,6 @@ bool site_taken(Runtime& rt, const dungeon& d) {
   if (d.EroeInside == 1 || d.EroeID == NONE) return true;
   const villager* h = rt.get<villager>(d.EroeID);
   return h && h->TargetDungeon != 0;
-}
-
-void start_expedition(villager& hero, dungeon& site) {
-  hero.TargetDungeon = 1;
-  hero.StartPathWork = 1;
-  hero.TargetWork = site.id;
-  hero.Cavalca = 1;
-  hero.DungeonX = site.x;
-  hero.DungeonY = site.y;
-  site.EroeTarget = 1;
-  site.EroeID = hero.id;
-  // The walk he was on ends where he stands.
-  hero.path_stop();
-  hero.StartPath = 0;
 }
 
 // The number of characters of a UTF-8 text.
@@ -120,8 +106,10 @@ void tap_dungeon_target(GUI& g) {
     return;
   }
   if (hero->InsideVillage != 1 || hero->TargetDungeon != 0) return;
-  if (!site || site_taken(rt, *site)) return;
-  start_expedition(*hero, *site);
+  if (!site || site_taken(rt, *site) || !send_hero_to_dungeon(*hero, *site)) return;
+  // The walk he was on ends where he stands.
+  hero->path_stop();
+  hero->StartPath = 0;
   g.ChooseEroeTarget = 0;
   g.toast("Spedizione Dungeon Avviata");
 }

@@ -549,10 +549,12 @@ bool send_hero_to_dungeon(villager& hero, dungeon& site) {
   Global& g = global_of(hero.rt());
   const bool in_slot = hero.id == g.Eroe1 || hero.id == g.Eroe2 || hero.id == g.Eroe3;
   if (!hero.is_hero() || !in_slot || hero.InsideVillage != 1 || hero.TargetDungeon != 0) return false;
-  // A site another hero was sent to stays his (NONE: claimed, and not yet
-  // taken back after a load).
+  // A site another hero was sent to stays his while he is out for it (NONE:
+  // claimed, and not yet taken back after a load); once he is gone or home
+  // it is free.
+  const villager* holder = hero.rt().get<villager>(site.EroeID);
   if (site.EroeTarget == 1 && site.EroeID != hero.id &&
-      (site.EroeID == NONE || hero.rt().exists(site.EroeID)))
+      (site.EroeID == NONE || (holder && holder->TargetDungeon != 0)))
     return false;
   hero.TargetDungeon = 1;
   hero.StartPathWork = 1;

@@ -5,7 +5,7 @@
 #include "interface/gui_expedition.h"
 #include "tests/interface/heroes_fixture.h"
 #include "platform/path_grid.h"
-#include "world/dungeon_pick.h"
+#include "world/dungeon.h"
 
 namespace hm {
 namespace {
