@@ -14,6 +14,8 @@
 #include "core/save.h"
 #include "interface/gui.h"
 #include "platform/dump.h"
+#include "tests/support/invariants.h"
+#include "tests/support/saved_state.h"
 #include "tests/support/test_game.h"
 #include "village/jobs.h"
 #include "village/village.h"
@@ -28,57 +30,7 @@ constexpr int kFramesPerDayAtX8 = 755;
 
 village* village_of_game(Runtime& rt) { return rt.get<village>(rt.first<map>()->Village); }
 
-bool is_name_partner_one_sided(Runtime& rt, villager& v);
-
-// What must hold in every frame of a living village; empty when it does.
-std::string broken_invariant(Runtime& rt) {
-  Global& g = global_of(rt);
-  std::vector<villager*> people = rt.all<villager>();
-  if (g.NVillager != static_cast<double>(people.size()))
-    return "NVillager " + json_number(g.NVillager) + " for " + std::to_string(people.size()) + " living";
-  std::set<std::string> names;
-  for (villager* v : people)
-    if (v->Nome.is_text() && v->Nome != "Prigioniero" && !names.insert(v->Nome.text()).second)
-      return "two living villagers called " + v->Nome.text();
-  for (villager* v : people) {
-    for (const Value* rel : {&v->Padre, &v->Madre, &v->Figlio1, &v->Figlio2, &v->Figlio3, &v->Partner, &v->Amico})
-      if (!(*rel == "") && !(rel->is_text() && names.count(rel->text())))
-        return v->Nome.text() + " names " + rel->debug() + ", who is not alive";
-    if (is_name_partner_one_sided(rt, *v)) return v->Nome.text() + "'s partner does not name it back";
-    for (double f : {v->Felicita, v->Morte, v->Soldi, v->x, v->y, v->Eta})
-      if (!std::isfinite(f)) return v->Nome.text() + " has a number that is not finite";
-  }
-  village* vl = village_of_game(rt);
-  for (double s : {vl->QtyRisorsaCarneStorage, vl->QtyRisorsaPaneStorage, vl->QtyRisorsaPesceStorage,
-                   vl->QtyRisorsaMieleStorage, vl->QtyRisorsaFioriStorage, vl->QtyRisorsaFrumentoStorage})
-    if (s < 0) return "a stock below 0";
-  for (int j = 0; j < kJobs; ++j)
-    if (vl->*(jobs()[j].posti) < 0) return std::string("places of ") + jobs()[j].name + " below 0";
-  for (double slot : {g.Eroe1, g.Eroe2, g.Eroe3})
-    if (slot != NONE && !rt.get<villager>(slot)) return "a hero slot holds nobody";
-  // No triple twice in the slot pool.
-  const List& pool = vl->List_Case;
-  std::set<std::string> triples;
-  std::string key;
-  for (long i = 0; i < static_cast<long>(pool.size()); ++i) {
-    const Value& item = pool.items()[static_cast<std::size_t>(i)];
-    if (item.is_text() && item.text().size() > 3 && item.text().substr(item.text().size() - 3) == "Pos") {
-      key = item.text();
-    } else if (item.is_text() && i + 2 < static_cast<long>(pool.size())) {
-      const std::string t = key + item.text() + pool.at(i + 1).debug() + pool.at(i + 2).debug();
-      if (!triples.insert(t).second) return "the slot pool holds a triple twice: " + t;
-      i += 2;
-    }
-  }
-  return "";
-}
-
-bool is_name_partner_one_sided(Runtime& rt, villager& v) {
-  if (!v.Partner.is_text() || v.Partner.text().empty()) return false;
-  bool back = false;
-  rt.each<villager>([&](villager& o) { back |= o.Nome == v.Partner && o.Partner == v.Nome; });
-  return !back;
-}
+std::string broken_invariant(Runtime& rt) { return test::invariant_report(rt); }
 
 // A new game whose ten villagers mostly hold jobs, with two couples and two
 // old villagers whose age of death has passed, at x8.
@@ -162,27 +114,10 @@ Settings in_folder(const std::string& folder) {
 }
 
 // Every saved field of every villager, and the clock.
-class SavedFields : public FieldVisitor {
- public:
-  std::string out;
-  void field(std::string_view n, double& v, unsigned f) override {
-    if (f & kSaved) out += std::string(n) + "=" + json_number(v) + " ";
-  }
-  void field(std::string_view n, Value& v, unsigned f) override {
-    if (f & kSaved) out += std::string(n) + "=" + v.debug() + " ";
-  }
-  void field(std::string_view, List&, unsigned) override {}
-};
-
 std::vector<std::string> saved_villagers(Runtime& rt) {
-  std::vector<std::string> rows;
-  for (villager* v : rt.all<villager>()) {
-    SavedFields s;
-    v->fields(s);
-    rows.push_back(s.out);
-  }
-  Lilith* l = rt.first<Lilith>();
-  rows.push_back("day " + json_number(l->Giorno) + " " + json_number(l->Ora) + ":" + json_number(l->Minuti));
+  test::SavedState s = test::saved_state(rt);
+  std::vector<std::string> rows = s["villager"];
+  rows.push_back(s["clock"].at(0));
   return rows;
 }
 
@@ -222,7 +157,9 @@ TEST(VillageYears, ASaveAtAnyHourLoadsBackIntoTheSameDayAndLivesOn) {
         slept[v->id] += v->Sleep == 1;
         worked[v->id] += v->FreeTime == 0;
       }
-      if (f % 25 == 0) ASSERT_EQ(broken_invariant(rt), "") << "frame " << f;
+      if (f % 25 == 0) {
+        ASSERT_EQ(broken_invariant(rt), "") << "frame " << f;
+      }
     }
     for (villager* v : rt.all<villager>())
       if (v->job() && v->Eta < 60) {

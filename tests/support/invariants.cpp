@@ -1,0 +1,180 @@
+#include "tests/support/invariants.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string_view>
+
+#include "core/global.h"
+#include "core/map.h"
+#include "platform/dump.h"
+#include "village/jobs.h"
+#include "village/village.h"
+#include "villagers/villager.h"
+
+namespace hm::test {
+
+std::string Violation::text() const { return object + " " + field + "=" + value + ": " + rule; }
+
+bool is_reference_field(std::string_view n) {
+  auto ends = [&](std::string_view s) { return n.size() >= s.size() && n.substr(n.size() - s.size()) == s; };
+  // Tile layer handles end in "_map_id" and name layers, not instances;
+  // SetEroeId is a flag. The daily choice's candidates (IDBestFriend,
+  // IDBestPartner) are looked up and tested for life before every use, so
+  // they may outlive the villager they name.
+  if (ends("_map_id") || n == "SetEroeId" || n == "id" || n == "IDBestFriend" || n == "IDBestPartner") return false;
+  if (ends("Id") || ends("ID") || n.substr(0, 2) == "ID") return true;
+  static const std::set<std::string_view> known = {
+      "Village", "cam",     "TargetWork", "Enemy",   "Enemy1",         "Enemy2",   "Dungeon", "Dungeon1",
+      "Dungeon2", "Dungeon3", "SeguiVillager", "SeguiVillagerApp", "Eroe1", "Eroe2", "Eroe3"};
+  return known.count(n) > 0;
+}
+
+namespace {
+
+std::string num(double d) { return std::isfinite(d) ? json_number(d) : (std::isnan(d) ? "nan" : "inf"); }
+
+std::string who(Instance& i) {
+  std::string s = std::string(i.kind()) + " " + json_number(i.id);
+  if (auto* v = dynamic_cast<villager*>(&i); v && v->Nome.is_text()) s += " (" + v->Nome.text() + ")";
+  return s;
+}
+
+// Numbers that are not finite and references to nobody, over one field table.
+class FieldWalk : public FieldVisitor {
+ public:
+  FieldWalk(Runtime& rt, std::string object, std::vector<Violation>& out)
+      : rt_(rt), object_(std::move(object)), out_(out) {}
+  void field(std::string_view n, double& v, unsigned) override { number(n, v); }
+  void field(std::string_view n, Value& v, unsigned) override {
+    if (v.is_number()) number(n, v.num());
+  }
+  void field(std::string_view n, List& l, unsigned) override {
+    for (std::size_t i = 0; i < l.items().size(); ++i)
+      if (l.items()[i].is_number() && !std::isfinite(l.items()[i].num()))
+        out_.push_back({object_, std::string(n) + "[" + std::to_string(i) + "]", num(l.items()[i].num()),
+                        "a number that is not finite"});
+  }
+
+ private:
+  void number(std::string_view n, double v) {
+    if (!std::isfinite(v)) {
+      out_.push_back({object_, std::string(n), num(v), "a number that is not finite"});
+      return;
+    }
+    if (is_reference_field(n) && v != NONE && !rt_.find(v))
+      out_.push_back({object_, std::string(n), num(v), "names no living object"});
+  }
+  Runtime& rt_;
+  std::string object_;
+  std::vector<Violation>& out_;
+};
+
+void slot_pool(const std::string& object, const List& pool, std::vector<Violation>& out) {
+  // The pool is a run of keys ("ContadinoPos") each followed by its triples.
+  std::set<std::string> triples;
+  std::string key;
+  const auto& items = pool.items();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Value& item = items[i];
+    if (item.is_text() && item.text().size() > 3 && item.text().substr(item.text().size() - 3) == "Pos") {
+      key = item.text();
+    } else if (item.is_text() && i + 2 < items.size()) {
+      const std::string t = key + " " + item.text() + " " + items[i + 1].debug() + " " + items[i + 2].debug();
+      if (!triples.insert(t).second) out.push_back({object, "List_Case", t, "the slot pool holds a triple twice"});
+      i += 2;
+    }
+  }
+}
+
+void stocks(village& vl, const std::string& object, std::vector<Violation>& out) {
+  // Each stock with its cap, by the field table's names.
+  struct Collect : FieldVisitor {
+    std::map<std::string, double*> by_name;
+    void field(std::string_view n, double& v, unsigned) override { by_name[std::string(n)] = &v; }
+    void field(std::string_view, Value&, unsigned) override {}
+    void field(std::string_view, List&, unsigned) override {}
+  } c;
+  vl.fields(c);
+  for (auto& [name, value] : c.by_name) {
+    if (name.rfind("QtyRisorsa", 0) != 0 || name.size() < 17 || name.substr(name.size() - 7) != "Storage") continue;
+    auto cap = c.by_name.find("Max" + name);
+    if (cap == c.by_name.end()) continue;
+    // Production stops at the cap after its last step; the lump sums (a
+    // chest, a dismissal) pass it but stop at the overshoot bound, which is
+    // far above one step.
+    if (*value < 0) out.push_back({object, name, num(*value), "a stock below 0"});
+    if (*value > *cap->second + kStockOvershoot)
+      out.push_back({object, name, num(*value), "a stock above its cap " + num(*cap->second) + " and the overshoot"});
+  }
+}
+
+}  // namespace
+
+std::vector<Violation> check_invariants(Runtime& rt, const InvariantLimits& limits) {
+  std::vector<Violation> out;
+  Global& g = global_of(rt);
+
+  // Every field of every object and of the globals.
+  for (Instance* i : rt.all<Instance>()) {
+    FieldWalk walk(rt, who(*i), out);
+    i->fields(walk);
+  }
+  {
+    FieldWalk walk(rt, "globals", out);
+    g.fields(walk);
+  }
+  const int alive = rt.count<Instance>();
+  if (alive > limits.max_instances)
+    out.push_back({"runtime", "instances", std::to_string(alive), "more than " + std::to_string(limits.max_instances)});
+
+  // The people: their count, their names and the names they hold.
+  std::vector<villager*> people = rt.all<villager>();
+  if (g.NVillager != static_cast<double>(people.size()))
+    out.push_back({"globals", "NVillager", num(g.NVillager), std::to_string(people.size()) + " villagers alive"});
+  if (g.NVillager > limits.max_villagers)
+    out.push_back({"globals", "NVillager", num(g.NVillager), "above " + std::to_string(limits.max_villagers)});
+  std::map<std::string, villager*> names;
+  for (villager* v : people)
+    if (v->Nome.is_text() && v->Nome != "Prigioniero" && !names.emplace(v->Nome.text(), v).second)
+      out.push_back({who(*v), "Nome", v->Nome.debug(), "two living villagers bear it"});
+  for (villager* v : people) {
+    const std::pair<const char*, Value*> rels[] = {{"Padre", &v->Padre},     {"Madre", &v->Madre},
+                                                   {"Figlio1", &v->Figlio1}, {"Figlio2", &v->Figlio2},
+                                                   {"Figlio3", &v->Figlio3}, {"Partner", &v->Partner},
+                                                   {"Amico", &v->Amico}};
+    for (auto [field, rel] : rels)
+      if (!(*rel == "") && !(rel->is_text() && names.count(rel->text())))
+        out.push_back({who(*v), field, rel->debug(), "names no living villager"});
+    if (v->Partner.is_text() && !v->Partner.text().empty()) {
+      auto p = names.find(v->Partner.text());
+      if (p != names.end() && !(p->second->Partner == v->Nome))
+        out.push_back({who(*v), "Partner", v->Partner.debug(), "the partner does not name it back"});
+    }
+  }
+
+  // The village: stocks, places, the slot pool.
+  map* m = rt.first<map>();
+  village* vl = m ? rt.get<village>(m->Village) : nullptr;
+  if (!vl) return out;
+  const std::string object = who(*vl);
+  stocks(*vl, object, out);
+  for (int j = 0; j < kJobs; ++j) {
+    int holders = 0;
+    for (villager* v : people) holders += v->Lavoro == jobs()[j].name;
+    const double places = vl->*(jobs()[j].posti);
+    if (places != holders)
+      out.push_back({object, std::string("places of ") + jobs()[j].name, num(places),
+                     std::to_string(holders) + " villagers hold the job"});
+  }
+  slot_pool(object, vl->List_Case, out);
+  return out;
+}
+
+std::string invariant_report(Runtime& rt, const InvariantLimits& limits) {
+  std::string s;
+  for (const Violation& v : check_invariants(rt, limits)) s += v.text() + "\n";
+  return s;
+}
+
+}  // namespace hm::test
