@@ -2,6 +2,7 @@
 // plays a staffed village for N game years at x8 from a new game, checks every
 // invariant each game day, takes M save-and-load checks at seeded moments, and
 // prints the resident memory and the instance counts every D game days.
+// --save-at DAY:FRAME takes that one save moment instead (to replay one).
 // --wheat W adds W wheat each morning, for hires while no field yields.
 // Exits 1 at the first broken rule, printing it.
 
@@ -47,6 +48,13 @@ int main(int argc, char** argv) {
   std::vector<std::pair<int, int>> moments;
   for (int i = 0; i < saves && days > 1; ++i)
     moments.emplace_back(static_cast<int>(r.irange(1, days - 1)), static_cast<int>(r.irange(0, kFramesPerDayAtX8 - 1)));
+  // --save-at DAY:FRAME replaces the drawn moments with one, to replay a
+  // failure the run reported.
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--save-at") == 0) {
+      int day = 0, frame = 0;
+      if (std::sscanf(argv[i + 1], "%d:%d", &day, &frame) == 2) moments.assign(1, {day, frame});
+    }
   std::sort(moments.begin(), moments.end());
 
   TestGame game(seed);

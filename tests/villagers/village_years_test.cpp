@@ -171,3 +171,35 @@ TEST(VillageYears, ASaveAtAnyHourLoadsBackIntoTheSameDayAndLivesOn) {
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+// A mother whose child is due as her save loads: the child is born once the
+// load is over and counted like any other, so NVillager keeps to the living.
+TEST(VillageYears, AChildDueAsTheSaveLoadsIsCounted) {
+  const std::string folder = fresh_folder("birth");
+  std::size_t saved = 0;
+  {
+    test::TestGame game(5, in_folder(folder));
+    set_up_village(game);
+    game.step(3);
+    villager* mother = game.rt().all<villager>()[0];
+    ASSERT_EQ(mother->Sesso, "Femmina");
+    mother->Partorisci = 1;
+    mother->Sleep = 1;
+    ASSERT_TRUE(save_game(game.rt()));
+    saved = game.rt().all<villager>().size();
+  }
+  test::TestGame game(99, in_folder(folder));
+  game.step(13);
+  game.tap_gui(960, 400);  // "CONTINUA PARTITA"
+  Runtime& rt = game.rt();
+  for (int i = 0; i < 10 && rt.room() != R_Map; ++i) game.step();
+  game.step(10);
+  EXPECT_EQ(rt.all<villager>().size(), saved + 1);
+  EXPECT_EQ(broken_invariant(rt), "");
+}
+
+}  // namespace
+}  // namespace hm
