@@ -340,6 +340,42 @@ TEST_P(DamagedSave, WithoutABackupBehavesAsNoSave) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSave, ::testing::ValuesIn(kDamages), damage_name);
 
+// The same damages on the save of a staffed village in its shift: refused,
+// the sound backup in its place, the damaged file set aside.
+TEST(DamagedLivingSave, EveryDamageIsRefusedAndTheBackupTakesItsPlace) {
+  List good;
+  std::string good_text;
+  {
+    test::TestGame g(11);
+    test::Soak soak(g, 11);
+    soak.wheat_per_day = 60;
+    soak.start();
+    soak.run_day();
+    soak.run_day(test::kFramesPerDayAtX8 / 2, [] {});
+    // One idle villager, whose record the age damage finds by its job.
+    villager* idle = g.rt().all<villager>().back();
+    if (double* places = job_places(*g.rt().get<village>(g.rt().first<map>()->Village), idle->Lavoro)) *places -= 1;
+    idle->Lavoro = "Disoccupato";
+    ASSERT_TRUE(save_game(g.rt()));
+    ASSERT_TRUE(build_save_list(g.rt(), good));
+    good_text = *files::read_first_line(save_path(g.rt()));
+    ASSERT_GT(g.rt().count<villager>(), 12);  // more than a new game holds
+  }
+  for (const Damage& d : kDamages) {
+    SCOPED_TRACE(d.name);
+    test::TempFolder tmp;
+    const std::string path = files::join(tmp.path(), "save");
+    const std::string damaged = d.make(good);
+    ASSERT_TRUE(files::write_text(path + ".bak", good_text));
+    ASSERT_TRUE(files::write_text(path, damaged));
+    test::TestGame g(6, in_folder(tmp.path()));
+    g.step(3);  // the launch read
+    EXPECT_EQ(global_of(g.rt()).LOAD, 1);
+    EXPECT_EQ(files::read_first_line(path), std::optional<std::string>(good_text));
+    EXPECT_EQ(files::read_first_line(path + ".damaged"), std::optional<std::string>(damaged));
+  }
+}
+
 // A test's game never saves where the tests run, nor where another test saves.
 TEST(SaveLoad, ATestGameSavesIntoAFolderOfItsOwn) {
   std::string folder;

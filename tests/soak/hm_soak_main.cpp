@@ -42,12 +42,19 @@ int main(int argc, char** argv) {
   const int days = years * kDaysPerYear;
   const int wheat = arg(argc, argv, "--wheat", 0);
 
-  // The save moments: a day (after the first) and a frame of it, drawn from the seed.
+  // The save moments: a day (after the first) and a frame of it, drawn from
+  // the seed; the frame early enough that every day reaches it.
   Random r;
   r.set_seed(seed ^ 0x5a7e5u);
   std::vector<std::pair<int, int>> moments;
-  for (int i = 0; i < saves && days > 1; ++i)
-    moments.emplace_back(static_cast<int>(r.irange(1, days - 1)), static_cast<int>(r.irange(0, kFramesPerDayAtX8 - 1)));
+  // Each on a day of its own, so that every one is taken.
+  std::vector<bool> taken(static_cast<std::size_t>(std::max(days, 1)), false);
+  for (int i = 0; i < std::min(saves, days - 1); ++i) {
+    int day = static_cast<int>(r.irange(1, days - 1));
+    while (taken[static_cast<std::size_t>(day)]) day = day % (days - 1) + 1;
+    taken[static_cast<std::size_t>(day)] = true;
+    moments.emplace_back(day, static_cast<int>(r.irange(0, kFramesPerDayAtX8 - 60)));
+  }
   // --save-at DAY:FRAME replaces the drawn moments with one, to replay a
   // failure the run reported.
   for (int i = 1; i + 1 < argc; ++i)
