@@ -166,9 +166,13 @@ std::string save_load_and_live_on(Soak& soak, std::uint32_t seed, int days) {
   for (int i = 0; i < 10 && loaded.rt().room() != R_Map; ++i) loaded.step();
   loaded.step();  // the world build and the load's second phase
   SavedState after = saved_state(loaded.rt());
-  // A dungeon with its hero inside builds its interior in the next frames.
+  // A dungeon with its hero inside builds its interior in the next frames:
+  // the layers are compared five frames on in both games, so that a phase
+  // of the wheat field that begins in them shows in both.
   loaded.step(5);
+  soak.game().step(5);
   after["layers"] = saved_state(loaded.rt())["layers"];
+  before["layers"] = saved_state(rt)["layers"];
   // The village floor's flowers are drawn afresh by a load's layout; only the
   // spring and winter passes lay the same look again, so in summer and
   // autumn the loaded floor differs from the one played in.
