@@ -166,21 +166,32 @@ std::string save_load_and_live_on(Soak& soak, std::uint32_t seed, int days) {
   for (int i = 0; i < 10 && loaded.rt().room() != R_Map; ++i) loaded.step();
   loaded.step();  // the world build and the load's second phase
   SavedState after = saved_state(loaded.rt());
-  // A dungeon with its hero inside builds its interior in the next frames:
-  // the layers are compared five frames on in both games, so that a phase
-  // of the wheat field that begins in them shows in both.
-  loaded.step(5);
-  soak.game().step(5);
-  after["layers"] = saved_state(loaded.rt())["layers"];
-  before["layers"] = saved_state(rt)["layers"];
-  // The village floor's flowers are drawn afresh by a load's layout; only the
-  // spring and winter passes lay the same look again, so in summer and
-  // autumn the loaded floor differs from the one played in.
-  for (SavedState* st : {&before, &after})
-    for (std::string& row : (*st)["layers"])
-      if (row.rfind("Tiles_Village_Floor=", 0) == 0) row = "Tiles_Village_Floor";
-  if (std::string d = saved_state_difference(before, after); !d.empty()) return "the load differs: " + d;
+  // A game starts at x1; the soak's played at x8 on.
   set_speed_level(loaded.rt(), 2);
+  // The layers as they stand when the load is done; a dungeon with its hero
+  // inside builds its interior in the next frames, so a layer made then is
+  // taken five frames on (the clocks' minute ticks are not saved, so the
+  // hour may turn in those frames in one game and not in the other).
+  loaded.step(5);
+  {
+    std::vector<std::string> later = saved_state(loaded.rt())["layers"];
+    std::vector<std::string>& now = after["layers"];
+    auto name_of = [](const std::string& row) { return row.substr(0, row.find('=')); };
+    for (const std::string& row : later) {
+      bool known = false;
+      for (const std::string& r : now) known |= name_of(r) == name_of(row);
+      if (!known) now.push_back(row);
+    }
+    // The village floor's flowers are drawn afresh by a load's layout; only
+    // the spring and winter passes lay the same look again, so in summer and
+    // autumn the loaded floor differs from the one played in.
+    for (std::vector<std::string>* rows : {&now, &before["layers"]}) {
+      for (std::string& row : *rows)
+        if (name_of(row) == "Tiles_Village_Floor") row = "Tiles_Village_Floor";
+      std::sort(rows->begin(), rows->end());
+    }
+  }
+  if (std::string d = saved_state_difference(before, after); !d.empty()) return "the load differs: " + d;
   Soak on(loaded, seed);
   for (int d = 0; d < days; ++d) {
     on.run_day();

@@ -66,9 +66,9 @@ class Soak {
 };
 
 // Saves the soak's game, loads it into a new game on the same folder, and
-// compares every saved field, and the layers five frames on in both (the
-// soak's game goes on by those frames); then plays the loaded game for `days`
-// game days checking every invariant. "" when all holds, else what broke.
+// compares every saved field and the regenerated layers; then plays the
+// loaded game for `days` game days checking every invariant. "" when all
+// holds, else what broke.
 std::string save_load_and_live_on(Soak& soak, std::uint32_t seed, int days = 1);
 
 // The process's resident memory, from /proc/self/status (0 when unknown).
