@@ -44,8 +44,9 @@ struct HundredVillagers {
 };
 
 // One frame of the whole game with 100 villagers living their day at x8:
-// walking, claiming, wandering, sleeping. Each iteration is one frame; a day
-// goes by every 755 of them, so a run covers every hour.
+// walking, claiming, wandering, sleeping. Each iteration is one frame; a run
+// is two whole days (every hour twice), short enough that the hundred are
+// still there at its end (a longer run would measure a village thinned by age).
 void BM_HundredVillagersDay(benchmark::State& state) {
   HundredVillagers room;
   long long frames = 0;
@@ -58,7 +59,7 @@ void BM_HundredVillagersDay(benchmark::State& state) {
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
   state.counters["villagers"] = static_cast<double>(room.rt.count<villager>());
 }
-BENCHMARK(BM_HundredVillagersDay)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_HundredVillagersDay)->Unit(benchmark::kMicrosecond)->Iterations(2 * kFramesPerDayAtX8);
 
 // The villagers' own share: both phases of every villager, without the rest
 // of the frame.

@@ -10,6 +10,7 @@
 #include "core/map.h"
 #include "core/world_steps.h"
 #include "platform/runtime.h"
+#include "tests/support/test_game.h"
 
 namespace hm {
 
@@ -96,6 +97,22 @@ void BM_Decoration(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Decoration)->Unit(benchmark::kMillisecond);
+
+// The whole frame of a new game's world build (the map's timer 1): terrain,
+// water and rivers, the village and its layout, decoration, deposits and
+// dungeon sites, and the objects made beside them.
+void BM_WorldBuildFrame(benchmark::State& state) {
+  std::unique_ptr<test::TestGame> game;
+  for (auto _ : state) {
+    state.PauseTiming();
+    game.reset();
+    game = std::make_unique<test::TestGame>(7);
+    game->to_world_build();
+    state.ResumeTiming();
+    game->step();
+  }
+}
+BENCHMARK(BM_WorldBuildFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -18,22 +18,7 @@ void Random::set_seed(std::uint32_t seed) {
   for (auto& w : s_) w = splitmix64(sm);
 }
 
-static inline std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
-std::uint64_t Random::next() {
-  const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
-  const std::uint64_t t = s_[1] << 17;
-  s_[2] ^= s_[0];
-  s_[3] ^= s_[1];
-  s_[1] ^= s_[2];
-  s_[0] ^= s_[3];
-  s_[2] ^= t;
-  s_[3] = rotl(s_[3], 45);
-  return result;
-}
-
-long long Random::irange(double a, double b) {
-  if (a > b) std::swap(a, b);
+long long Random::irange_rounded(double a, double b) {
   // Fractional bounds shrink inwards, so the draw stays within them.
   double lo = std::ceil(a), hi = std::floor(b);
   if (lo > hi) return static_cast<long long>(std::floor(a));

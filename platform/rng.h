@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 #include "platform/value.h"
 
@@ -16,7 +17,17 @@ class Random {
   void set_seed(std::uint32_t seed);
   std::uint32_t seed() const { return seed_; }
 
-  std::uint64_t next();
+  std::uint64_t next() {
+    const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = rotl(s_[3], 45);
+    return result;
+  }
   // u in [0, 1), 53 bits.
   double unit() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
   // A real below n (n may be negative or fractional).
@@ -25,7 +36,19 @@ class Random {
   double real_range(double a, double b) { return a + unit() * (b - a); }
   // An integer from a to b inclusive: a + floor(u * (b - a + 1)). Reversed
   // bounds are swapped; fractional ones are taken inwards (ceil a, floor b).
-  long long irange(double a, double b);
+  long long irange(double a, double b) {
+    if (a > b) std::swap(a, b);
+    // Whole bounds (nearly every call) skip the rounding: for them the general
+    // mapping below gives the very same draw.
+    if (a >= -kWhole && b <= kWhole) {
+      const long long lo = static_cast<long long>(a), hi = static_cast<long long>(b);
+      if (static_cast<double>(lo) == a && static_cast<double>(hi) == b) {
+        const long long r = lo + static_cast<long long>(unit() * static_cast<double>(hi - lo + 1));
+        return r > hi ? hi : r;
+      }
+    }
+    return irange_rounded(a, b);
+  }
   // One of k given values.
   Value choose(std::initializer_list<Value> values);
   template <class T>
@@ -43,6 +66,10 @@ class Random {
   State state() const { return {{s_[0], s_[1], s_[2], s_[3]}}; }
 
  private:
+  static constexpr double kWhole = 0x1.0p50;
+  static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  long long irange_rounded(double a, double b);
+
   std::uint64_t s_[4]{};
   std::uint32_t seed_ = 0;
 };

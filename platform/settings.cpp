@@ -20,7 +20,7 @@ Settings::Settings() {
   values_["ad_banner_small"] = "ca-app-pub-0000000000000000/0000000002";
   values_["ad_interstitial"] = "ca-app-pub-0000000000000000/0000000003";
   values_["support_contact"] = "hollowmere.support@example.org";
-  values_["save_folder"] = ".";
+  values_["save_folder"] = std::string(".");  // not from the bare literal: GCC 12 -O3 warns falsely
   values_["font_path"] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   values_["network"] = "connected";
   values_["storage_permission"] = "held";

@@ -7,8 +7,7 @@ namespace hm {
 
 int TileLayer::cell_of(double p) { return static_cast<int>(std::floor(p / kCell)); }
 
-TileLayer::Chunk* TileLayer::find_chunk(std::int64_t k) const {
-  if (last_chunk_ && last_key_ == k) return last_chunk_;
+TileLayer::Chunk* TileLayer::find_chunk_slow(std::int64_t k) const {
   auto it = chunks_.find(k);
   if (it == chunks_.end()) return nullptr;
   last_key_ = k;
@@ -16,25 +15,12 @@ TileLayer::Chunk* TileLayer::find_chunk(std::int64_t k) const {
   return last_chunk_;
 }
 
-int TileLayer::get_cell(int cx, int cy) const {
-  int ccx = floor_div(cx, kChunk), ccy = floor_div(cy, kChunk);
-  const Chunk* c = find_chunk(key(ccx, ccy));
-  if (!c) return 0;
-  return (*c)[(cy - ccy * kChunk) * kChunk + (cx - ccx * kChunk)];
-}
-
-void TileLayer::set_cell(int cx, int cy, int tile) {
-  int ccx = floor_div(cx, kChunk), ccy = floor_div(cy, kChunk);
-  auto k = key(ccx, ccy);
-  Chunk* c = find_chunk(k);
-  if (!c) {
-    if (tile == 0) return;
-    auto chunk = std::make_unique<Chunk>();
-    chunk->fill(0);
-    c = chunk.get();
-    chunks_.emplace(k, std::move(chunk));
-  }
-  (*c)[(cy - ccy * kChunk) * kChunk + (cx - ccx * kChunk)] = tile;
+TileLayer::Chunk* TileLayer::add_chunk(std::int64_t k) {
+  auto chunk = std::make_unique<Chunk>();
+  chunk->fill(0);
+  Chunk* c = chunk.get();
+  chunks_.emplace(k, std::move(chunk));
+  return c;
 }
 
 std::uint64_t TileLayer::hash() const {

@@ -28,8 +28,18 @@ class TileLayer {
   void set_tileset(int t) { tileset_ = t; }
 
   // By cell.
-  int get_cell(int cx, int cy) const;
-  void set_cell(int cx, int cy, int tile);
+  int get_cell(int cx, int cy) const {
+    const Chunk* c = find_chunk(key(cx >> kShift, cy >> kShift));
+    return c ? (*c)[(cy & kMask) * kChunk + (cx & kMask)] : 0;
+  }
+  void set_cell(int cx, int cy, int tile) {
+    Chunk* c = find_chunk(key(cx >> kShift, cy >> kShift));
+    if (!c) {
+      if (tile == 0) return;
+      c = add_chunk(key(cx >> kShift, cy >> kShift));
+    }
+    (*c)[(cy & kMask) * kChunk + (cx & kMask)] = tile;
+  }
   // By room pixel: the cell that holds the pixel.
   int get(double px, double py) const { return get_cell(cell_of(px), cell_of(py)); }
   void set(double px, double py, int tile) { set_cell(cell_of(px), cell_of(py), tile); }
@@ -47,12 +57,13 @@ class TileLayer {
   void for_each_in(int cx0, int cy0, int cx1, int cy1, F f) const;
 
  private:
-  static constexpr int kChunk = 64;
+  // Chunks of 64 x 64 cells; a shift and a mask split a cell (negative ones
+  // too) into its chunk and its place in it.
+  static constexpr int kShift = 6, kChunk = 1 << kShift, kMask = kChunk - 1;
   using Chunk = std::array<std::int32_t, kChunk * kChunk>;
   static std::int64_t key(int ccx, int ccy) {
     return (static_cast<std::int64_t>(ccx) << 32) ^ static_cast<std::uint32_t>(ccy);
   }
-  static int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
   std::string name_;
   double depth_;
@@ -62,7 +73,11 @@ class TileLayer {
   // Generators read neighbouring cells; most reads hit the chunk read last.
   mutable std::int64_t last_key_ = 0;
   mutable Chunk* last_chunk_ = nullptr;
-  Chunk* find_chunk(std::int64_t k) const;
+  Chunk* find_chunk(std::int64_t k) const {
+    return last_chunk_ && last_key_ == k ? last_chunk_ : find_chunk_slow(k);
+  }
+  Chunk* find_chunk_slow(std::int64_t k) const;
+  Chunk* add_chunk(std::int64_t k);
 };
 
 template <class F>

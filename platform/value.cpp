@@ -12,6 +12,9 @@ std::string Value::debug() const {
   return std::string(buf, r.ptr);
 }
 
+void List::add(const Value& v) { items_.push_back(v); }
+void List::add(Value&& v) { items_.push_back(std::move(v)); }
+
 void List::insert(long pos, Value v) {
   if (pos < 0) pos = 0;
   if (pos > static_cast<long>(items_.size())) pos = static_cast<long>(items_.size());

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -67,7 +69,16 @@ class List {
   bool empty() const { return items_.empty(); }
   void clear() { items_.clear(); }
 
-  void add(Value v) { items_.push_back(std::move(v)); }
+  // A number or a text is made in place. A whole value is taken out of line:
+  // GCC 12, seeing a value made just before it is moved in, warns that the
+  // text it does not hold may be read uninitialised.
+  template <class T>
+    requires(!std::is_same_v<std::remove_cvref_t<T>, Value>)
+  void add(T&& v) {
+    items_.emplace_back(std::forward<T>(v));
+  }
+  void add(const Value& v);
+  void add(Value&& v);
   // Inserting past the end appends; a negative position inserts at the front.
   void insert(long pos, Value v);
   void erase(long pos);

@@ -12,10 +12,15 @@ Patch::Patch(int left, int top, int width, int height, int margin)
       margin_(margin),
       fixed_margin_(true),
       cells_(static_cast<std::size_t>(width + 2) * (height + 2), 0) {
-  for (int lx = 0; lx < w_ + 2; ++lx)
-    for (int ly = 0; ly < h_ + 2; ++ly)
-      if (lx == 0 || ly == 0 || lx == w_ + 1 || ly == h_ + 1)
-        cells_[at(lx, ly)] = margin;
+  if (margin == 0 || cells_.empty()) return;  // the cells start at 0
+  for (int ly = 0; ly < h_ + 2; ++ly) {
+    cells_[at(0, ly)] = margin;
+    cells_[at(w_ + 1, ly)] = margin;
+  }
+  for (int lx = 1; lx <= w_; ++lx) {
+    cells_[at(lx, 0)] = margin;
+    cells_[at(lx, h_ + 1)] = margin;
+  }
 }
 
 Patch Patch::from_layer(const TileLayer& layer, int left, int top, int width, int height) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "assets/dungeon_art.h"
 #include "core/global.h"
@@ -30,46 +31,128 @@ TileLayer* layer(map& m, double handle) { return m.rt().tiles().get(static_cast<
 
 int cell(const TileLayer* l, int i, int j) { return l ? l->get_cell(i, j) : 0; }
 
-// Is the deposit layer empty over the cells [i0, i1] x [j0, j1]?
-bool deposit_free(const map& m, int i0, int j0, int i1, int j1) {
-  const TileLayer* r = layer(m, m.Risorse_map_id);
-  if (!r) return true;
-  for (int i = i0; i <= i1; ++i)
-    for (int j = j0; j <= j1; ++j)
-      if (r->get_cell(i, j) != 0) return false;
-  return true;
-}
-
 // The cells a dungeon site's picture covers, from the site's own cell: its
 // 32 x 32 picture hangs 8 px left of and 16 px above the site's position.
 constexpr int kSiteLeft = 1, kSiteRight = 1, kSiteUp = 1, kSiteDown = 0;
 
-// Does any recorded dungeon site's picture cover a cell of [i0, i1] x [j0, j1]?
-bool on_site(const map& m, int i0, int j0, int i1, int j1) {
-  const List& list = global_of(m.rt()).List_Risorse;
-  const long n = static_cast<long>(list.size());
-  for (long p = 0; p + 2 < n; p += 3) {
-    if (!(list.at(p) == "Dungeon") || !record_ok(list, p)) continue;
-    const int si = static_cast<int>(list.at(p + 1).num()) / 16;
-    const int sj = static_cast<int>(list.at(p + 2).num()) / 16;
-    if (si + kSiteRight >= i0 && si - kSiteLeft <= i1 && sj + kSiteDown >= j0 && sj - kSiteUp <= j1)
-      return true;
-  }
-  return false;
-}
-
-// Does the village's picture cover any of the cells [i0, i1] x [j0, j1]? The
-// clearance circle alone, drawn round a block's corner, lets the block's far
-// side reach into the picture.
-bool on_village(const map& m, int i0, int j0, int i1, int j1) {
-  village_site::Box b;
-  if (!village_site::village_box(m, b)) return false;
-  return 16.0 * i0 < b.right && 16.0 * (i1 + 1) > b.left && 16.0 * j0 < b.bottom && 16.0 * (j1 + 1) > b.top;
-}
-
 std::uint32_t world_seed(const map& m) {
   return m.Seed.is_number() ? static_cast<std::uint32_t>(m.Seed.num()) : 0u;
 }
+
+// What the placement tests read, gathered once for a run of tests over the
+// map: the layers, the village's picture, the recorded sites and the live
+// dungeons. A pass that records or makes a site adds it here too.
+class Ground {
+ public:
+  explicit Ground(const map& m)
+      : m_(m),
+        water_(layer(m, m.Water_map_id)),
+        river_(layer(m, m.River_map_id)),
+        dep_(layer(m, m.Risorse_map_id)),
+        has_village_(village_site::village_box(m, village_)) {
+    const List& list = global_of(m.rt()).List_Risorse;
+    const std::vector<Value>& items = list.items();
+    for (std::size_t p = 0; p + 2 < items.size(); p += 3) {
+      if (!(items[p] == "Dungeon") || !record_ok(items[p], items[p + 1], items[p + 2])) continue;
+      add_site_record(static_cast<int>(items[p + 1].num()) / 16, static_cast<int>(items[p + 2].num()) / 16);
+    }
+  }
+
+  void add_site_record(int si, int sj) { site_cells_.push_back({si, sj}); }
+  void add_dungeon(const dungeon& d) {
+    load_dungeons();
+    dungeons_.push_back({d.x, d.y});
+  }
+
+  // Is the deposit layer empty over the cells [i0, i1] x [j0, j1]?
+  bool deposit_free(int i0, int j0, int i1, int j1) const {
+    if (!dep_) return true;
+    for (int i = i0; i <= i1; ++i)
+      for (int j = j0; j <= j1; ++j)
+        if (dep_->get_cell(i, j) != 0) return false;
+    return true;
+  }
+
+  // Does any recorded dungeon site's picture cover a cell of [i0, i1] x [j0, j1]?
+  bool on_site(int i0, int j0, int i1, int j1) const {
+    for (const Cell& s : site_cells_)
+      if (s.i + kSiteRight >= i0 && s.i - kSiteLeft <= i1 && s.j + kSiteDown >= j0 && s.j - kSiteUp <= j1)
+        return true;
+    return false;
+  }
+
+  // Does the village's picture cover any of the cells [i0, i1] x [j0, j1]? The
+  // clearance circle alone, drawn round a block's corner, lets the block's far
+  // side reach into the picture.
+  bool on_village(int i0, int j0, int i1, int j1) const {
+    const village_site::Box& b = village_;
+    return has_village_ && 16.0 * i0 < b.right && 16.0 * (i1 + 1) > b.left && 16.0 * j0 < b.bottom &&
+           16.0 * (j1 + 1) > b.top;
+  }
+  bool near_village(double x, double y, double radius) const {
+    const village_site::Box& b = village_;
+    return has_village_ && rect_touches_circle(b.left, b.top, b.right, b.bottom, x, y, radius);
+  }
+
+  bool free_block(int i, int j, double clearance) const {
+    if (near_village(16.0 * i, 16.0 * j, clearance) || on_village(i, j, i + 2, j + 2)) return false;
+    for (int a = 0; a <= 2; a += 2)
+      for (int b = 0; b <= 2; b += 2)
+        if (cell(water_, i + a, j + b) != 0 || cell(river_, i + a, j + b) != 0) return false;
+    return deposit_free(i, j, i + 2, j + 2) && !on_site(i, j, i + 2, j + 2);
+  }
+
+  bool fish_cell(int i, int j) const {
+    if (cell(water_, i, j) != water::kWater && cell(river_, i, j) != water::kRiver) return false;
+    if (cell(dep_, i + 1, j) != 0 || cell(dep_, i - 1, j) != 0) return false;
+    return !on_site(i, j, i + 1, j) && !on_village(i, j, i + 1, j);
+  }
+
+  // Far enough from the nearest live dungeon (the first of equals, in creation
+  // order, as the runtime finds it)?
+  bool site_spacing_ok(double x, double y) {
+    load_dungeons();
+    const Point* near = nullptr;
+    double bd = 0;
+    for (const Point& d : dungeons_) {
+      const double dx = d.x - x, dy = d.y - y, dd = dx * dx + dy * dy;
+      if (!near || dd < bd) {
+        near = &d;
+        bd = dd;
+      }
+    }
+    return !near || point_distance(x, y, near->x, near->y) > kSiteSpacing;
+  }
+
+  bool site_ok(int i, int j) {
+    return free_block(i, j, kPlaceClearance) &&
+           deposit_free(i - kSiteLeft, j - kSiteUp, i + kSiteRight, j + kSiteDown) &&
+           site_spacing_ok(16.0 * i, 16.0 * j);
+  }
+
+ private:
+  struct Cell {
+    int i, j;
+  };
+  struct Point {
+    double x, y;
+  };
+  void load_dungeons() {
+    if (dungeons_loaded_) return;
+    dungeons_loaded_ = true;
+    for (const dungeon* d : m_.rt().all<dungeon>()) dungeons_.push_back({d->x, d->y});
+  }
+
+  const map& m_;
+  const TileLayer* water_;
+  const TileLayer* river_;
+  const TileLayer* dep_;
+  village_site::Box village_{};
+  bool has_village_;
+  std::vector<Cell> site_cells_;
+  bool dungeons_loaded_ = false;
+  std::vector<Point> dungeons_;
+};
 
 void record(map& m, Kind k, int i, int j) {
   List& list = global_of(m.rt()).List_Risorse;
@@ -79,20 +162,10 @@ void record(map& m, Kind k, int i, int j) {
 }
 
 // A dungeon site at cell (i, j), with the world seed as its `Seed`.
-void make_site(map& m, int i, int j) {
+dungeon* make_site(map& m, int i, int j) {
   dungeon* d = m.rt().create<dungeon>(16.0 * i, 16.0 * j, -1000);
   d->Seed = m.Seed;
-}
-
-bool site_spacing_ok(const map& m, double x, double y) {
-  const dungeon* near = m.rt().nearest<dungeon>(x, y);
-  return !near || point_distance(x, y, near->x, near->y) > kSiteSpacing;
-}
-
-bool site_ok(const map& m, int i, int j) {
-  return free_block(m, i, j, kPlaceClearance) &&
-         deposit_free(m, i - kSiteLeft, j - kSiteUp, i + kSiteRight, j + kSiteDown) &&
-         site_spacing_ok(m, 16.0 * i, 16.0 * j);
+  return d;
 }
 
 bool land(int c) { return terrain::is_site_land(c); }
@@ -102,6 +175,7 @@ void first_placement(map& m) {
   const Global& g = global_of(rt);
   Random& r = rt.random();
   rt.random().set_seed(world_seed(m));
+  Ground ground(m);
   int percentForest = static_cast<int>(r.irange(600, 700));
   constexpr int dist = 144;
   int distCount = 0;
@@ -115,7 +189,7 @@ void first_placement(map& m) {
       if (land(c)) {
         if (r.irange(0, 1000) <= percentForest) {
           if (distCount == dist) {
-            if (kind != Kind::fish && free_block(m, i, j, kPlaceClearance)) {
+            if (kind != Kind::fish && ground.free_block(i, j, kPlaceClearance)) {
               paint_block(m, kind, i, j);
               record(m, kind, i, j);
             }
@@ -128,7 +202,7 @@ void first_placement(map& m) {
       // Fish on the sea and on rivers alike pass the tile test that the
       // replay makes, so a saved fish deposit shows again after a load.
       if (kind == Kind::fish) {
-        if (r.irange(0, 1000) <= percentForest / 30.0 && fish_cell(m, i, j)) {
+        if (r.irange(0, 1000) <= percentForest / 30.0 && ground.fish_cell(i, j)) {
           paint_fish(m, i, j);
           record(m, Kind::fish, i, j);
         }
@@ -140,10 +214,12 @@ void first_placement(map& m) {
   for (int i = distEdgeX; i <= size - distEdgeX - 1; ++i)
     for (int j = distEdgeY; j <= size - distEdgeY - 1; ++j) {
       if (!land(g.grid_at(i, j))) continue;
-      if (r.irange(0, 1000) <= percentForest && site_ok(m, i, j)) {
+      if (r.irange(0, 1000) <= percentForest && ground.site_ok(i, j)) {
         // The site reseeds the generator: later draws follow from its seed.
-        make_site(m, i, j);
+        const dungeon* d = make_site(m, i, j);
+        if (d->alive()) ground.add_dungeon(*d);
         record(m, Kind::dungeon, i, j);
+        ground.add_site_record(i, j);
       }
     }
 }
@@ -176,15 +252,16 @@ bool top_up_one(map& m, Kind k) {
   Runtime& rt = m.rt();
   const Global& g = global_of(rt);
   Random& r = rt.random();
+  const Ground ground(m);
   const int lo = village_site::kMargin, hi = static_cast<int>(g.mapSize) - village_site::kMargin;
   for (int t = 0; t < kTopUpTries; ++t) {
     const int i = static_cast<int>(r.irange(lo, hi));
     const int j = static_cast<int>(r.irange(lo, hi));
     if (k == Kind::fish) {
-      if (!fish_cell(m, i, j)) continue;
+      if (!ground.fish_cell(i, j)) continue;
       paint_fish(m, i, j);
     } else {
-      if (!land(g.grid_at(i, j)) || !free_block(m, i, j, kTopUpClearance)) continue;
+      if (!land(g.grid_at(i, j)) || !ground.free_block(i, j, kTopUpClearance)) continue;
       paint_block(m, k, i, j);
     }
     record(m, k, i, j);
@@ -230,25 +307,9 @@ bool record_ok(const List& list, long pos) {
   return record_ok(list.at(pos), list.at(pos + 1), list.at(pos + 2));
 }
 
-bool free_block(const map& m, int i, int j, double clearance) {
-  if (village_site::near_village(m, 16.0 * i, 16.0 * j, clearance) || on_village(m, i, j, i + 2, j + 2))
-    return false;
-  const TileLayer* water = layer(m, m.Water_map_id);
-  const TileLayer* river = layer(m, m.River_map_id);
-  for (int a = 0; a <= 2; a += 2)
-    for (int b = 0; b <= 2; b += 2)
-      if (cell(water, i + a, j + b) != 0 || cell(river, i + a, j + b) != 0) return false;
-  return deposit_free(m, i, j, i + 2, j + 2) && !on_site(m, i, j, i + 2, j + 2);
-}
+bool free_block(const map& m, int i, int j, double clearance) { return Ground(m).free_block(i, j, clearance); }
 
-bool fish_cell(const map& m, int i, int j) {
-  const TileLayer* wl = layer(m, m.Water_map_id);
-  const TileLayer* rl = layer(m, m.River_map_id);
-  const TileLayer* dep = layer(m, m.Risorse_map_id);
-  if (cell(wl, i, j) != water::kWater && cell(rl, i, j) != water::kRiver) return false;
-  if (cell(dep, i + 1, j) != 0 || cell(dep, i - 1, j) != 0) return false;
-  return !on_site(m, i, j, i + 1, j) && !on_village(m, i, j, i + 1, j);
-}
+bool fish_cell(const map& m, int i, int j) { return Ground(m).fish_cell(i, j); }
 
 void paint_block(map& m, Kind k, int i, int j) {
   TileLayer* dep = layer(m, m.Risorse_map_id);

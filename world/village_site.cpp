@@ -141,6 +141,12 @@ void add_deco(map& m) {
   auto put = [](TileLayer* l, int cx, int cy, int t) {
     if (l) l->set_cell(cx, cy, t);
   };
+  // The village stands still through the pass: its picture is read once.
+  village_site::Box vb{};
+  const bool has_village = village_site::village_box(m, vb);
+  auto near_village = [&](double x, double y, double radius) {
+    return has_village && rect_touches_circle(vb.left, vb.top, vb.right, vb.bottom, x, y, radius);
+  };
 
   const int percentForest = static_cast<int>(r.irange(90, 95));
   int distCount = 0;
@@ -151,29 +157,33 @@ void add_deco(map& m) {
       const int rv = river ? river->get_cell(i, j) : 0;
       const bool dry = !water || water->get_cell(i, j) == 0;
       const bool land = k == terrain::kLowLand || k == terrain::kShoreBand || k == terrain::kHighLand;
+      // Nothing of the decoration stands in a river, not even where it runs
+      // into the sea; the draws are made all the same, so everything placed
+      // after stays where it was.
+      auto put_deco = [&](int t) {
+        if (rv == 0) put(deco, i, j, t);
+      };
 
       if (r.irange(0, 1000) <= 100 && rv == 89) put(risorse, i, j, r.choose_of({232, 236, 240, 244}));
       if (r.irange(0, 300) <= 1 && rv == 89) put(risorse, i, j, 248);
       if (r.irange(0, 300) <= 1 && rv > 89 && rv < 183)
         put(risorse, i, j, r.choose_of({216, 220, 224, 228}));
       if (r.irange(0, 300) <= 1 && k == terrain::kWater)
-        put(deco, i, j, r.choose_of({192, 196, 200, 204}));
+        put_deco(r.choose_of({192, 196, 200, 204}));
       if (r.irange(0, 500) <= 1) {
         if (k == terrain::kWater)
-          put(deco, i, j, 208);
+          put_deco(208);
         else if ((k == terrain::kShoreBand || k == terrain::kHighLand) && dry)
-          put(deco, i, j, forest_tile(r));
+          put_deco(forest_tile(r));
       }
-      if (r.irange(0, 1000) <= 1 && land && dry) put(deco, i, j, r.choose_of({65, 68, 70, 71}));
-      if (r.irange(0, 2000) <= 1 && land && dry)
-        put(deco, i, j, r.choose_of({64, 65, 66, 67, 68, 69}));
+      if (r.irange(0, 1000) <= 1 && land && dry) put_deco(r.choose_of({65, 68, 70, 71}));
+      if (r.irange(0, 2000) <= 1 && land && dry) put_deco(r.choose_of({64, 65, 66, 67, 68, 69}));
       // Trees keep a rhythm across the whole pass, never reset per column.
       if (r.irange(0, 100) <= percentForest) {
         if (distCount < kDist) {
           ++distCount;
         } else {
-          if (!village_site::near_village(m, 16.0 * i, 16.0 * j, 32) && land && dry)
-            put(deco, i, j, forest_tile(r));
+          if (!near_village(16.0 * i, 16.0 * j, 32) && land && dry) put_deco(forest_tile(r));
           distCount = static_cast<int>(r.irange(3, 5));
         }
       }

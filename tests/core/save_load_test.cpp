@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <map>
 #include <cctype>
@@ -464,6 +466,8 @@ struct ValueCase {
   void (*set)(Runtime& rt);
   bool sound;
 };
+// Failures name the case, not its bytes.
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 
 village& the_village(Runtime& rt) { return *rt.get<village>(rt.first<map>()->Village); }
 villager& first_villager(Runtime& rt) { return *rt.all<villager>().front(); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <map>
@@ -306,6 +308,8 @@ struct EditCase {
   std::vector<std::tuple<int, int, char>> edits;
   int areas;  // at the end
 };
+// Failures name the case, not its bytes.
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 class AreaEdits : public ::testing::TestWithParam<EditCase> {};
 

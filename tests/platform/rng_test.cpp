@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "platform/rng.h"
@@ -45,6 +47,23 @@ TEST(Random, MappingsStayInTheirRanges) {
   long long rev = r.irange(5, 1);
   EXPECT_GE(rev, 1);
   EXPECT_LE(rev, 5);
+}
+
+// Every bound pair maps a draw as lo + floor(u * (hi - lo + 1)), whole bounds
+// (taken without rounding) and huge or fractional ones alike.
+TEST(Random, IntegerDrawsFollowTheMapping) {
+  const double bounds[][2] = {{0, 1000}, {-5, 0},        {3, 5},      {5, 1},      {-1e15, 1e15},
+                              {0, 0x1.0p52}, {-0.0, 0.0}, {0.5, 7.5}, {-2.5, -0.5}};
+  for (const auto& b : bounds) {
+    Random r, ref;
+    r.set_seed(77);
+    ref.set_seed(77);
+    const double lo = std::ceil(std::min(b[0], b[1])), hi = std::floor(std::max(b[0], b[1]));
+    for (int i = 0; i < 200; ++i) {
+      const double want = std::min(hi, lo + std::floor(ref.unit() * (hi - lo + 1)));
+      ASSERT_EQ(r.irange(b[0], b[1]), static_cast<long long>(want)) << b[0] << " " << b[1];
+    }
+  }
 }
 
 TEST(Random, EachCallDrawsExactlyOnce) {

@@ -42,6 +42,12 @@ void TestGame::tap_room(double x, double y) {
 }
 
 long long TestGame::new_game() {
+  to_world_build();
+  step();  // the game room's first frame: the world build
+  return rt_->frame();
+}
+
+void TestGame::to_world_build() {
   // The main menu opens when the start room's cover ends.
   for (int i = 0; i < 100; ++i) {
     GUI* gui = rt_->first<GUI>();
@@ -50,8 +56,6 @@ long long TestGame::new_game() {
   }
   tap_gui(960, 660);  // "NUOVA PARTITA"
   for (int i = 0; i < 10 && rt_->room() != R_Map; ++i) step();
-  step();  // the game room's first frame: the world build
-  return rt_->frame();
 }
 
 void TestGame::settle(int limit) {

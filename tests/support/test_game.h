@@ -27,6 +27,8 @@ class TestGame {
   // From launch to the first frame of R_Map after "NUOVA PARTITA" (the frame
   // of the world build); returns that frame.
   long long new_game();
+  // From launch to the frame before the world build: the next step builds it.
+  void to_world_build();
   // Steps until the loading cover has gone (at most `limit` frames).
   void settle(int limit = 40);
 

@@ -212,13 +212,17 @@ TEST_F(Workplaces, IdleLookIsTheYardAsLaidAndWorkShows) {
       for (int work : {c.work, c.work_b}) {
         if (!work) continue;
         EXPECT_TRUE(paints(work)) << work;
-        if (c.idle != c.work) EXPECT_GE(tile_difference(c.idle, work), 8) << c.idle << " -> " << work;
+        if (c.idle != c.work) {
+          EXPECT_GE(tile_difference(c.idle, work), 8) << c.idle << " -> " << work;
+        }
       }
     // A wheelwright at slot 2 works a cell wholly under the house.
     const bool hidden = std::string(look.job) == "Costruttore Carri" && std::string(look.slot) == "2";
     for (int which : {1, 2}) {
       write(look, sx, sy, which);
-      if (!hidden) EXPECT_GE(differing(idle, compose(cx0, cy0, 8, 8)), 24) << "the working look shows too little";
+      if (!hidden) {
+        EXPECT_GE(differing(idle, compose(cx0, cy0, 8, 8)), 24) << "the working look shows too little";
+      }
     }
     write(look, sx, sy, 0);
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -68,6 +70,8 @@ struct ClockCase {
   double strip_after;     // animIndex after one frame
   double skin_after;
 };
+// Failures name the case, not its bytes.
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
 
 class VillagerClock : public VillagerDraw, public ::testing::WithParamInterface<ClockCase> {};
 

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/dump.h"
 #include "tests/world/world_fixture.h"
 #include "world/dungeon.h"
 #include "world/terrain.h"
@@ -62,6 +65,22 @@ void take(test::WorldFixture& f, long record) {
 void top_up(test::WorldFixture& f) {
   f.m->CountRisorse = deposits::kTopUpEvery + 1;
   risorse_top_up(*f.m);
+}
+
+// FNV-1a over the deposit list's records and the live sites' places and kinds.
+std::string placed_hash(test::WorldFixture& f) {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const std::string& s) {
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    h = (h ^ 0xff) * 1099511628211ull;
+  };
+  for (const Record& r : records(f.g().List_Risorse))
+    mix(r.kind + " " + std::to_string(r.x) + " " + std::to_string(r.y));
+  for (const dungeon* d : f.rt().all<dungeon>())
+    mix(std::to_string(d->x) + " " + std::to_string(d->y) + " " + d->Tipo.text());
+  char b[20];
+  std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(h));
+  return b;
 }
 
 }  // namespace
@@ -123,6 +142,31 @@ TEST(Deposits, DepositsKeepApartFromEachOtherAndTheVillage) {
         }
       }
     }
+  }
+}
+
+// Pinned: the deposits and sites each world seed places, then a few deposits
+// taken and the top-ups that bring them back.
+TEST(Deposits, GoldenPlacements) {
+  struct Golden {
+    std::uint32_t seed;
+    const char *placed, *tiles, *topped, *topped_tiles;
+  };
+  const Golden goldens[] = {
+      {1, "365f58e1a99690bd", "7a3441c651965aca", "b50e1881219f3c01", "4f4987d7e9d27e47"},
+      {7, "ebdc003b01b41030", "22222094c5c2e839", "ccfcb6bf4c78ea1c", "c5a683ef0a7bf274"},
+      {3000000000u, "67bd345717a17309", "da9945c276592714", "e8edc5bdb44c6f5c", "3b5e69f0df0d6397"},
+  };
+  test::WorldFixture f;
+  for (const Golden& gd : goldens) {
+    SCOPED_TRACE(gd.seed);
+    place(f, gd.seed);
+    EXPECT_EQ(placed_hash(f), gd.placed);
+    EXPECT_EQ(hash_hex(f.layer("Tiles_Risorse").hash()), gd.tiles);
+    for (int k = 0; k < 12; ++k) take(f, k * 2);
+    for (int k = 0; k < 6; ++k) top_up(f);
+    EXPECT_EQ(placed_hash(f), gd.topped);
+    EXPECT_EQ(hash_hex(f.layer("Tiles_Risorse").hash()), gd.topped_tiles);
   }
 }
 

@@ -70,8 +70,12 @@ TEST_F(DungeonSite, NewSitesTakeFreshSeedsIntoTheirSlots) {
   for (int k = 0; k < 11; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(made[k]->NDungeon, k + 1);
-    if (k < 10) EXPECT_EQ(m->SeedDungeon[k + 1], made[k]->SeedDungeon);
-    if (k > 0) EXPECT_NE(made[k]->SeedDungeon, made[k - 1]->SeedDungeon);
+    if (k < 10) {
+      EXPECT_EQ(m->SeedDungeon[k + 1], made[k]->SeedDungeon);
+    }
+    if (k > 0) {
+      EXPECT_NE(made[k]->SeedDungeon, made[k - 1]->SeedDungeon);
+    }
   }
   EXPECT_EQ(g.NDungeon, 11);
 }
@@ -159,7 +163,9 @@ TEST_F(DungeonSite, AGiveUpIsReplacedAndTheReplacementBuilds) {
   rep->NEroe = 3;
   const double rep_id = rep->id;
   build(*rep);
-  if (rt.exists(rep_id)) EXPECT_EQ(rep->DungeonCreato, 1);  // a fresh seed rarely gives up too
+  if (rt.exists(rep_id)) {
+    EXPECT_EQ(rep->DungeonCreato, 1);  // a fresh seed rarely gives up too
+  }
 }
 
 // An interior that fails its bounds test is replaced in the same way.

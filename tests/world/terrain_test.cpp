@@ -71,11 +71,11 @@ TEST(Terrain, GoldenWorlds) {
   };
   const Golden goldens[] = {
       {1, "c09ec46b6aefa55c", "6b6670a483feb6fc", "2bbf0394f104f9a5", "fb58cce1d56f5c5f",
-       "e292f79d59db58f1", "6ec1c0213c701319", "20eefe99bef457bb", 2272, 1712},
+       "e292f79d59db58f1", "18ee93a77f512c78", "20eefe99bef457bb", 2272, 1712},
       {7, "2f13998f5ab9a28e", "a5f03136dc574999", "56780bf8f03543c5", "a0e86d2e7c6815ea",
-       "0accbaa5f603755f", "0801ceccc11d24be", "c28bbde01ebb9049", 688, 832},
+       "0accbaa5f603755f", "7ea4279df6e928d8", "c28bbde01ebb9049", 688, 832},
       {3000000000u, "bb0f019554a550dd", "67c15d5654f2112b", "c90bc101fdd39501", "5df4dce79496d2ba",
-       "833c0f01b61cbd04", "98f124e1067c9d07", "9e93a2439cc3420e", 736, 2896},
+       "833c0f01b61cbd04", "21e5033641890552", "9e93a2439cc3420e", 736, 2896},
   };
   test::WorldFixture f;
   // The game's own world build of its first world (seed 7) gives the same.

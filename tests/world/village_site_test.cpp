@@ -172,3 +172,33 @@ TEST(Decoration, RiverDecorationFollowsTheRiverTiles) {
 }
 
 }  // namespace hm
+
+namespace hm {
+
+// No decoration stands on a river tile, in built worlds or on a plain land
+// with a broad river across it; the land beside the river keeps its trees.
+TEST(Decoration, NothingGrowsInTheRiver) {
+  test::WorldFixture f;
+  auto on_river = [&f] {
+    const TileLayer& river = f.layer("Tiles_River");
+    int n = 0;
+    f.layer("Tiles_Deco").for_each_in(0, 0, 256, 256, [&](int x, int y, int) { n += river.get_cell(x, y) != 0; });
+    return n;
+  };
+  for (std::uint32_t seed : {1u, 7u, 3000000000u, 12u, 40u}) {
+    f.world(seed);
+    EXPECT_EQ(on_river(), 0) << seed;
+  }
+
+  f.classes(terrain::kHighLand);
+  for (int x = 0; x < 256; ++x)
+    for (int y = 90; y < 130; ++y) f.layer("Tiles_River").set_cell(x, y, y == 90 || y == 129 ? 97 : 89);
+  f.m->Seed = Value(5.0);
+  add_deco(*f.m);
+  EXPECT_EQ(on_river(), 0);
+  int beside = 0;
+  f.layer("Tiles_Deco").for_each_in(0, 60, 256, 90, [&](int, int, int) { ++beside; });
+  EXPECT_GT(beside, 300);  // 30 rows of land keep about one tree in twelve cells
+}
+
+}  // namespace hm
