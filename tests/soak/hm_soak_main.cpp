@@ -4,7 +4,8 @@
 // prints the resident memory and the instance counts every D game days.
 // --save-at DAY:FRAME takes that one save moment instead (to replay one).
 // --wheat W adds W wheat each morning, for hires while no field yields.
-// Exits 1 at the first broken rule, printing it.
+// Exits 1 at the first broken rule, printing it, after any failed save check,
+// and when the resident memory passed 64 MB.
 
 #include <algorithm>
 #include <cstdio>
@@ -113,5 +114,8 @@ int main(int argc, char** argv) {
               "%d saves, %d failed; jobs taken by the driver's stand-in %ld\n",
               days, rt.frame(), max_villagers, max_instances, max_rss, saves_done, failed_saves,
               soak.totals().jobs_taken_by_stand_in);
-  return failed_saves ? 1 : 0;
+  // A phone gives a game far less than a desktop: 64 MB resident at most.
+  constexpr long kMaxResidentKb = 64 * 1024;
+  if (max_rss > kMaxResidentKb) std::printf("resident memory above %ld kB\n", kMaxResidentKb);
+  return failed_saves || max_rss > kMaxResidentKb ? 1 : 0;
 }
