@@ -80,8 +80,10 @@ void Soak::settle_requests() {
     if (v.NewLavoro == NONE) return;
     if (double* old = job_places(*vl, v.Lavoro)) *old -= 1;
     if (double* now = job_places(*vl, v.NewLavoro)) *now += 1;
+    // A value kept, not made here: GCC 12 warns on moving a just-made one in.
+    static const Value kNoRequest(NONE);
     v.Lavoro = v.NewLavoro;
-    v.NewLavoro = NONE;
+    v.NewLavoro = kNoRequest;
     ++totals_.jobs_taken_by_stand_in;
   });
 }
