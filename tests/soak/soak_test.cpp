@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "core/global.h"
@@ -35,32 +34,28 @@ TEST(Soak, AStaffedVillageKeepsEveryRuleThroughThreeYearsAtX8) {
 TEST(Soak, SavesAtSeededMomentsComeBackWholeAndLiveOnADay) {
   TestGame game(44);
   Soak soak(game, 44);
+  soak.wheat_per_day = 60;
   soak.start();
-  // Three moments in the first game year, by the test's own draw.
+  // Ten moments in the first game year, each on a day of its own, by the
+  // test's own draw.
   Random r;
   r.set_seed(44);
-  std::vector<std::pair<int, int>> moments;
-  for (int i = 0; i < 3; ++i)
-    moments.emplace_back(static_cast<int>(r.irange(1, kDaysPerYear - 1)),
-                         static_cast<int>(r.irange(0, kFramesPerDayAtX8 - 60)));
-  std::sort(moments.begin(), moments.end());
-  std::size_t next = 0;
-  int taken = 0;
-  for (int d = 0; d < kDaysPerYear && next < moments.size(); ++d) {
-    while (next < moments.size() && moments[next].first < d) ++next;  // two on one day: the first
-    if (next < moments.size() && moments[next].first == d) {
-      const int at = moments[next].second;
-      soak.run_day(at, [&] {
-        SCOPED_TRACE("day " + std::to_string(d) + " frame " + std::to_string(at));
-        EXPECT_EQ(save_load_and_live_on(soak, 100 + static_cast<std::uint32_t>(next)), "");
-        ++taken;
-      });
-      ++next;
-    } else {
-      soak.run_day();
-    }
+  std::vector<int> at(kDaysPerYear, -1);  // the frame of each day's moment
+  for (int i = 0; i < 10; ++i) {
+    int day = static_cast<int>(r.irange(1, kDaysPerYear - 1));
+    while (at[static_cast<std::size_t>(day)] >= 0) day = day % (kDaysPerYear - 1) + 1;
+    at[static_cast<std::size_t>(day)] = static_cast<int>(r.irange(0, kFramesPerDayAtX8 - 60));
   }
-  EXPECT_GE(taken, 2);
+  int taken = 0;
+  for (int d = 0; d < kDaysPerYear; ++d) {
+    const int frame = at[static_cast<std::size_t>(d)];
+    soak.run_day(frame, [&] {
+      SCOPED_TRACE("day " + std::to_string(d) + " frame " + std::to_string(frame));
+      EXPECT_EQ(save_load_and_live_on(soak, 100 + static_cast<std::uint32_t>(d)), "");
+      ++taken;
+    });
+  }
+  EXPECT_EQ(taken, 10);
 }
 
 }  // namespace
