@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     if (error != "usage") std::fprintf(stderr, "hollowmere: %s\n", error.c_str());
     std::fprintf(stderr,
                  "usage: hollowmere [--headless] [--frames N] [--seed S] [--script FILE] [--dump FILE] "
-                 "[--config FILE] [--save-folder DIR]\n");
+                 "[--config FILE] [--save-folder DIR] [--size WxH]\n");
     return error == "usage" ? 0 : 2;
   }
   return hm::run(*opts);

@@ -78,6 +78,18 @@ std::optional<RunOptions> parse_args(const std::vector<std::string>& args, std::
       if (!value(o.config)) return std::nullopt;
     } else if (a == "--save-folder") {
       if (!value(o.save_folder)) return std::nullopt;
+    } else if (a == "--size") {
+      // The display in pixels, WxH; phones differ in their aspect.
+      long long w = 0, h = 0;
+      std::size_t cut = std::string::npos;
+      bool ok = value(v) && (cut = v.find('x')) != std::string::npos && to_integer(v.substr(0, cut), w) &&
+                to_integer(v.substr(cut + 1), h) && w >= 64 && h >= 64 && w <= 4096 && h <= 4096;
+      if (!ok) {
+        if (error.empty()) error = "--size needs WxH, each from 64 to 4096";
+        return std::nullopt;
+      }
+      o.width = static_cast<int>(w);
+      o.height = static_cast<int>(h);
     } else if (a == "--help" || a == "-h") {
       error = "usage";
       return std::nullopt;
@@ -99,6 +111,7 @@ std::vector<ScriptLine> parse_script(const std::string& text, std::vector<std::s
     if (verb == "drag") return 4;
     if (verb == "pinch" || verb == "key" || verb == "dump" || verb == "screenshot") return 1;
     if (verb == "view") return 4;
+    if (verb == "set") return 3;
     if (verb == "speed") return 1;
     if (verb == "job") return 2;  // the job's name may hold a blank: its words are joined
     return -1;
@@ -211,6 +224,53 @@ bool Session::pump() {
   return running;
 }
 
+namespace {
+
+// Writes one field of an instance (by id, or the first of a kind) through its
+// field table: a number when the value reads as one, else text with '_' for
+// blanks.
+class FieldSetter : public FieldVisitor {
+ public:
+  FieldSetter(std::string_view name, const std::string& value) : name_(name), value_(value) {}
+  void field(std::string_view n, double& v, unsigned) override {
+    double d;
+    if (n == name_ && to_number(value_, d)) v = d, done = true;
+  }
+  void field(std::string_view n, Value& v, unsigned) override {
+    if (n != name_) return;
+    double d;
+    if (to_number(value_, d)) {
+      v = d;
+    } else {
+      std::string t = value_;
+      for (char& c : t)
+        if (c == '_') c = ' ';
+      v = t;
+    }
+    done = true;
+  }
+  void field(std::string_view, List&, unsigned) override {}
+  bool done = false;
+
+ private:
+  std::string_view name_;
+  std::string value_;
+};
+
+bool set_field(Runtime& rt, const std::string& target, const std::string& name, const std::string& value) {
+  double id = 0;
+  const bool by_id = to_number(target, id);
+  for (Instance* i : rt.all<Instance>()) {
+    if (by_id ? i->id != id : target != i->kind()) continue;
+    FieldSetter set(name, value);
+    i->fields(set);
+    return set.done;
+  }
+  return false;
+}
+
+}  // namespace
+
 void Session::before(const ScriptLine& l) {
   Runtime& rt = *rt_;
   auto num = [&](int i) { return std::stod(l.args[i]); };
@@ -244,6 +304,9 @@ void Session::before(const ScriptLine& l) {
     gesture(GestureType::PinchEnd, cx, cy);
   } else if (l.verb == "key") {
     rt.push_key(key_from_name(l.args[0]));
+  } else if (l.verb == "set") {
+    if (!set_field(rt, l.args[0], l.args[1], l.args[2]))
+      messages_.push_back("line " + std::to_string(l.line_no) + ": no field " + l.args[1] + " on " + l.args[0]);
   } else if (l.verb == "view") {
     View& v = rt.view();
     v.x = num(0);

@@ -80,7 +80,8 @@ const char* glyph(char ch) {
 }
 
 void pixel_word(C& c, const char* word, int x0, int y0, int px, std::uint32_t fill, std::uint32_t edge) {
-  for (int pass = 0; pass < 2; ++pass)
+  int e = px / 4 + 1;  // the outline, so the name reads over any ground
+  for (int pass = 0; pass < 3; ++pass)
     for (int i = 0; word[i]; ++i) {
       const char* g = glyph(word[i]);
       for (int gy = 0; gy < 7; ++gy)
@@ -88,38 +89,53 @@ void pixel_word(C& c, const char* word, int x0, int y0, int px, std::uint32_t fi
           if (g[gy * 5 + gx] != '1') continue;
           int x = x0 + (i * 6 + gx) * px, y = y0 + gy * px;
           if (pass == 0)
-            c.rect(x - 2, y - 2, x + px + 1, y + px + 1, edge);
-          else
+            c.rect(x - e, y - e, x + px - 1 + e, y + px - 1 + e, edge);
+          else if (pass == 1)
             c.rect(x, y, x + px - 1, y + px - 1, fill);
+          else  // a lit top edge on every block
+            c.rect(x, y, x + px - 1, y + px / 6, C::rgba(255, 246, 206));
         }
     }
 }
 
+// The logo is drawn at a third of the interface scale from a fixed point left
+// of the centre; its origin is set so that it stands centred across, the name
+// large enough to read on a phone, with the version label free below it.
+constexpr int kLogoW = 1700, kLogoH = 860;
+
 void paint_logo(C& c, int) {
-  // The name over a walled hamlet on a hill under a moon.
+  // The name over a walled hamlet on a hill.
   c.fill(0);
-  int w = c.w, h = c.h;
-  double hx = w * 0.5, hy = h * 1.05;
-  c.disc(hx, hy, h * 0.62, C::rgba(58, 104, 52));
-  c.disc(hx, hy + 6, h * 0.58, C::rgba(76, 132, 64));
-  c.disc(w * 0.86, h * 0.16, h * 0.07, C::rgba(250, 240, 200));
+  int w = c.w;
+  int px = 26, word_w = 10 * 6 * px - px;
+  int name_y = 20, name_h = 7 * px;
+  // The hamlet, below the name, in the middle half.
+  double hx = w * 0.5, top = name_y + name_h + 40, hh = c.h - top;
+  c.disc(hx, top + hh * 1.55, hh * 1.05, C::rgba(58, 104, 52));
+  c.disc(hx, top + hh * 1.58, hh * 1.0, C::rgba(76, 132, 64));
   std::uint32_t stone = C::rgba(150, 146, 136), roof = C::rgba(176, 62, 40), dark = C::rgba(70, 44, 22);
-  int wx0 = static_cast<int>(w * 0.34), wx1 = static_cast<int>(w * 0.66);
-  int wy0 = static_cast<int>(h * 0.58), wy1 = static_cast<int>(h * 0.72);
-  c.rect(wx0, wy0, wx1, wy1, stone);
-  for (int x = wx0; x + 8 <= wx1; x += 18) c.rect(x, wy0 - 8, x + 8, wy0, stone);
+  int wx0 = static_cast<int>(w * 0.40), wx1 = static_cast<int>(w * 0.60);
+  int wy0 = static_cast<int>(top + hh * 0.62), wy1 = static_cast<int>(top + hh * 0.80);
+  int merlon = static_cast<int>(hh * 0.05);
   for (int k = 0; k < 3; ++k) {
-    int cx = static_cast<int>(w * (0.41 + k * 0.09));
-    int top = static_cast<int>(h * (0.40 + (k % 2) * 0.05));
-    for (int y = top; y < wy0 - 8; ++y) {
-      int half = (y - top) * 2 / 3 + 2;
+    int cx = static_cast<int>(w * (0.445 + k * 0.055));
+    int rt = static_cast<int>(top + hh * (0.30 + (k % 2) * 0.08));
+    for (int y = rt; y < wy0 - merlon; ++y) {
+      int half = (y - rt) * 2 / 3 + 3;
       for (int x = cx - half; x <= cx + half; ++x) c.set(x, y, roof);
     }
+    c.rect(cx - 3, rt - 2, cx + 3, rt + 4, dark);
   }
-  c.rect(static_cast<int>(w * 0.485), static_cast<int>(h * 0.63), static_cast<int>(w * 0.515), wy1, dark);
-  int px = 8, word_w = 10 * 6 * px - px;
-  pixel_word(c, "HOLLOWMERE", (w - word_w) / 2, static_cast<int>(h * 0.1), px,
-             C::rgba(250, 226, 140), C::rgba(60, 34, 16));
+  c.rect(wx0, wy0, wx1, wy1, stone);
+  for (int x = wx0; x + merlon <= wx1; x += merlon * 2) c.rect(x, wy0 - merlon, x + merlon, wy0, stone);
+  c.rect(wx0, wy1 - 4, wx1, wy1, C::rgba(110, 106, 98));
+  int gate = static_cast<int>(w * 0.018);
+  c.rect(static_cast<int>(hx) - gate, static_cast<int>(top + hh * 0.68), static_cast<int>(hx) + gate, wy1, dark);
+  for (int k : {-1, 1}) {
+    int lx = static_cast<int>(hx + k * w * 0.06);
+    c.rect(lx - 5, wy0 + 14, lx + 5, wy0 + 26, C::rgba(250, 210, 110));
+  }
+  pixel_word(c, "HOLLOWMERE", (w - word_w) / 2, name_y, px, C::rgba(250, 226, 140), C::rgba(60, 34, 16));
 }
 
 void paint_gear(C& c, int) {
@@ -156,9 +172,28 @@ void paint_backdrop(C& c, int) {
   };
   hill(0.62, 12, 0.031, 0.5, C::rgba(46, 58, 72));
   hill(0.70, 10, 0.047, 2.0, C::rgba(40, 70, 52));
-  for (int y = static_cast<int>(h * 0.78); y < static_cast<int>(h * 0.84); ++y)
-    for (int x = w / 5; x < w * 4 / 5; ++x) c.set(x, y, C::rgba(52, 84, 120));
-  hill(0.86, 8, 0.06, 1.0, C::rgba(34, 60, 38));
+  // The lake: an oval with a darker shore and a few glints of the evening sky,
+  // half hidden by the near hill, so it never reads as a flat box.
+  double lx = w * 0.5, ly = h * 0.872, rx = w * 0.42, ry = h * 0.024;
+  for (int y = static_cast<int>(ly - ry) - 2; y <= static_cast<int>(ly + ry) + 2; ++y)
+    for (int x = static_cast<int>(lx - rx) - 2; x <= static_cast<int>(lx + rx) + 2; ++x) {
+      double dx = (x - lx) / rx, dy = (y - ly) / ry;
+      double d = dx * dx + dy * dy;
+      if (d > 1.08) continue;
+      if (d > 0.86) {
+        c.set(x, y, C::rgba(44, 66, 70));
+        continue;
+      }
+      int depth = static_cast<int>(18 * (y - (ly - ry)) / (2 * ry));
+      c.set(x, y, C::rgba(70 - depth, 92 - depth, 132 - depth / 2));
+    }
+  for (int k = 0; k < 14; ++k) {
+    int gx = static_cast<int>(lx - rx * 0.7 + noise(k, 5, 9) % static_cast<unsigned>(rx * 1.4));
+    int gy = static_cast<int>(ly - ry * 0.6 + noise(k, 6, 9) % static_cast<unsigned>(ry * 1.0));
+    int len = 3 + static_cast<int>(noise(k, 7, 9) % 6);
+    c.rect(gx, gy, gx + len, gy, C::rgba(150, 140, 170));
+  }
+  hill(0.90, 6, 0.06, 1.0, C::rgba(34, 60, 38));
   int vx = w * 2 / 3, vy = static_cast<int>(h * 0.66);
   c.rect(vx - 22, vy, vx + 22, vy + 10, C::rgba(70, 70, 76));
   for (int k = -2; k <= 2; ++k) c.rect(vx + k * 8 - 2, vy - 6, vx + k * 8 + 2, vy, C::rgba(90, 50, 40));
@@ -166,131 +201,14 @@ void paint_backdrop(C& c, int) {
   c.set(vx + 6, vy + 3, C::rgba(250, 210, 110));
 }
 
-// The tutorial pages: a frame with the close button top left and the page
-// arrows at the sides, around a small picture of the page's subject.
-void paint_tutorial(C& c, int page) {
-  int w = c.w, h = c.h;
-  c.fill(C::rgba(0, 0, 0, 0));
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      int n = static_cast<int>(noise(x / 3, y / 3, 40) % 10);
-      c.set(x, y, C::rgba(26 + n, 32 + n, 44 + n, 235));
-    }
-  std::uint32_t brass = C::rgba(176, 140, 64);
-  for (int i = 0; i < 6; ++i) c.frame(i, i, w - 1 - i, h - 1 - i, i < 2 ? C::rgba(20, 14, 8) : brass);
-  // Close button (round, with a cross) and the two page arrows.
-  c.disc(73, 53, 40, C::rgba(150, 40, 36));
-  c.ring(73, 53, 40, 4, brass);
-  for (int k = -20; k <= 20; ++k) {
-    c.rect(73 + k - 3, 53 + k - 3, 73 + k + 3, 53 + k + 3, C::rgba(240, 230, 220));
-    c.rect(73 + k - 3, 53 - k - 3, 73 + k + 3, 53 - k + 3, C::rgba(240, 230, 220));
-  }
-  auto arrow = [&](int cx, int cy, int dir) {
-    c.disc(cx, cy, 48, C::rgba(60, 90, 60));
-    c.ring(cx, cy, 48, 4, brass);
-    for (int k = 0; k < 40; ++k) {
-      int x = cx + dir * (20 - k);
-      c.rect(x, cy - k / 2, x + 1, cy + k / 2, C::rgba(240, 236, 200));
-    }
-  };
-  arrow(76, 642, -1);
-  arrow(918, 642, 1);
-  // The page's subject, in the middle.
-  int cx = w / 2, cy = 600;
-  std::uint32_t wood = C::rgba(140, 96, 52), stone = C::rgba(160, 156, 146), gold = C::rgba(236, 200, 80);
-  switch (page) {
-    case 0:  // the village
-      c.disc(cx, cy + 260, 320, C::rgba(70, 130, 64));
-      for (int k = -1; k <= 1; ++k) {
-        c.rect(cx + k * 150 - 60, cy - 20, cx + k * 150 + 60, cy + 90, stone);
-        for (int y = cy - 110; y < cy - 20; ++y) {
-          int half = (y - (cy - 110)) * 2 / 3 + 4;
-          c.rect(cx + k * 150 - half, y, cx + k * 150 + half, y, C::rgba(176, 62, 40));
-        }
-      }
-      break;
-    case 1:  // the sundial
-      c.disc(cx, cy, 200, stone);
-      c.ring(cx, cy, 200, 10, C::rgba(90, 88, 80));
-      for (int k = 0; k < 12; ++k) c.disc(cx + std::cos(k * 0.5236) * 170, cy + std::sin(k * 0.5236) * 170, 8, C::rgba(60, 58, 50));
-      c.line(cx, cy, cx + 120, cy - 90, C::rgba(40, 36, 30));
-      c.rect(cx - 8, cy - 8, cx + 8, cy + 8, C::rgba(40, 36, 30));
-      break;
-    case 2:  // resources
-      c.rect(cx - 260, cy - 40, cx - 140, cy + 60, wood);
-      c.rect(cx - 100, cy - 40, cx + 20, cy + 60, C::rgba(120, 124, 136));
-      c.rect(cx + 60, cy - 40, cx + 180, cy + 60, C::rgba(222, 196, 96));
-      c.disc(cx + 250, cy + 10, 60, C::rgba(176, 70, 64));
-      break;
-    case 3:  // a villager's panel
-      c.rect(cx - 300, cy - 200, cx + 300, cy + 200, C::rgba(58, 40, 28));
-      c.disc(cx - 180, cy - 60, 60, C::rgba(255, 197, 168));
-      c.rect(cx - 230, cy, cx - 130, cy + 150, C::rgba(51, 133, 255));
-      for (int k = 0; k < 4; ++k) c.rect(cx - 40, cy - 120 + k * 70, cx + 260, cy - 90 + k * 70, C::rgba(200, 190, 170));
-      break;
-    case 4:  // a house's panel
-      c.rect(cx - 200, cy - 40, cx + 200, cy + 200, stone);
-      for (int y = cy - 220; y < cy - 40; ++y) {
-        int half = (y - (cy - 220)) * 5 / 4 + 10;
-        c.rect(cx - half, y, cx + half, y, C::rgba(176, 62, 40));
-      }
-      c.rect(cx - 40, cy + 80, cx + 40, cy + 200, C::rgba(70, 44, 22));
-      break;
-    case 5:  // money and happiness
-      for (int k = 0; k < 5; ++k) c.disc(cx - 200 + k * 30, cy + 60 - k * 24, 60, gold);
-      c.disc(cx + 130, cy - 40, 80, C::rgba(220, 60, 80));
-      c.disc(cx + 250, cy - 40, 80, C::rgba(220, 60, 80));
-      for (int y = cy; y < cy + 160; ++y) {
-        int half = 190 - (y - cy) * 190 / 160;
-        c.rect(cx + 190 - half, y, cx + 190 + half, y, C::rgba(220, 60, 80));
-      }
-      break;
-    case 6:  // ship and wagon
-      for (int y = 0; y < 80; ++y) c.rect(cx - 340 + y, cy + y, cx - 40 - y, cy + y, wood);
-      c.rect(cx - 200, cy - 200, cx - 190, cy, C::rgba(80, 60, 40));
-      for (int y = 0; y < 160; ++y) c.rect(cx - 185, cy - 200 + y, cx - 185 + y, cy - 200 + y, C::rgba(236, 232, 220));
-      c.rect(cx + 60, cy - 40, cx + 320, cy + 60, wood);
-      c.disc(cx + 110, cy + 90, 45, C::rgba(60, 40, 24));
-      c.disc(cx + 270, cy + 90, 45, C::rgba(60, 40, 24));
-      break;
-    case 7:  // weapon and armour
-      c.rect(cx - 180, cy - 250, cx - 150, cy + 150, C::rgba(200, 204, 214));
-      c.rect(cx - 230, cy + 100, cx - 100, cy + 125, gold);
-      c.disc(cx + 150, cy - 20, 150, C::rgba(120, 124, 136));
-      c.ring(cx + 150, cy - 20, 150, 14, gold);
-      break;
-    case 8:  // a chest in a dungeon
-      c.rect(cx - 350, cy - 250, cx + 350, cy + 250, C::rgba(60, 56, 52));
-      c.rect(cx - 160, cy - 40, cx + 160, cy + 140, wood);
-      c.rect(cx - 170, cy - 100, cx + 170, cy - 30, C::rgba(120, 80, 40));
-      c.rect(cx - 20, cy - 60, cx + 20, cy + 10, gold);
-      break;
-    case 9:  // a freed prisoner and his house
-      c.disc(cx - 180, cy - 80, 50, C::rgba(255, 197, 168));
-      c.rect(cx - 220, cy - 20, cx - 140, cy + 140, C::rgba(140, 140, 140));
-      c.rect(cx + 20, cy - 20, cx + 300, cy + 140, C::rgba(200, 170, 120));
-      c.frame(cx + 20, cy - 120, cx + 300, cy + 140, C::rgba(120, 80, 40));
-      c.line(cx + 20, cy - 120, cx + 300, cy + 140, C::rgba(120, 80, 40));
-      break;
-    default:  // an egg and a dragon's head
-      c.disc(cx - 160, cy + 40, 110, C::rgba(236, 226, 196));
-      c.disc(cx - 190, cy + 10, 18, C::rgba(120, 160, 90));
-      c.disc(cx - 130, cy + 80, 14, C::rgba(120, 160, 90));
-      c.disc(cx + 170, cy - 20, 130, C::rgba(170, 50, 40));
-      c.disc(cx + 230, cy - 60, 16, gold);
-      break;
-  }
-}
-
 const SpriteInfo kSprites[] = {
     {"spr_fade", 64, 64, 0, 0, 1, paint_fade},
     {"spr_gui_menu", 240, 320, 0, 0, 3, paint_panel},
     {"spr_button_lingua", 48, 36, 24, 18, 2, paint_flag},
-    {"spr_logo", 784, 360, 0, 0, 1, paint_logo},
+    {"spr_logo", kLogoW, kLogoH, kLogoW / 2 - 392, 600, 1, paint_logo},
     {"spr_gui_settings", 256, 256, 128, 128, 1, paint_gear},
     {"spr_ads_banner", 8, 8, 0, 0, 1, paint_banner},
     {"spr_menu_backdrop", 270, 480, 0, 0, 1, paint_backdrop},
-    {"spr_gui_tutorial", 1000, 1200, 500, 790, 11, paint_tutorial},
 };
 
 }  // namespace
@@ -302,6 +220,7 @@ const SpriteInfo* gui_sprite(int id) {
     case spr_gui_risorse: return &gui_paint::kRisorseSprite;
     case spr_gui_icon: return &gui_paint::kIconSprite;
     case spr_gui_button: return &gui_paint::kButtonSprite;
+    case spr_gui_tutorial: return &gui_paint::kTutorialSprite;
     default: break;
   }
   if (id < 0 || id >= static_cast<int>(sizeof kSprites / sizeof kSprites[0])) return nullptr;

@@ -30,5 +30,6 @@ extern const SpriteInfo kMeridianaSprite;  // gui_screen_art.cpp
 extern const SpriteInfo kRisorseSprite;
 extern const SpriteInfo kButtonSprite;
 extern const SpriteInfo kPanelSprite;  // gui_panel_art.cpp
+extern const SpriteInfo kTutorialSprite;  // tutorial_art.cpp
 
 }  // namespace hm::assets::gui_paint

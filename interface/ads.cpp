@@ -1,6 +1,7 @@
 #include "interface/ads.h"
 
 #include "assets/gui_art.h"
+#include "interface/fade.h"
 #include "interface/gui.h"
 
 namespace hm {
@@ -33,8 +34,8 @@ void ads::on_frame() {
     svc.hide_banner();
     SetBannerMenu = SetBannerMap = 0;
   }
-  GUI* g = rt().first<GUI>();
-  if (g && g->Fade == 1 && SetBannerFade == 0) {
+  // The cover itself, not the interface's flag: a new interface starts at 0 under it.
+  if (rt().first<fade>() && SetBannerFade == 0) {
     SetBannerFade = 1;
     svc.add_banner(rt().settings().ad_banner_small(), BannerSize::Small);
     svc.move_banner(ww / 2 - bw / 2, 0);
@@ -54,6 +55,8 @@ void ads::on_frame() {
 void ads::on_ad_event(const AdEvent& e) {
   if (ShowAds != 1 || !rt().device().is_android()) return;
   AdService& svc = rt().ads();
+  // Other services answer on the same channel with the same kinds of names.
+  if (e.source != svc.source()) return;
   if (e.type == "banner_load" && e.success) {
     bw = svc.banner_width();
     bh = svc.banner_height();
@@ -73,7 +76,7 @@ void ads::on_ad_event(const AdEvent& e) {
 void ads::on_draw_overlay() {
   GUI* g = rt().first<GUI>();
   if (ShowDecoAds != 1 || rt().room() != R_Map || !g) return;
-  if (g->YoffAds == 0 || g->YoffAds == NONE || g->Fade != 0) return;
+  if (g->YoffAds == 0 || g->YoffAds == NONE || rt().first<fade>()) return;
   draw().sprite_stretched(assets::spr_ads_banner, 0, 0, 0, g->ww, g->YoffAds);
 }
 

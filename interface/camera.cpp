@@ -5,6 +5,7 @@
 #include "core/map.h"
 #include "interface/gui.h"
 #include "village/village.h"
+#include "villagers/villager.h"
 #include "world/dungeon.h"
 
 namespace hm {
@@ -108,38 +109,103 @@ void camera::publish() {
   CenterY = y1 + h / 2;
 }
 
-void camera::clamp_pan(double& left, double& top) const {
+namespace {
+// One coordinate into its range; a view wider than its range is centred on it.
+double clamp_axis(double v, double from, double to) {
+  if (to < from) return (from + to) / 2;
+  return std::max(from, std::min(v, to));
+}
+}  // namespace
+
+bool camera::clamp_to(double& left, double& top, bool follow) const {
   const double w = rt().view().w, h = rt().view().h;
   double lx0 = 0, ly0 = 0, lx1 = rt().room_def().width - w, ly1 = rt().room_def().height - h;
-  if (village_view()) {
+  if (dungeon_view()) {
+    dungeon* d = rt().get<dungeon>(Dungeon);
+    // An interior not built yet has no bounds: the view stays where it is.
+    if (!d || d->DungeonCreato != 1) return false;
+    lx0 = d->XStart;
+    lx1 = d->XEnd - w;
+    ly0 = d->YStart;
+    ly1 = d->YEnd - h;
+  } else if (village_view()) {
     if (village* v = village_of(rt())) {
       lx0 = v->XStart;
       lx1 = v->XEnd - w;
       ly0 = v->YStart;
-      ly1 = v->YEnd - h;
+      // The follow may go a little lower, so a villager at the gate stays in sight.
+      ly1 = v->YEnd + (follow ? 160 : 0) - h;
     }
   }
-  if (dungeon_view()) {
-    dungeon* d = rt().get<dungeon>(Dungeon);
-    // An interior not built yet has no bounds: the view stays where it is.
-    if (!d || d->DungeonCreato != 1) {
-      left = rt().view().x;
-      top = rt().view().y;
-      return;
-    }
-    {
-      lx0 = d->XStart;
-      lx1 = d->XEnd - w;
-      ly0 = d->YStart;
-      ly1 = d->YEnd - h;
-    }
+  left = clamp_axis(left, lx0, lx1);
+  top = clamp_axis(top, ly0, ly1);
+  return true;
+}
+
+void camera::clamp_pan(double& left, double& top) const {
+  if (!clamp_to(left, top, false)) {
+    left = rt().view().x;
+    top = rt().view().y;
   }
-  left = std::max(lx0, std::min(left, lx1));
-  top = std::max(ly0, std::min(top, ly1));
 }
 
 void camera::on_begin_frame() {
-  // The follow and the automatic view switches come with the villagers.
+  GUI* gui = rt().first<GUI>();
+  villager* v = rt().get<villager>(SeguiVillager);
+  if (!v || !gui || gui->EspandiMenuVillager != 1) return;
+  double left = v->x - w / 2, top = v->y + h / 4 - h / 2;
+  if (dungeon_view()) {
+    const double slots[3] = {global.Eroe1, global.Eroe2, global.Eroe3};
+    const double dungeons[3] = {Dungeon1, Dungeon2, Dungeon3};
+    bool found = false;
+    for (int k = 0; k < 3 && !found; ++k)
+      if (slots[k] == v->id && rt().get<dungeon>(dungeons[k])) {
+        Dungeon = dungeons[k];
+        found = true;
+      }
+    if (found) {
+      // No move and no switch until the interior exists.
+      if (rt().get<dungeon>(Dungeon)->DungeonCreato != 1) return;
+      if (clamp_to(left, top, true)) place(left, top);
+    }
+  } else if (clamp_to(left, top, true)) {
+    place(left, top);
+  }
+  switch_view_for(*v);
+}
+
+void camera::set_switch(double& flag) {
+  ChangeLayerInsideVillage = ChangeLayerOutVillage = ChangeLayerInsideDungeon = ChangeLayerOutDungeon = 0;
+  flag = 1;
+}
+
+void camera::switch_view_for(const villager& v) {
+  village* vl = village_of(rt());
+  if (village_view() && v.InsideVillage != 1 && ChangeLayerInsideVillage == 0) {
+    show_world_layers(rt());
+    global.VillageVisible = 0;
+    if (vl) vl->image_alpha = 1;
+    set_switch(ChangeLayerInsideVillage);
+    change_camera_zoom(rt());
+  } else if (!village_view() && v.InsideVillage == 1 && ChangeLayerOutVillage == 0) {
+    show_village_layers(rt());
+    global.VillageVisible = 1;
+    global.DungeonVisible = 0;
+    if (vl) vl->image_alpha = 0;
+    set_switch(ChangeLayerOutVillage);
+    change_camera_zoom(rt());
+  }
+  if (dungeon_view() && v.InsideDungeon != 1 && ChangeLayerInsideDungeon == 0) {
+    show_world_layers(rt());
+    global.DungeonVisible = 0;
+    set_switch(ChangeLayerInsideDungeon);
+    change_camera_zoom(rt());
+  } else if (!dungeon_view() && v.InsideDungeon == 1 && ChangeLayerOutDungeon == 0) {
+    show_dungeon_layers(rt());
+    global.DungeonVisible = 1;
+    set_switch(ChangeLayerOutDungeon);
+    change_camera_zoom(rt());
+  }
 }
 
 void camera::on_frame() {

@@ -6,6 +6,8 @@
 
 namespace hm {
 
+class villager;
+
 class camera : public Object {
  public:
   explicit camera(Runtime& rt) : Object(rt) {}
@@ -30,6 +32,12 @@ class camera : public Object {
   // the view's size as it stands now (a pinch may have changed it since the
   // rectangle was last published).
   void clamp_pan(double& left, double& top) const;
+  // Clamps to the bounds of the view mode shown (the follow's bounds when
+  // `follow`); false in the dungeon view while no built dungeon is known.
+  bool clamp_to(double& left, double& top, bool follow) const;
+  // The automatic view switches, from the followed villager's area.
+  void switch_view_for(const villager& v);
+  void set_switch(double& flag);
   bool village_view() const { return global.VillageVisible == 1; }
   bool dungeon_view() const { return global.DungeonVisible == 1; }
 

@@ -1,6 +1,7 @@
 #include "interface/speech_bubble.h"
 
 #include "assets/villager_art.h"
+#include "interface/fade.h"
 #include "interface/gui.h"
 #include "villagers/villager.h"
 
@@ -26,8 +27,9 @@ int speech_bubble_picture(const Value& text) {
 }
 
 void draw_speech_bubbles(GUI& gui) {
-  if (gui.Fade == 1) return;
   Runtime& rt = gui.rt();
+  // The cover itself, not the flag: a new interface starts at 0 under it.
+  if (rt.first<fade>()) return;
   const Global& g = global_of(rt);
   const bool village_view = g.VillageVisible == 1, dungeon_view = g.DungeonVisible == 1;
   Draw& d = rt.draw();

@@ -67,6 +67,9 @@ enum class BannerSize { Small, Large };
 class AdService {
  public:
   virtual ~AdService() = default;
+  // The identification its answers carry; answers of other services that
+  // arrive on the same channel carry theirs.
+  virtual std::string source() const = 0;
   virtual void init(const std::string& interstitial_unit, const std::string& app_id) = 0;
   virtual void load_interstitial() = 0;
   virtual bool interstitial_ready() const = 0;
@@ -85,6 +88,7 @@ class AdService {
 class StandInAds : public AdService {
  public:
   static constexpr const char* kSource = "ads_stand_in";
+  std::string source() const override { return kSource; }
   void init(const std::string&, const std::string&) override { initialised_ = true; }
   void load_interstitial() override;
   bool interstitial_ready() const override { return interstitial_; }

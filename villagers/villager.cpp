@@ -477,6 +477,18 @@ void villager::fields(FieldVisitor& v) {
   HM_FIELD(Village_Deco_2_map_id);
 }
 
+// The point after the first record `name` of a list of records (name, x, y).
+bool record_point(const List& list, const Value& name, double& px, double& py) {
+  if (!name.is_text()) return false;
+  const long at = list.find(name);
+  if (at < 0) return false;
+  const Value vx = list.at(at + 1), vy = list.at(at + 2);
+  if (!vx.is_number() || !vy.is_number() || vx.num() == NONE || vy.num() == NONE) return false;
+  px = vx.num();
+  py = vy.num();
+  return true;
+}
+
 // ------------------------------------------------------------ the makers
 
 namespace {

@@ -94,6 +94,15 @@ class villager : public Mover {
   bool on_water() const;
   void draw_gear(double clock, bool riding, int wings);
 
+  // Job change (villager_job.cpp). The request in NewLavoro is taken past the
+  // sleep gate: at once when awake, in the start hour when asleep.
+  void take_job_request();
+  // Settles what depends on the old job (Lavoro) and the new one (NewLavoro).
+  void change_work();
+  void put_slot_back(const std::string& job);
+  // A hero with a slot number and no slot yet takes it.
+  void register_hero();
+
   // Identity and family.
   Value Nome = NONE;
   double NIdentificativo = 0;
@@ -245,5 +254,9 @@ villager* make_hired_villager(Runtime& rt, double x, double y);
 villager* make_child(villager& mother);
 //   a prisoner waiting in dungeon `dungeon_id` for hero `hero_id`.
 villager* make_prisoner(Runtime& rt, double x, double y, double dungeon_id, double hero_id);
+
+// The point after the first record `name` of a list of records (name, x, y),
+// such as the house register; false when it is missing or not yet placed.
+bool record_point(const List& list, const Value& name, double& px, double& py);
 
 }  // namespace hm

@@ -108,10 +108,12 @@ void villager::on_frame() {
   depth = -y;
   face_and_animate();
   if (Action == "Costruzione Casa") wait_for_house();
+  take_job_request();
   // A prisoner still in his dungeon waits there for his hero.
   if (Prisoner == 1) return;
   if (!house_built()) return;
   Action = 0;
+  register_hero();
   if (Lavoro == "Disoccupato" && !is_child()) unemployed_drift();
   if (off_hours()) {
     live_off_hours();

@@ -22,17 +22,6 @@ const Value kIdle("Idle");
 
 bool is_name(const Value& v) { return v.is_text() && !v.text().empty(); }
 
-bool record_point(const List& list, const Value& name, double& px, double& py) {
-  if (!name.is_text()) return false;
-  const long at = list.find(name);
-  if (at < 0) return false;
-  const Value vx = list.at(at + 1), vy = list.at(at + 2);
-  if (!vx.is_number() || !vy.is_number() || vx.num() == NONE || vy.num() == NONE) return false;
-  px = vx.num();
-  py = vy.num();
-  return true;
-}
-
 // A shop: its door record, its good's stock on the village, its built flag,
 // its price and the bubble of a purchase there.
 struct Shop {

@@ -58,6 +58,12 @@ TEST(Args, ReadsTheRunnersOptions) {
   EXPECT_FALSE(parse_args({"--seed", "4294967296"}, err));
   EXPECT_FALSE(parse_args({"--frames"}, err));
   EXPECT_FALSE(parse_args({"--bogus"}, err));
+  auto sized = parse_args({"--size", "600x968"}, err);
+  ASSERT_TRUE(sized);
+  EXPECT_EQ(sized->width, 600);
+  EXPECT_EQ(sized->height, 968);
+  for (const char* bad : {"600", "600x", "x968", "63x968", "600x4097", "600x968x2", "-600x968"})
+    EXPECT_FALSE(parse_args({"--size", bad}, err)) << bad;
 }
 
 std::string run_session(std::uint32_t seed, const std::string& script_text, long long frames) {

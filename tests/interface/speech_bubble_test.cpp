@@ -5,6 +5,7 @@
 
 #include "assets/villager_art.h"
 #include "interface/camera.h"
+#include "interface/fade.h"
 #include "interface/gui.h"
 #include "interface/speech_bubble.h"
 #include "tests/villagers/world_fixture.h"
@@ -98,8 +99,11 @@ TEST_F(SpeechBubbles, CulledByAreaSleepCoverAndScreen) {
     baker->Sleep = t.sleep;
     baker->StartPathSleep = t.to_bed;
     baker->InCamera = t.in_camera;
-    gui->Fade = t.fade;
+    // The cover counts, not the flag: a new interface reads 0 under it.
+    fade* cover = t.fade == 1 ? rt.create<fade>(0, 0, -10000) : nullptr;
+    gui->Fade = 0;
     EXPECT_EQ(bubbles().size(), t.shown ? 1u : 0u) << t.name;
+    if (cover) rt.destroy(cover);
   }
   g.VillageVisible = 1;
   g.DungeonVisible = 0;

@@ -1,0 +1,141 @@
+// Job assignment: "Cambia Lavoro", the house step, the job list, the choice.
+
+#include "assets/art.h"
+#include "interface/gui.h"
+#include "interface/gui_layout.h"
+#include "interface/traduttore.h"
+#include "platform/geometry.h"
+#include "village/jobs.h"
+#include "village/village.h"
+#include "villagers/villager.h"
+
+namespace hm {
+
+namespace {
+bool two_words(const std::string& job) {
+  return job == "Costruttore Navale" || job == "Costruttore Carri" || job == "Alleva Bestie" ||
+         job == "Accademia Maghi";
+}
+}  // namespace
+
+std::vector<std::string> GUI::house_jobs(const std::string& house) {
+  if (house == "Boscaiolo") return {"Boscaiolo", "Falegname"};
+  if (house == "Minatore") return {"Minatore", "Operaio"};
+  if (house == "Pescatore") return {"Pescatore", "Pescivendolo"};
+  if (house == "Accademia Maghi") return {"Accademia Maghi", "Mago"};
+  if (house == "Caserma") return {"Eroe", "Soldato", "Arciere"};
+  if (house_kind(house)) return {house};
+  return {};
+}
+
+bool GUI::job_has_place(const std::string& job, const villager* except) const {
+  const village* vl = home();
+  const JobFacts* jp = job_facts(std::string_view(job));
+  if (!vl || !jp) return false;
+  // A request reserves its place until it is taken, so that a save between
+  // the two keeps the count: it is found again from the requests themselves.
+  double pending = 0;
+  for (const villager* v : rt().all<villager>())
+    if (v != except && v->NewLavoro == job && !(v->Lavoro == job)) pending += 1;
+  return vl->*(jp->posti) + pending < vl->*(jp->posti_max);
+}
+
+bool GUI::job_change_live(const villager& v) const {
+  // A prisoner not yet named would take a place that nothing ever gives back.
+  return v.TargetDungeon == 0 && v.InsideVillage == 1 && v.Eta >= 21 &&
+         !(v.Action == "Costruzione Casa") && !(v.Nome == "Prigioniero");
+}
+
+void GUI::start_job_change() {
+  ChangeLavoro = 1;
+  SeguiVillagerApp = SeguiVillager;
+  set_selection(NONE);
+  TapVillager = EspandiMenuVillager = 0;
+}
+
+void GUI::cancel_job_change() {
+  SeguiVillagerApp = NONE;
+  ChangeLavoro = 0;
+  Casa = "";
+}
+
+void GUI::tap_house_step() {
+  if (ChangeLavoro == 1) {
+    ChangeLavoro = 0;
+    ChangingLavoro = 1;
+    return;
+  }
+  tap_screen_house_panel();
+}
+
+void GUI::tap_job_list() {
+  villager* v = held();
+  if (!v) return;
+  const layout::JobList jl = layout::job_list(*this);
+  if (layout::prompt(*this).job_list_cancel.hit(X, Y)) {
+    SeguiVillagerApp = NONE;
+    ChangingLavoro = 0;
+    Casa = "";
+    EspandiMenuCase = 0;
+    return;
+  }
+  if (jl.tap[3].hit(X, Y)) {
+    choose_job(*v, "Disoccupato");
+    return;
+  }
+  const std::vector<std::string> jobs = house_jobs(Casa.is_text() ? Casa.text() : "");
+  for (std::size_t k = 0; k < jobs.size() && k < 3; ++k)
+    if (jl.tap[k].hit(X, Y) && !(v->Lavoro == jobs[k]) && job_has_place(jobs[k], v)) {
+      choose_job(*v, jobs[k]);
+      return;
+    }
+}
+
+void GUI::choose_job(villager& v, const std::string& job) {
+  v.NewLavoro = job;
+  if (job == "Eroe") {
+    // The first slot free and not promised to another hero still to come.
+    const double slots[3] = {global.Eroe1, global.Eroe2, global.Eroe3};
+    int chosen = 0;
+    for (int k = 1; k <= 3 && chosen == 0; ++k) {
+      if (rt().get<villager>(slots[k - 1])) continue;
+      bool promised = false;
+      for (const villager* o : rt().all<villager>())
+        if (o != &v && o->NewLavoro == "Eroe" && !(o->Lavoro == "Eroe") && o->NEroe == k) promised = true;
+      if (!promised) chosen = k;
+    }
+    if (chosen > 0) {
+      v.NEroe = chosen;
+      v.SetEroeId = 0;
+    } else if (!(v.Lavoro == "Eroe")) {
+      // No slot to give: a soldier's squad slot must not pass for his own.
+      v.NEroe = 0;
+    }
+  }
+  toast("Lavoro Assegnato");
+  SeguiVillagerApp = NONE;
+  ChangingLavoro = 0;
+  Casa = "";
+}
+
+void GUI::draw_job_list() {
+  const layout::JobList jl = layout::job_list(*this);
+  std::vector<std::string> names = house_jobs(Casa.is_text() ? Casa.text() : "");
+  if (names.size() > 3) names.resize(3);
+  const bool small_house = Casa == "Accademia Maghi" || Casa == "Caserma";
+  TextStyle st;
+  st.font = assets::fnt_main;
+  st.halign = HAlign::Center;
+  st.valign = VAlign::Top;
+  auto put = [&](double x, const std::string& job, double scale) {
+    const bool two = two_words(job);
+    st.xscale = st.yscale = scale;
+    st.sep = two ? 40 : -1;
+    st.wrap = two ? 200 : -1;
+    draw().text(x, two ? jl.two_word_y : jl.name_y, traduttore(rt(), job), st);
+  };
+  for (std::size_t k = 0; k < names.size(); ++k) put(jl.x[k], names[k], small_house ? Scale - 0.1 : Scale);
+  put(jl.x[3], "Disoccupato", Scale - 0.1);
+}
+
+}  // namespace hm

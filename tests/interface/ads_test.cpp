@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "interface/ads.h"
+#include "tests/support/case_name.h"
+#include "tests/support/test_game.h"
+
+namespace hm {
+namespace {
+
+Settings android() {
+  Settings s;
+  s.set("os", "android");
+  return s;
+}
+
+// The ad object's answer handler, fed one answer by hand with the room's
+// banner already placed; each case checks what the answer may change.
+struct AnswerCase {
+  const char* name;
+  const char* type;
+  bool success;
+  bool foreign;      // carries another service's identification
+  bool takes_effect;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class AdAnswers : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(AdAnswers, OnlyTheAdServicesOwnAnswersAct) {
+  const AnswerCase& c = GetParam();
+  test::TestGame g(7, android());
+  g.step(12);  // the main menu: its large banner has been answered and placed
+  ads* a = g.rt().first<ads>();
+  ASSERT_TRUE(a);
+  ASSERT_EQ(a->ShowAds, 1);
+  AdService& svc = g.rt().ads();
+  svc.take_events();
+  // Forget the placement, so an answer that acts shows.
+  a->bw = a->bh = a->ww = a->hh = 0;
+  a->interstitial_loaded = 0;
+  svc.move_banner(0, 0);
+
+  AdEvent e{c.foreign ? "payments" : svc.source(), c.type, c.success};
+  a->on_ad_event(e);
+
+  double x, y, w, h;
+  ASSERT_TRUE(svc.banner_visible(x, y, w, h));
+  std::string type = c.type;
+  if (type == "banner_load") {
+    EXPECT_EQ(a->bw != 0, c.takes_effect);
+    EXPECT_EQ(a->hh != 0, c.takes_effect);
+    // The large banner centred across, its top at two fifths of the display.
+    if (c.takes_effect) {
+      EXPECT_DOUBLE_EQ(x, 540 / 2.0 - w / 2);
+      EXPECT_DOUBLE_EQ(y, 960 / 2.5);
+    } else {
+      EXPECT_EQ(x, 0);
+      EXPECT_EQ(y, 0);
+    }
+  } else if (type == "interstitial_load") {
+    EXPECT_EQ(a->interstitial_loaded == 1, c.takes_effect);
+  } else {  // a closed interstitial asks for another one
+    EXPECT_EQ(svc.take_events().size() == 1, c.takes_effect);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AdAnswers,
+    ::testing::Values(AnswerCase{"own_banner_load", "banner_load", true, false, true},
+                      AnswerCase{"own_banner_load_failed", "banner_load", false, false, false},
+                      AnswerCase{"foreign_banner_load", "banner_load", true, true, false},
+                      AnswerCase{"own_interstitial_load", "interstitial_load", true, false, true},
+                      AnswerCase{"own_interstitial_load_failed", "interstitial_load", false, false, false},
+                      AnswerCase{"foreign_interstitial_load", "interstitial_load", true, true, false},
+                      AnswerCase{"own_interstitial_closed", "interstitial_closed", false, false, true},
+                      AnswerCase{"foreign_interstitial_closed", "interstitial_closed", false, true, false}),
+    test::case_name<AnswerCase>);
+
+}  // namespace
+}  // namespace hm

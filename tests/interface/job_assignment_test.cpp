@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/save.h"
+#include "tests/interface/selection_fixture.h"
+#include "tests/support/case_name.h"
+#include "tests/support/temp_folder.h"
+
+namespace hm {
+namespace {
+
+using test::SelectionGame;
+
+struct JobListGame : SelectionGame {
+  JobListGame() {
+    g.Lingua = "it";
+    v->CasaCaserma = 1;
+    v->CasaCasermaX = v->XStart + 420;
+    v->CasaCasermaY = v->YStart + 300;
+  }
+  // "Cambia Lavoro" on a villager's open panel.
+  void start(const villager* w) {
+    open_panel(w);
+    const layout::Circle c = panel().change_job.tap;
+    tap_screen(c.x, c.y);
+  }
+  void pick_house(double x, double y) { tap(kFreeX, kFreeY, x, y); }
+  void smithy() { pick_house(v->CasaFabbroX, v->CasaFabbroY); }
+  void barracks() { pick_house(v->CasaCasermaX, v->CasaCasermaY); }
+  // The k-th button of the job list; 3 is "Disoccupato".
+  void choose(int k) {
+    const layout::Circle c = layout::job_list(*gui).tap[k];
+    tap_screen(c.x, c.y);
+  }
+  bool idle() const {
+    return gui->ChangeLavoro == 0 && gui->ChangingLavoro == 0 && gui->Casa == "" &&
+           gui->SeguiVillagerApp == NONE;
+  }
+};
+
+TEST(JobAssignment, FromThePanelThroughAHouseToAJob) {
+  JobListGame g;
+  g.start(g.a);
+  EXPECT_EQ(g.gui->ChangeLavoro, 1);
+  EXPECT_EQ(g.gui->SeguiVillagerApp, g.a->id);
+  EXPECT_EQ(g.gui->SeguiVillager, NONE);
+  EXPECT_EQ(g.gui->EspandiMenuVillager, 0);
+  g.tap_on(g.b);  // nobody is picked while a house is awaited
+  EXPECT_EQ(g.gui->SeguiVillager, NONE);
+  g.smithy();
+  EXPECT_EQ(g.gui->ChangingLavoro, 1);
+  EXPECT_EQ(g.gui->Casa.text(), "Fabbro");
+  EXPECT_EQ(g.gui->EspandiMenuCase, 0);
+  g.choose(1);  // the smithy has one job: nothing stands there
+  EXPECT_EQ(g.gui->ChangingLavoro, 1);
+  EXPECT_EQ(g.gui->ToastMessage.text(), "");
+  g.choose(0);
+  EXPECT_TRUE(g.a->NewLavoro == "Fabbro");
+  EXPECT_TRUE(g.a->Lavoro == "Contadino");  // taken in his own frame work
+  EXPECT_EQ(g.gui->ToastMessage.text(), "Lavoro Assegnato");
+  EXPECT_TRUE(g.idle());
+  g.step();
+  EXPECT_TRUE(g.a->Lavoro == "Fabbro");
+  EXPECT_EQ(g.v->CasaFabbroPosti, 1);
+}
+
+TEST(JobAssignment, EachStepCancels) {
+  JobListGame g;
+  g.start(g.a);
+  g.tap_screen(g.prompt().cancel.x, g.prompt().cancel.y);
+  EXPECT_TRUE(g.idle());
+  g.start(g.a);
+  g.smithy();
+  g.tap_screen(g.prompt().job_list_cancel.x, g.prompt().job_list_cancel.y);
+  EXPECT_TRUE(g.idle());
+  EXPECT_TRUE(g.a->NewLavoro.is_none());
+}
+
+struct OfferCase {
+  const char* name;
+  std::function<void(villager&)> make;
+  bool offered;
+};
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
+
+class ChangeJobOffer : public ::testing::TestWithParam<OfferCase> {};
+
+TEST_P(ChangeJobOffer, OnlyToAGrownUpInTheVillageAndFree) {
+  const OfferCase& c = GetParam();
+  JobListGame g;
+  c.make(*g.a);
+  if (g.a->InsideVillage == 0) g.g.VillageVisible = 0;  // his panel opens in the world view
+  g.open_panel(g.a);
+  ASSERT_EQ(g.gui->EspandiMenuVillager, 1);
+  std::vector<std::string> texts;
+  for (const DrawCmd& d : test::drawn_by(g.rt, [&] { g.gui->on_draw_overlay(); }))
+    if (d.type == DrawCmd::Type::Text) texts.push_back(d.text);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Cambia Lavoro") == 1, c.offered);
+  const layout::Circle b = g.panel().change_job.tap;
+  g.tap_screen(b.x, b.y);
+  EXPECT_EQ(g.gui->ChangeLavoro, c.offered ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Villagers, ChangeJobOffer,
+    ::testing::Values(OfferCase{"at_21", [](villager& v) { v.Eta = 21; }, true},
+                      OfferCase{"at_20", [](villager& v) { v.Eta = 20; }, false},
+                      OfferCase{"on_the_world_map", [](villager& v) { v.InsideVillage = 0; }, false},
+                      OfferCase{"on_an_expedition", [](villager& v) { v.TargetDungeon = 1; }, false},
+                      OfferCase{"freed_prisoner_without_his_house",
+                                [](villager& v) { v.Action = "Costruzione Casa"; }, false},
+                      OfferCase{"prisoner_not_yet_named", [](villager& v) { v.Nome = "Prigioniero"; }, false}),
+    test::case_name<OfferCase>);
+
+TEST(JobAssignment, PlacesAndTheCurrentJob) {
+  struct Case {
+    const char* name;
+    const char* job;     // his job now
+    double taken;        // the smithy's places taken (cap 4)
+    int button;
+    const char* wanted;  // the request afterwards, "" for none
+  } cases[] = {
+      {"one below the cap", "Contadino", 3, 0, "Fabbro"},
+      {"at the cap", "Contadino", 4, 0, ""},
+      {"his own job", "Fabbro", 0, 0, ""},
+      {"unemployed again", "Disoccupato", 0, 3, "Disoccupato"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JobListGame g;
+    g.a->Lavoro = c.job;
+    g.v->CasaFabbroPosti = c.taken;
+    g.start(g.a);
+    g.smithy();
+    g.choose(c.button);
+    if (*c.wanted) {
+      EXPECT_TRUE(g.a->NewLavoro == c.wanted);
+      EXPECT_TRUE(g.idle());
+    } else {
+      EXPECT_TRUE(g.a->NewLavoro.is_none());
+      EXPECT_EQ(g.gui->ChangingLavoro, 1);  // the list stays up
+      EXPECT_EQ(g.gui->ToastMessage.text(), "");
+    }
+  }
+}
+
+TEST(JobAssignment, TheLastPlaceGoesToTheFirstRequestOnly) {
+  JobListGame g;
+  g.v->CasaFabbroPosti = 3;
+  g.a->Sleep = g.b->Sleep = 0;
+  g.start(g.a);
+  g.smithy();
+  g.choose(0);
+  ASSERT_TRUE(g.a->NewLavoro == "Fabbro");
+  // Before he has taken it, his request holds the place.
+  g.start(g.b);
+  g.smithy();
+  g.choose(0);
+  EXPECT_TRUE(g.b->NewLavoro.is_none());
+  EXPECT_EQ(g.gui->ChangingLavoro, 1);
+  g.step();
+  EXPECT_EQ(g.v->CasaFabbroPosti, 4);
+  g.choose(0);
+  EXPECT_TRUE(g.b->NewLavoro.is_none());
+}
+
+TEST(JobAssignment, TwoHeroesOfOneNightTakeTwoSlots) {
+  JobListGame g;
+  villager* saved_hero = g.villager_at(10, 10, "Eroe", "Ettore");
+  saved_hero->NEroe = 1;
+  saved_hero->SetEroeId = 1;
+  g.g.Eroe1 = saved_hero->id;
+  g.start(g.a);
+  g.barracks();
+  g.choose(0);
+  g.start(g.b);
+  g.barracks();
+  g.choose(0);
+  EXPECT_EQ(g.a->NEroe, 2);
+  EXPECT_EQ(g.b->NEroe, 3);
+  g.step();
+  EXPECT_EQ(g.g.Eroe1, saved_hero->id);
+  EXPECT_EQ(g.g.Eroe2, g.a->id);
+  EXPECT_EQ(g.g.Eroe3, g.b->id);
+  EXPECT_EQ(g.a->Hp, 20);
+}
+
+TEST(JobAssignment, AHeroWhoseSlotIsHeldTakesTheFirstFreeOne) {
+  JobListGame g;
+  villager* holder = g.villager_at(10, 10, "Eroe", "Ettore");
+  g.g.Eroe1 = holder->id;
+  holder->SetEroeId = 1;
+  holder->NEroe = 1;
+  g.a->NewLavoro = "Eroe";
+  g.a->NEroe = 1;  // a slot number written before the holder came back with a load
+  g.step();
+  EXPECT_EQ(g.g.Eroe1, holder->id);
+  EXPECT_EQ(g.g.Eroe2, g.a->id);
+  EXPECT_EQ(g.a->NEroe, 2);
+}
+
+TEST(JobAssignment, AJobStepWhoseVillagerIsGoneEnds) {
+  JobListGame g;
+  g.start(g.a);
+  g.smithy();
+  g.rt.destroy(g.a);
+  g.step();
+  EXPECT_TRUE(g.idle());
+}
+
+TEST(JobAssignment, TheMageButtonReadsMagoWhateverTheHeldVillager) {
+  JobListGame g;
+  g.v->CasaAccademiaMaghi = 1;
+  g.v->CasaAccademiaMaghiX = g.v->XStart + 500;
+  g.v->CasaAccademiaMaghiY = g.v->YStart + 500;
+  g.start(g.b);  // a woman
+  g.pick_house(g.v->CasaAccademiaMaghiX, g.v->CasaAccademiaMaghiY);
+  std::vector<std::string> texts;
+  for (const DrawCmd& d : test::drawn_by(g.rt, [&] { g.gui->on_draw_overlay(); }))
+    if (d.type == DrawCmd::Type::Text) texts.push_back(d.text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Mago"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Accademia Maghi"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Disoccupato"), texts.end());
+}
+
+// A request made, saved, loaded, then taken: the place stays reserved
+// across the load and the counter moves once, at the take.
+TEST(JobAssignment, ARequestSurvivesASaveAndLoad) {
+  test::TempFolder tmp;
+  Settings s;
+  s.set("save_folder", tmp.path());
+  std::string name;
+  {
+    test::TestGame g(11, s);
+    g.new_game();
+    g.settle();
+    Runtime& rt = g.rt();
+    village* v = rt.first<village>();
+    // A sleeper whose start hour is still to come keeps his request waiting.
+    villager* w = nullptr;
+    for (villager* x : rt.all<villager>())
+      if (x->Eta >= 21 && x->OraInizioLavoro == 9) w = x;
+    ASSERT_NE(w, nullptr);
+    name = w->Nome.text();
+    w->Sleep = 1;
+    v->CasaFabbroPosti = 3;
+    w->NewLavoro = "Fabbro";
+    g.step();
+    ASSERT_TRUE(w->NewLavoro == "Fabbro");
+    ASSERT_TRUE(save_game(rt));
+  }
+  test::TestGame g(99, s);
+  g.step(13);
+  g.tap_gui(960, 400);  // "CONTINUA PARTITA"
+  for (int i = 0; i < 10 && g.rt().room() != R_Map; ++i) g.step();
+  g.step(2);
+  Runtime& rt = g.rt();
+  villager* w = nullptr;
+  for (villager* x : rt.all<villager>())
+    if (x->Nome == name) w = x;
+  ASSERT_NE(w, nullptr);
+  village* v = rt.first<village>();
+  EXPECT_TRUE(w->NewLavoro == "Fabbro");
+  EXPECT_EQ(v->CasaFabbroPosti, 3);
+  EXPECT_FALSE(rt.first<GUI>()->job_has_place("Fabbro", nullptr));
+  w->Sleep = 0;
+  g.step();
+  EXPECT_TRUE(w->Lavoro == "Fabbro");
+  EXPECT_EQ(v->CasaFabbroPosti, 4);
+}
+
+}  // namespace
+}  // namespace hm

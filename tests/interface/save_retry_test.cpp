@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "interface/gui.h"
+#include "tests/support/test_game.h"
+
+namespace hm {
+namespace {
+
+// "SALVA PARTITA" on a phone that asks for the storage permission first. The
+// phone's save folder lies outside the test's own, so the save is counted,
+// never written.
+class PermissionSave : public ::testing::Test {
+ protected:
+  PermissionSave() {
+    game.new_game();
+    game.settle();
+    gui = game.rt().first<GUI>();
+    gui->ShowTutorial = 0;
+    gui->menu_save = [this](Runtime&) {
+      ++saves;
+      return true;
+    };
+    global_of(game.rt()).Lingua = "en";
+    device().set_android(true);
+    device().set_permission(false);
+  }
+  DesktopDevice& device() { return static_cast<DesktopDevice&>(game.rt().device()); }
+  void save_by_taps() {
+    game.tap_gui(1920 - 120, 150);  // the gear
+    game.step();
+    game.tap_gui(960, gui->hh / 2 - 600);  // "SALVA PARTITA"
+    game.step();
+    ASSERT_EQ(gui->ConfermaSalvaPartita, 1);
+    game.tap_gui(960 - 400, gui->hh / 2 + 130);  // "Si"
+    game.step();
+  }
+  test::TestGame game;
+  GUI* gui = nullptr;
+  int saves = 0;
+};
+
+TEST_F(PermissionSave, AGrantAtTheRequestSavesOnceAndTheRetryStops) {
+  device().set_grant_on_request(true);
+  save_by_taps();
+  EXPECT_EQ(saves, 1);
+  EXPECT_TRUE(gui->ToastMessage == "Saving Completed");  // through the translator
+  EXPECT_FALSE(gui->timer_running(3));
+  // A second save five frames on would rotate this one into the backup.
+  game.step(8);
+  EXPECT_EQ(saves, 1);
+}
+
+TEST_F(PermissionSave, ARefusalLeavesTheRetryToSayWhy) {
+  device().set_grant_on_request(false);
+  save_by_taps();
+  EXPECT_EQ(saves, 0);
+  EXPECT_TRUE(gui->timer_running(3));
+  game.step(6);
+  EXPECT_EQ(saves, 0);
+  EXPECT_TRUE(gui->ToastMessage == "Impossibile Salvare");  // the retry's own toast is not translated
+}
+
+TEST_F(PermissionSave, AGrantBeforeTheRetrySavesThen) {
+  device().set_grant_on_request(false);
+  save_by_taps();
+  device().set_permission(true);  // granted from the system's dialog
+  game.step(6);
+  EXPECT_EQ(saves, 1);
+  EXPECT_TRUE(gui->ToastMessage == "Salvataggio Completato");
+}
+
+}  // namespace
+}  // namespace hm

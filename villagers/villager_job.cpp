@@ -1,0 +1,157 @@
+// A job change: the request the interface writes into NewLavoro is taken in
+// the villager's own frame work, and everything tied to the old and the new
+// job follows.
+
+#include <cctype>
+
+#include "village/jobs.h"
+#include "village/village.h"
+#include "villagers/villager.h"
+
+namespace hm {
+
+namespace {
+
+bool is_soldier(const Value& job) { return job == "Soldato" || job == "Arciere" || job == "Mago"; }
+bool has_role(const Value& job, JobRole role) {
+  const JobFacts* f = job_facts(job);
+  return f && f->role == role;
+}
+
+bool is_slot_number(const Value& v) {
+  if (!v.is_text() || v.text().empty()) return false;
+  for (char c : v.text())
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+}  // namespace
+
+void villager::take_job_request() {
+  if (NewLavoro.is_none()) return;
+  change_work();
+  Lavoro = NewLavoro;
+  NewLavoro = NONE;
+}
+
+void villager::register_hero() {
+  if (!(Lavoro == "Eroe") || SetEroeId != 0 || NEroe < 1 || NEroe > 3) return;
+  double* slots[3] = {&global.Eroe1, &global.Eroe2, &global.Eroe3};
+  auto free_for_me = [&](int k) {
+    const villager* holder = rt().get<villager>(*slots[k - 1]);
+    return !holder || holder == this;
+  };
+  int k = static_cast<int>(NEroe);
+  // A slot another living hero holds (his saved one after a load, or one two
+  // requests of a night were both given) stays his: take the first free one.
+  if (!free_for_me(k)) {
+    k = 0;
+    for (int j = 1; j <= 3 && k == 0; ++j)
+      if (free_for_me(j)) k = j;
+    if (k == 0) return;  // none free: he tries again when one is
+    NEroe = k;
+  }
+  *slots[k - 1] = id;
+  SetEroeId = 1;
+}
+
+void villager::put_slot_back(const std::string& job) {
+  village* vl = home_village();
+  if (!vl) return;
+  List& pool = vl->List_Case;
+  const long key = pool.find(Value(job + "Pos"));
+  if (key < 0) return;
+  // A triple already there (the pool was refreshed since the claim) is not
+  // put in twice, where two workers could claim the same point.
+  for (long i = key + 1; i + 2 < static_cast<long>(pool.size()) && is_slot_number(pool.at(i)); i += 3)
+    if (pool.at(i) == PostoLavoro && pool.at(i + 1) == Value(TargetWorkX) && pool.at(i + 2) == Value(TargetWorkY))
+      return;
+  pool.insert(key + 1, TargetWorkY);
+  pool.insert(key + 1, TargetWorkX);
+  pool.insert(key + 1, PostoLavoro);
+}
+
+void villager::change_work() {
+  Runtime& r = rt();
+  village* vl = home_village();
+  const Value old_job = Lavoro, new_job = NewLavoro;
+
+  // 1. Places of the new and the old job.
+  if (vl) {
+    if (double* p = job_places(*vl, new_job)) *p += 1;
+    if (double* p = job_places(*vl, old_job)) *p -= 1;
+  }
+
+  // 2. The workplace goes back to its idle look.
+  if (Working == 1 && TargetWorkX != NONE) workplace_idle_look();
+
+  // 3. A hero's squad, slot and beast.
+  if (old_job == "Eroe") {
+    for (villager* v : r.all<villager>())
+      if (v != this && v->NEroe == NEroe && v->EroeID == id) {
+        v->NEroe = 0;
+        v->EroeID = NONE;
+      }
+    double* slots[3] = {&global.Eroe1, &global.Eroe2, &global.Eroe3};
+    const int k = static_cast<int>(NEroe);
+    // A slot already holding another living hero stays his.
+    if (k >= 1 && k <= 3 && (*slots[k - 1] == id || !r.get<villager>(*slots[k - 1]))) *slots[k - 1] = NONE;
+    NEroe = Arma = Armatura = NSoldati = 0;
+    if (vl && !Bestia.is_none()) {
+      Value* kinds[3] = {&vl->Bestia1, &vl->Bestia2, &vl->Bestia3};
+      double* sprs[3] = {&vl->Bestia1Spr, &vl->Bestia2Spr, &vl->Bestia3Spr};
+      double* xs[3] = {&vl->Bestia1X, &vl->Bestia2X, &vl->Bestia3X};
+      double* ys[3] = {&vl->Bestia1Y, &vl->Bestia2Y, &vl->Bestia3Y};
+      for (int b = 0; b < 3; ++b)
+        if (kinds[b]->is_none() && !r.get<villager>(*slots[b])) {
+          *kinds[b] = Bestia;
+          *sprs[b] = BestiaSpr;
+          *xs[b] = BestiaX;
+          *ys[b] = BestiaY;
+          break;
+        }
+    }
+    Bestia = NONE;
+    BestiaSpr = BestiaX = BestiaY = NONE;
+  }
+
+  // 4. A soldier leaving the squads: his hero counts one fewer.
+  if (is_soldier(old_job) && !is_soldier(new_job)) {
+    if (villager* hero = r.get<villager>(EroeID)) hero->NSoldati -= 1;
+    EroeID = NONE;
+    Arma = Armatura = 0;
+    if (!(new_job == "Eroe")) NEroe = 0;
+  }
+
+  // 5. Health of a fighter's job, with his armour.
+  double base = 0;
+  if (new_job == "Eroe") base = 20;
+  else if (new_job == "Soldato") base = 15;
+  else if (new_job == "Arciere" || new_job == "Mago") base = 10;
+  if (base > 0) Hp = MaxHp = base + 10 * Armatura;
+
+  // 6. The old work slot goes back into the pool, ahead of the free ones.
+  if (has_role(old_job, JobRole::Village) && TargetWorkX != NONE) put_slot_back(old_job.text());
+
+  // 7. Back to a villager without a work point; a gatherer's load is lost.
+  TargetWorkX = TargetWorkY = NONE;
+  TargetWork = NONE;
+  StartPathWork = 1;
+  Working = 0;
+  Risorse = 0;
+  NHead = NHeadPred;
+  animIndexWalk = 4;
+  animIndexSpeed = 0.2;
+
+  // 8. The new job's hours.
+  if (has_role(new_job, JobRole::Fighter)) {
+    OraInizioLavoro = OraFineLavoro = 17;
+  } else if (const JobFacts* f = job_facts(new_job); vl && f) {
+    if (const HouseKind* h = house_kind(f->house)) {
+      OraInizioLavoro = vl->*(h->ora_inizio);
+      OraFineLavoro = vl->*(h->ora_fine);
+    }
+  }
+}
+
+}  // namespace hm
