@@ -111,9 +111,8 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("done: %d game days, %lld frames; most villagers %d, most instances %d, peak rss %ld kB; "
-              "%d saves, %d failed; jobs taken by the driver's stand-in %ld\n",
-              days, rt.frame(), max_villagers, max_instances, max_rss, saves_done, failed_saves,
-              soak.totals().jobs_taken_by_stand_in);
+              "%d saves, %d failed\n",
+              days, rt.frame(), max_villagers, max_instances, max_rss, saves_done, failed_saves);
   // A phone gives a game far less than a desktop: 64 MB resident at most.
   constexpr long kMaxResidentKb = 64 * 1024;
   if (max_rss > kMaxResidentKb) std::printf("resident memory above %ld kB\n", kMaxResidentKb);

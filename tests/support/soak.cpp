@@ -61,31 +61,12 @@ bool Soak::hire() {
 }
 
 bool Soak::assign(villager& v, const char* job) {
-  village* vl = v.home_village();
-  const JobFacts* f = job_facts(std::string_view(job));
-  if (!vl || !f || vl->*(f->posti) >= vl->*(f->posti_max) || v.Lavoro == job) return false;
+  // The job list's own test: the places taken and the requests waiting.
+  GUI* gui = game_.rt().first<GUI>();
+  if (!gui || v.Lavoro == job || !gui->job_has_place(job, &v)) return false;
   v.NewLavoro = job;
   ++totals_.assigned;
   return true;
-}
-
-void Soak::settle_requests() {
-  // Until the villagers take their requests themselves, the driver does what
-  // taking one does to the counters: the old job's place back, the new one's
-  // taken. Once the game takes them, NewLavoro is NONE here and this is idle.
-  Runtime& rt = game_.rt();
-  village* vl = village_of(rt);
-  if (!vl) return;
-  rt.each<villager>([&](villager& v) {
-    if (v.NewLavoro == NONE) return;
-    if (double* old = job_places(*vl, v.Lavoro)) *old -= 1;
-    if (double* now = job_places(*vl, v.NewLavoro)) *now += 1;
-    // A value kept, not made here: GCC 12 warns on moving a just-made one in.
-    static const Value kNoRequest(NONE);
-    v.Lavoro = v.NewLavoro;
-    v.NewLavoro = kNoRequest;
-    ++totals_.jobs_taken_by_stand_in;
-  });
 }
 
 void Soak::staff() {
@@ -97,18 +78,21 @@ void Soak::staff() {
   if (room > 0) vl->QtyRisorsaFrumentoStorage += std::min(room, wheat_per_day);
   for (int i = 0; i < 3 && hire(); ++i) {
   }
-  // A job for every idle grown-up in the village: the village's jobs whose
-  // house stands (or needs none to start), the one with most free places first,
+  // A job for every idle grown-up the job change is offered to: the
+  // village's jobs whose house stands, the one with most free places first,
   // ties by the driver's draw. The fighters wait for expeditions.
   std::vector<villager*> idle;
   rt.each<villager>([&](villager& v) {
-    if (v.Lavoro == "Disoccupato" && v.NewLavoro == NONE && !v.is_child() && !v.is_prisoner() &&
-        v.InsideVillage == 1)
+    if (v.Lavoro == "Disoccupato" && v.NewLavoro == NONE && v.TargetDungeon == 0 && v.InsideVillage == 1 &&
+        v.Eta >= 21 && !(v.Action == "Costruzione Casa") && !(v.Nome == "Prigioniero"))
       idle.push_back(&v);
   });
-  // Requests not taken yet hold their places, as the counter would at a tap.
-  std::map<const JobFacts*, int> pending;
   for (villager* v : idle) {
+    // Requests not taken yet hold their places, as the job list counts them.
+    std::map<const JobFacts*, int> pending;
+    rt.each<villager>([&](villager& o) {
+      if (const JobFacts* f = job_facts(o.NewLavoro); f && !(o.Lavoro == o.NewLavoro)) ++pending[f];
+    });
     const JobFacts* best = nullptr;
     double best_free = 0;
     for (int j = 0; j < kJobs; ++j) {
@@ -121,7 +105,7 @@ void Soak::staff() {
         best_free = score;
       }
     }
-    if (best && assign(*v, best->name)) ++pending[best];
+    if (best) assign(*v, best->name);
   }
   // The construction queue: every unbuilt house a new game offers, in turn.
   if (vl->List_CaseName.empty() && vl->CasaName == NONE && vl->CreaCasa == 0)
@@ -145,7 +129,6 @@ void Soak::run_day(int pause_at, const std::function<void()>& pause) {
   Runtime& rt = game_.rt();
   staff();
   game_.step();
-  settle_requests();
   Lilith* l = rt.first<Lilith>();
   const double day = l ? l->Giorno : NONE;
   for (int f = 0; f < 2 * kFramesPerDayAtX8 && rt.first<Lilith>() && rt.first<Lilith>()->Giorno == day; ++f) {

@@ -39,7 +39,6 @@ class Soak {
 
   struct Totals {
     long hired = 0, assigned = 0, queued = 0, expeditions = 0;
-    long jobs_taken_by_stand_in = 0;
   };
   const Totals& totals() const { return totals_; }
 
@@ -53,12 +52,11 @@ class Soak {
 
   // As the hire button does: 25 wheat for a newcomer at the gate.
   bool hire();
-  // As a job tap does: the request in NewLavoro, within the job's places.
+  // As a job tap does: the request in NewLavoro, within the job's places
+  // (the taken ones and the requests waiting); the villager takes it.
   bool assign(villager& v, const char* job);
 
  private:
-  void settle_requests();
-
   TestGame& game_;
   Random choices_;
   long long days_ = 0;
