@@ -113,11 +113,14 @@ Settings in_folder(const std::string& folder) {
   return s;
 }
 
-// Every saved field of every villager, and the clock.
+// Every saved field of every villager, the clock, and the houses' layer with
+// the wheat field, whose look a load lays again from the saved phase.
 std::vector<std::string> saved_villagers(Runtime& rt) {
   test::SavedState s = test::saved_state(rt);
   std::vector<std::string> rows = s["villager"];
   rows.push_back(s["clock"].at(0));
+  for (const std::string& layer : s["layers"])
+    if (layer.rfind("Tiles_Village_Case=", 0) == 0) rows.push_back(layer);
   return rows;
 }
 
