@@ -277,6 +277,7 @@ void villager::on_destroy() {
   // Its work slot is free again, and its workplace idle, as after a job change.
   if (Working == 1) workplace_idle_look();
   return_work_slot();
+  withdraw_trip_estimate();
 
   if (village* vl = home_village())
     if (double* places = job_places(*vl, Lavoro)) *places -= 1;
@@ -470,6 +471,7 @@ void villager::fields(FieldVisitor& v) {
   HM_FIELD(CountCam);
   HM_FIELD(Village);
   HM_FIELD(cam);
+  HM_FIELD(StimaViaggio);
   HM_FIELD(Village_Floor_map_id);
   HM_FIELD(Village_map_id);
   HM_FIELD(Village_Case_map_id);

@@ -81,6 +81,30 @@ class villager : public Mover {
   const Value& slot_key() const;
   // Its claimed slot back into the village's pool, unless it is there already.
   void return_work_slot();
+  // At the work slot (villager_work.cpp): the arrival with its pose and look,
+  // the look writes (the idle or the working tiles round its slot), and the
+  // frame's pay, facing, bubble toggle and production.
+  double work_rate() const;
+  void write_look(bool working, bool arrival);
+  void sistema_pos_lavoro();
+  void arrive_at_slot();
+  void work_at_slot();
+  void produce();
+  void mason_step();
+  void breeder_step();
+  // A lack bubble; `idle` stops the work animation.
+  void lack(const Value& text, bool idle);
+  // Out on the world map (villager_trips.cpp). False ends the frame work.
+  bool vehicles_and_water();
+  void gatherer_trip();
+  bool on_world_map() const;
+  bool in_work_hours() const;
+  void renew_trip_estimate(double load);
+  // His trip estimate out of the village's rate counter: he is leaving the job.
+  void withdraw_trip_estimate();
+  // A boat or a cart from the village's stock, new.
+  void receive_boat();
+  void receive_cart();
   // Happiness and outings (villager_social.cpp).
   void breakfast();
   void path_cazzeggio(double grid, double tx, double ty, double velocity);
@@ -99,7 +123,6 @@ class villager : public Mover {
   void take_job_request();
   // Settles what depends on the old job (Lavoro) and the new one (NewLavoro).
   void change_work();
-  void put_slot_back(const std::string& job);
   // A hero with a slot number and no slot yet takes it.
   void register_hero();
 
@@ -145,6 +168,8 @@ class villager : public Mover {
   Value CasaRiparare = 0;
   double SistemaPosLavoro = 0;
   double Produzione = 0, CountProduzione = 0;
+  // The trip estimate this gatherer holds in the village's rate counter.
+  double StimaViaggio = 0;
   double AtkWork = 0.005, VarEstrazione = 0.0005;
   double Ora = 732;
   Value NuvolettaText = "";

@@ -96,6 +96,8 @@ void villager::on_frame() {
   if (const Lilith* l = clock(); l && l->Load == 1) return;
   if (loaded_blank_) {
     loaded_blank_ = false;
+    // A gatherer's saved estimate is the one he holds in the village's counter.
+    if (const JobFacts* j = job(); j && j->role == JobRole::Gatherer) StimaViaggio = Produzione;
     return;
   }
   refresh_in_camera();
@@ -109,6 +111,7 @@ void villager::on_frame() {
   face_and_animate();
   if (Action == "Costruzione Casa") wait_for_house();
   take_job_request();
+  if (!vehicles_and_water()) return;
   // A prisoner still in his dungeon waits there for his hero.
   if (Prisoner == 1) return;
   if (!house_built()) return;

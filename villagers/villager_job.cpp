@@ -18,13 +18,6 @@ bool has_role(const Value& job, JobRole role) {
   return f && f->role == role;
 }
 
-bool is_slot_number(const Value& v) {
-  if (!v.is_text() || v.text().empty()) return false;
-  for (char c : v.text())
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
 }  // namespace
 
 void villager::take_job_request() {
@@ -53,22 +46,6 @@ void villager::register_hero() {
   }
   *slots[k - 1] = id;
   SetEroeId = 1;
-}
-
-void villager::put_slot_back(const std::string& job) {
-  village* vl = home_village();
-  if (!vl) return;
-  List& pool = vl->List_Case;
-  const long key = pool.find(Value(job + "Pos"));
-  if (key < 0) return;
-  // A triple already there (the pool was refreshed since the claim) is not
-  // put in twice, where two workers could claim the same point.
-  for (long i = key + 1; i + 2 < static_cast<long>(pool.size()) && is_slot_number(pool.at(i)); i += 3)
-    if (pool.at(i) == PostoLavoro && pool.at(i + 1) == Value(TargetWorkX) && pool.at(i + 2) == Value(TargetWorkY))
-      return;
-  pool.insert(key + 1, TargetWorkY);
-  pool.insert(key + 1, TargetWorkX);
-  pool.insert(key + 1, PostoLavoro);
 }
 
 void villager::change_work() {
@@ -131,9 +108,11 @@ void villager::change_work() {
   if (base > 0) Hp = MaxHp = base + 10 * Armatura;
 
   // 6. The old work slot goes back into the pool, ahead of the free ones.
-  if (has_role(old_job, JobRole::Village) && TargetWorkX != NONE) put_slot_back(old_job.text());
+  return_work_slot();
 
-  // 7. Back to a villager without a work point; a gatherer's load is lost.
+  // 7. Back to a villager without a work point; a gatherer's load is lost,
+  // and his trip's estimate leaves the village's counter with him.
+  withdraw_trip_estimate();
   TargetWorkX = TargetWorkY = NONE;
   TargetWork = NONE;
   StartPathWork = 1;

@@ -9,6 +9,7 @@
 #include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
+#include "villagers/work_tables.h"
 
 namespace hm {
 
@@ -181,6 +182,10 @@ void villager::live_work_hours() {
     }
     InsideVillage = 1;
     if (StartPathWork == 1) claim_slot();
+    arrive_at_slot();
+    work_at_slot();
+  } else if (j && j->role == JobRole::Gatherer) {
+    gatherer_trip();
   }
 }
 
@@ -262,34 +267,11 @@ void villager::claim_slot() {
 }
 
 void villager::choose_repair_target() {
-  struct Repair {
-    double village::*hp;
-    double village::*built;  // null: chosen built or not
-    const char* door;
-  };
-  using V = village;
-  static const Repair kOrder[] = {
-      {&V::CasaContadinoHp, nullptr, "Contadino"},
-      {&V::CasaAllevatoreHp, nullptr, "Allevatore"},
-      {&V::CasaBoscaioloHp, nullptr, "Falegname"},
-      {&V::CasaMinatoreHp, nullptr, "Operaio"},
-      {&V::CasaCostruttoreNavaleHp, nullptr, "Costruttore Navale"},
-      {&V::CasaCostruttoreCarriHp, &V::CasaCostruttoreCarri, "Costruttore Carri"},
-      {&V::CasaPanettiereHp, &V::CasaPanettiere, "Panettiere"},
-      {&V::CasaPescatoreHp, &V::CasaPescatore, "Pescivendolo"},
-      {&V::CasaFioraioHp, &V::CasaFioraio, "Fioraio"},
-      {&V::CasaApicoltoreHp, &V::CasaApicoltore, "Apicoltore"},
-      {&V::CasaAllevaBestieHp, &V::CasaAllevaBestie, "Alleva Bestie"},
-      {&V::CasaFabbroHp, nullptr, "Fabbro"},
-      {&V::CasaArmaioloHp, &V::CasaArmaiolo, "Armaiolo"},
-      {&V::CasaAccademiaMaghiHp, &V::CasaAccademiaMaghi, "Accademia Maghi"},
-      {&V::CasaCasermaHp, nullptr, "Caserma"},
-  };
   village* v = home_village();
   if (!v) return;
   double lowest = v->CasaMuratoreHp;
   CasaRiparare = 0;
-  for (const Repair& r : kOrder) {
+  for (const RepairTarget& r : repair_targets()) {
     if (r.built && v->*(r.built) != 1) continue;
     if (v->*(r.hp) < lowest) {
       lowest = v->*(r.hp);
@@ -298,10 +280,6 @@ void villager::choose_repair_target() {
   }
 }
 
-// The looks of a workplace are written by the arrival at the slot; until a
-// worker has worked there nothing has changed, so there is nothing to undo.
-void villager::workplace_idle_look() {}
-
 void villager::return_work_slot() {
   const JobFacts* j = job();
   village* v = home_village();
@@ -309,11 +287,27 @@ void villager::return_work_slot() {
   List& pool = v->List_Case;
   const long key = pool.find(slot_key());
   if (key < 0) return;
+  // A mason stands at a building or repair point: what goes back is his
+  // slot's own point from the house register.
+  Value px = TargetWorkX, py = TargetWorkY;
+  if (Lavoro == "Muratore") {
+    const List& reg = global.List_Case;
+    const long rk = reg.find(slot_key());
+    bool found = false;
+    for (long at = rk + 1; rk >= 0 && is_slot_number(reg.at(at)); at += 3)
+      if (reg.at(at) == PostoLavoro) {
+        px = reg.at(at + 1);
+        py = reg.at(at + 2);
+        found = true;
+        break;
+      }
+    if (!found) return;
+  }
   // The pool's daily copy may have brought it back already.
   for (long at = key + 1; is_slot_number(pool.at(at)); at += 3)
-    if (pool.at(at) == PostoLavoro && pool.at(at + 1) == TargetWorkX && pool.at(at + 2) == TargetWorkY) return;
-  pool.insert(key + 1, TargetWorkY);
-  pool.insert(key + 1, TargetWorkX);
+    if (pool.at(at) == PostoLavoro && pool.at(at + 1) == px && pool.at(at + 2) == py) return;
+  pool.insert(key + 1, py);
+  pool.insert(key + 1, px);
   pool.insert(key + 1, PostoLavoro);
 }
 

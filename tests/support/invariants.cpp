@@ -20,12 +20,15 @@ bool is_reference_field(std::string_view n) {
   auto ends = [&](std::string_view s) { return n.size() >= s.size() && n.substr(n.size() - s.size()) == s; };
   // Tile layer handles end in "_map_id" and name layers, not instances;
   // SetEroeId is a flag. The daily choice's candidates (IDBestFriend,
-  // IDBestPartner) are looked up and tested for life before every use, so
-  // they may outlive the villager they name.
-  if (ends("_map_id") || n == "SetEroeId" || n == "id" || n == "IDBestFriend" || n == "IDBestPartner") return false;
+  // IDBestPartner) and a gatherer's extraction point (TargetWork, which he
+  // leaves for home once it is gone) are looked up and tested for life
+  // before every use, so they may outlive what they name.
+  if (ends("_map_id") || n == "SetEroeId" || n == "id" || n == "IDBestFriend" || n == "IDBestPartner" ||
+      n == "TargetWork")
+    return false;
   if (ends("Id") || ends("ID") || n.substr(0, 2) == "ID") return true;
   static const std::set<std::string_view> known = {
-      "Village", "cam",     "TargetWork", "Enemy",   "Enemy1",         "Enemy2",   "Dungeon", "Dungeon1",
+      "Village", "cam",     "Enemy",   "Enemy1",         "Enemy2",   "Dungeon", "Dungeon1",
       "Dungeon2", "Dungeon3", "SeguiVillager", "SeguiVillagerApp", "Eroe1", "Eroe2", "Eroe3"};
   return known.count(n) > 0;
 }
@@ -87,26 +90,48 @@ void slot_pool(const std::string& object, const List& pool, std::vector<Violatio
   }
 }
 
-void stocks(village& vl, const std::string& object, std::vector<Violation>& out) {
-  // Each stock with its cap, by the field table's names.
-  struct Collect : FieldVisitor {
-    std::map<std::string, double*> by_name;
-    void field(std::string_view n, double& v, unsigned) override { by_name[std::string(n)] = &v; }
-    void field(std::string_view, Value&, unsigned) override {}
-    void field(std::string_view, List&, unsigned) override {}
-  } c;
-  vl.fields(c);
-  for (auto& [name, value] : c.by_name) {
-    if (name.rfind("QtyRisorsa", 0) != 0 || name.size() < 17 || name.substr(name.size() - 7) != "Storage") continue;
-    auto cap = c.by_name.find("Max" + name);
-    if (cap == c.by_name.end()) continue;
-    // Production stops at the cap after its last step; the lump sums (a
-    // chest, a dismissal) pass it but stop at the overshoot bound, which is
-    // far above one step.
-    if (*value < 0) out.push_back({object, name, num(*value), "a stock below 0"});
-    if (*value > *cap->second + kStockOvershoot)
-      out.push_back({object, name, num(*value), "a stock above its cap " + num(*cap->second) + " and the overshoot"});
+void stocks(village& vl, const std::string& object, bool lump_sums, std::vector<Violation>& out) {
+  // Every stock at or above 0 and at most its cap plus one step: a worker's
+  // step at x8, or a gatherer's load (a cart's, with the last step past it).
+  // The lump sums (a chest, a dismissal) pass the cap but stop at the
+  // overshoot bound.
+  struct Stock {
+    const char* name;
+    double village::*qty;
+    double village::*cap;
+    bool load;
+  };
+  using V = village;
+  const double work_step = 0.0055 / 1.5 * 8, load = 6 + 0.0055 * 8;
+  static const Stock kStocks[] = {
+      {"QtyRisorsaFrumentoStorage", &V::QtyRisorsaFrumentoStorage, &V::MaxQtyRisorsaFrumentoStorage, false},
+      {"QtyRisorsaCarneStorage", &V::QtyRisorsaCarneStorage, &V::MaxQtyRisorsaCarneStorage, false},
+      {"QtyRisorsaLegnoStorage", &V::QtyRisorsaLegnoStorage, &V::MaxQtyRisorsaLegnoStorage, true},
+      {"QtyRisorsaFerroStorage", &V::QtyRisorsaFerroStorage, &V::MaxQtyRisorsaFerroStorage, true},
+      {"QtyRisorsaAssiLegnoStorage", &V::QtyRisorsaAssiLegnoStorage, &V::MaxQtyRisorsaAssiLegnoStorage, false},
+      {"QtyRisorsaAcciaioStorage", &V::QtyRisorsaAcciaioStorage, &V::MaxQtyRisorsaAcciaioStorage, false},
+      {"QtyRisorsaNaviStorage", &V::QtyRisorsaNaviStorage, &V::MaxQtyRisorsaNaviStorage, false},
+      {"QtyRisorsaCarriStorage", &V::QtyRisorsaCarriStorage, &V::MaxQtyRisorsaCarriStorage, false},
+      {"QtyRisorsaPaneStorage", &V::QtyRisorsaPaneStorage, &V::MaxQtyRisorsaPaneStorage, false},
+      {"QtyRisorsaPesceStorage", &V::QtyRisorsaPesceStorage, &V::MaxQtyRisorsaPesceStorage, false},
+      {"QtyRisorsaAppPesceStorage", &V::QtyRisorsaAppPesceStorage, &V::MaxQtyRisorsaAppPesceStorage, true},
+      {"QtyRisorsaFioriStorage", &V::QtyRisorsaFioriStorage, &V::MaxQtyRisorsaFioriStorage, false},
+      {"QtyRisorsaMieleStorage", &V::QtyRisorsaMieleStorage, &V::MaxQtyRisorsaMieleStorage, false},
+      {"QtyRisorsaArmiStorage", &V::QtyRisorsaArmiStorage, &V::MaxQtyRisorsaArmiStorage, false},
+      {"QtyRisorsaArmatureStorage", &V::QtyRisorsaArmatureStorage, &V::MaxQtyRisorsaArmatureStorage, false},
+      {"QtyRisorsaTomiStorage", &V::QtyRisorsaTomiStorage, &V::MaxQtyRisorsaTomiStorage, false},
+  };
+  for (const Stock& s : kStocks) {
+    const double q = vl.*(s.qty), cap = vl.*(s.cap);
+    const double bound = lump_sums ? cap + kStockOvershoot : cap + (s.load ? load : work_step);
+    if (q < 0) out.push_back({object, s.name, num(q), "a stock below 0"});
+    if (q > bound) out.push_back({object, s.name, num(q), "a stock past its cap " + num(cap) + " and " + num(bound - cap)});
   }
+  const std::pair<const char*, double> counters[] = {{"QtyRisorsaLegnoOra", vl.QtyRisorsaLegnoOra},
+                                                     {"QtyRisorsaFerroOra", vl.QtyRisorsaFerroOra},
+                                                     {"CasaCostruzioneHp", vl.CasaCostruzioneHp}};
+  for (auto [name, c] : counters)
+    if (c < 0) out.push_back({object, name, num(c), "a counter below 0"});
 }
 
 }  // namespace
@@ -158,7 +183,7 @@ std::vector<Violation> check_invariants(Runtime& rt, const InvariantLimits& limi
   village* vl = m ? rt.get<village>(m->Village) : nullptr;
   if (!vl) return out;
   const std::string object = who(*vl);
-  stocks(*vl, object, out);
+  stocks(*vl, object, limits.lump_sums, out);
   for (int j = 0; j < kJobs; ++j) {
     int holders = 0;
     for (villager* v : people) holders += v->Lavoro == jobs()[j].name;

@@ -23,6 +23,9 @@ struct InvariantLimits {
   // Every object alive at once: the world, its dungeons' monsters and chests,
   // the village and its people stay far below this.
   int max_instances = 3000;
+  // A stock may pass its cap by one step of work; with lump sums (a chest's,
+  // a dismissal's) in play, by the overshoot bound the sums stop at.
+  bool lump_sums = false;
 };
 
 std::vector<Violation> check_invariants(Runtime& rt, const InvariantLimits& limits = {});

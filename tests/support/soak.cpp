@@ -167,12 +167,14 @@ std::string save_load_and_live_on(Soak& soak, std::uint32_t seed, int days) {
       for (const std::string& r : now) known |= name_of(r) == name_of(row);
       if (!known) now.push_back(row);
     }
-    // The village floor's flowers are drawn afresh by a load's layout; only
-    // the spring and winter passes lay the same look again, so in summer and
-    // autumn the loaded floor differs from the one played in.
+    // The village's own layers are drawn afresh by a load: the floor's
+    // flowers by its layout (only the spring and winter passes lay the same
+    // look again), and the workplaces' looks by their workers as they
+    // arrive, so a worker saved at his slot works on beside an idle-looking
+    // workplace until his next arrival. The world's layers must match.
     for (std::vector<std::string>* rows : {&now, &before["layers"]}) {
       for (std::string& row : *rows)
-        if (name_of(row) == "Tiles_Village_Floor") row = "Tiles_Village_Floor";
+        if (row.rfind("Tiles_Village", 0) == 0) row = name_of(row);
       std::sort(rows->begin(), rows->end());
     }
   }

@@ -18,6 +18,7 @@
 #include "assets/art.h"
 #include "platform/sdl/sdl_backend.h"
 #include "tests/village/village_fixture.h"
+#include "villagers/work_tables.h"
 
 namespace hm {
 namespace {
@@ -30,60 +31,40 @@ struct Cell {
   int dx, dy, idle, work, work_b = 0;
 };
 struct Look {
-  const char* job;
-  const char* key;  // the slot key of the house register
-  const char* slot;
+  std::string job;
+  std::string key;  // the slot key of the house register
+  std::string slot;
   std::vector<Cell> cells;
 };
 
-const std::vector<Cell> kForge = {{'C', -16, -16, 620, 40}, {'V', 0, 0, 601, 44},    {'D', -16, -48, 620, 60},
-                                  {'D', 0, -48, 620, 61},   {'D', -16, -32, 560, 80}, {'D', 0, -32, 561, 81},
-                                  {'V', -16, -16, 580, 100}, {'V', 0, -16, 581, 101}};
-
-std::vector<Cell> with(std::vector<Cell> a, const std::vector<Cell>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
+// Every looked slot of the game's own look table, with all the cells any
+// write of it touches.
+std::vector<Look> all_looks() {
+  std::vector<Look> out;
+  std::vector<std::string> jobs;
+  for (const LookRow& row : look_table())
+    if (jobs.empty() || jobs.back() != row.job) jobs.push_back(row.job);
+  for (const std::string& job : jobs) {
+    const int slots = job == "Fabbro" ? 4 : job == "Fioraio" ? 2 : 3;
+    for (int s = 1; s <= slots; ++s) {
+      const LookCell* cells[kMaxLookCells];
+      const int n = look_cells(job, s, false, cells);
+      if (n == 0) continue;
+      Look look{job, job + "Pos", std::to_string(s), {}};
+      for (int i = 0; i < n; ++i) {
+        const LookCell& c = *cells[i];
+        const char layer = c.layer == LookLayer::Village ? 'V'
+                           : c.layer == LookLayer::Case  ? 'C'
+                           : c.layer == LookLayer::Deco  ? 'D'
+                                                         : 'E';
+        look.cells.push_back({layer, c.dx, c.dy, c.idle, c.work, c.work_alt});
+      }
+      out.push_back(std::move(look));
+    }
+  }
+  return out;
 }
-
-const std::vector<Look> kLooks = {
-    {"Falegname", "FalegnamePos", "1", {{'V', 16, 0, 233, 290}, {'V', 32, 0, 234, 291}, {'V', 16, 16, 253, 310}, {'V', 32, 16, 254, 311}}},
-    {"Falegname", "FalegnamePos", "2", {{'V', -16, 0, 210, 370}, {'V', 0, 0, 211, 371}, {'V', -16, 16, 230, 390}, {'V', 0, 16, 231, 391}}},
-    {"Falegname", "FalegnamePos", "3", {{'V', -32, 0, 250, 373}, {'V', -16, 0, 251, 374}, {'V', -32, 16, 270, 393}, {'V', -16, 16, 271, 394}}},
-    {"Operaio", "OperaioPos", "1",
-     {{'D', 0, -48, 218, 295}, {'D', 16, -48, 219, 296}, {'D', 0, -32, 238, 315}, {'D', 16, -32, 239, 316},
-      {'V', 0, -16, 258, 335}, {'V', 16, -16, 259, 336}}},
-    {"Costruttore Navale", "Costruttore NavalePos", "1", {{'V', -16, 0, 467, 669}}},
-    {"Costruttore Navale", "Costruttore NavalePos", "2", {{'V', 64, 16, 449, 489}}},
-    {"Costruttore Navale", "Costruttore NavalePos", "3", {{'V', 0, -16, 409, 669}}},
-    {"Costruttore Carri", "Costruttore CarriPos", "1", {{'V', 0, 16, 528, 667}, {'V', 16, 16, 529, 668}}},
-    {"Costruttore Carri", "Costruttore CarriPos", "2", {{'V', 16, 16, 546, 549}}},
-    {"Costruttore Carri", "Costruttore CarriPos", "3", {{'V', -16, 0, 485, 669}}},
-    {"Panettiere", "PanettierePos", "1", {{'V', 0, -16, 452, 690}, {'V', 0, 0, 472, 710}}},
-    {"Panettiere", "PanettierePos", "2",
-     {{'V', -16, -16, 432, 694}, {'V', 0, -16, 433, 695}, {'V', -16, -32, 412, 790}, {'V', 0, -32, 413, 791},
-      {'E', -16, -48, 492, 770}, {'E', 0, -48, 492, 771}}},
-    {"Panettiere", "PanettierePos", "3", {{'V', -16, -16, 410, 730}, {'V', 0, -16, 411, 731}, {'V', -16, 0, 430, 750}, {'V', 0, 0, 431, 751}}},
-    {"Pescivendolo", "PescivendoloPos", "1", {{'V', 16, 0, 458, 658}, {'V', 0, 16, 477, 677}, {'V', 16, 16, 478, 678}}},
-    {"Pescivendolo", "PescivendoloPos", "2",
-     {{'C', -32, -16, 415, 575}, {'C', -16, -16, 416, 576}, {'V', -32, 0, 435, 595}, {'V', -16, 0, 436, 596}}},
-    {"Pescivendolo", "PescivendoloPos", "3", {{'V', -16, 0, 417, 577}}},
-    {"Fioraio", "FioraioPos", "2", {{'V', 0, 16, 543, 643}}},
-    {"Apicoltore", "ApicoltorePos", "1",
-     {{'V', 0, -16, 512, 571, 591}, {'V', 16, -16, 513, 613}, {'V', 32, -16, 552, 514}, {'V', -16, -32, 552, 610},
-      {'V', 0, -32, 552, 611}, {'V', 16, -32, 493, 612}}},
-    {"Apicoltore", "ApicoltorePos", "2", {{'V', 0, -16, 490, 571, 591}}},
-    {"Apicoltore", "ApicoltorePos", "3", {{'V', 0, -16, 490, 571, 591}}},
-    {"Fabbro", "FabbroPos", "1", {{'C', 0, 6, 5, 6}}},
-    {"Fabbro", "FabbroPos", "2", {{'C', 0, 6, 5, 6}}},
-    {"Fabbro", "FabbroPos", "3", {{'C', 0, 6, 5, 6}}},
-    {"Fabbro", "FabbroPos", "4", kForge},
-    {"Armaiolo", "ArmaioloPos", "1", {{'C', 0, 16, 603, 641, 642}, {'C', -32, -16, 640, 640}}},
-    {"Armaiolo", "ArmaioloPos", "2", {{'C', 0, 16, 603, 641, 642}, {'C', -16, -16, 562, 660}}},
-    {"Armaiolo", "ArmaioloPos", "3", with({{'C', 0, 16, 603, 641, 642}}, kForge)},
-    {"Accademia Maghi", "Accademia MaghiPos", "1", {{'V', 0, 16, 628, 648}, {'V', 16, 16, 629, 649}}},
-    {"Accademia Maghi", "Accademia MaghiPos", "2", {{'V', -16, 0, 587, 647}}},
-    {"Accademia Maghi", "Accademia MaghiPos", "3", {{'V', -16, 0, 585, 645}}},
-};
+const std::vector<Look> kLooks = all_looks();
 
 const char* layer_name(char l) {
   switch (l) {

@@ -14,6 +14,7 @@
 #include "core/save.h"
 #include "interface/gui.h"
 #include "platform/dump.h"
+#include "platform/tiles.h"
 #include "tests/support/invariants.h"
 #include "tests/support/saved_state.h"
 #include "tests/support/test_game.h"
@@ -40,8 +41,9 @@ void set_up_village(test::TestGame& game) {
   Runtime& rt = game.rt();
   rt.first<GUI>()->ShowTutorial = 0;
   std::vector<villager*> p = rt.all<villager>();
-  const char* const work[] = {"Contadino", "Contadino", "Fabbro", "Muratore", "Falegname", "Allevatore", "Operaio"};
-  for (int i = 0; i < 7; ++i) {
+  const char* const work[] = {"Contadino", "Contadino", "Fabbro",   "Muratore", "Falegname",
+                              "Allevatore", "Operaio",  "Boscaiolo", "Minatore"};
+  for (int i = 0; i < 9; ++i) {
     p[static_cast<std::size_t>(i)]->Lavoro = work[i];
     *job_places(*village_of_game(rt), Value(work[i])) += 1;  // as a job change counts it
   }
@@ -59,7 +61,7 @@ void set_up_village(test::TestGame& game) {
     p[static_cast<std::size_t>(i)]->Eta = 70;
     p[static_cast<std::size_t>(i)]->Morte = 60;
   }
-  // Meat for every breakfast: nothing produces any yet.
+  // Meat for every breakfast while the stockmen get going.
   village_of_game(rt)->QtyRisorsaCarneStorage = 500;
   set_speed_level(rt, 2);
 }
@@ -113,14 +115,19 @@ Settings in_folder(const std::string& folder) {
   return s;
 }
 
-// Every saved field of every villager, the clock, and the houses' layer with
-// the wheat field, whose look a load lays again from the saved phase.
+// Every saved field of every villager, the clock, and the wheat field's
+// tiles, whose look a load lays again from the saved phase.
 std::vector<std::string> saved_villagers(Runtime& rt) {
   test::SavedState s = test::saved_state(rt);
   std::vector<std::string> rows = s["villager"];
   rows.push_back(s["clock"].at(0));
-  for (const std::string& layer : s["layers"])
-    if (layer.rfind("Tiles_Village_Case=", 0) == 0) rows.push_back(layer);
+  village* vl = village_of_game(rt);
+  const TileLayer* layer = rt.tiles().get(static_cast<int>(vl->Village_Case_map_id));
+  std::string field = "wheat";
+  for (std::size_t i = 0; layer && i + 1 < vl->List_Grano.size(); i += 2)
+    field += " " + std::to_string(layer->get(vl->List_Grano.at(static_cast<long>(i)).num(),
+                                             vl->List_Grano.at(static_cast<long>(i) + 1).num()));
+  rows.push_back(field);
   return rows;
 }
 
@@ -170,6 +177,38 @@ TEST(VillageYears, ASaveAtAnyHourLoadsBackIntoTheSameDayAndLivesOn) {
         EXPECT_GT(worked[v->id], 0) << v->Nome.text();
       }
   }
+}
+
+
+// The woodcutter's trip estimate sits in the village's counter, which is
+// saved; loaded, he still holds it, and it leaves with him.
+TEST(VillageYears, ALoadedGathererStillHoldsHisTripEstimate) {
+  const std::string folder = fresh_folder("estimate");
+  double counter = 0;
+  {
+    test::TestGame game(5, in_folder(folder));
+    set_up_village(game);
+    Runtime& rt = game.rt();
+    for (int f = 0; f < 4 * kFramesPerDayAtX8 && village_of_game(rt)->QtyRisorsaLegnoOra <= 0; ++f) game.step();
+    counter = village_of_game(rt)->QtyRisorsaLegnoOra;
+    ASSERT_GT(counter, 0);
+    ASSERT_TRUE(save_game(rt));
+  }
+  test::TestGame game(99, in_folder(folder));
+  game.step(13);
+  game.tap_gui(960, 400);  // "CONTINUA PARTITA"
+  Runtime& rt = game.rt();
+  for (int i = 0; i < 10 && rt.room() != R_Map; ++i) game.step();
+  game.step(3);
+  village* v = village_of_game(rt);
+  EXPECT_EQ(v->QtyRisorsaLegnoOra, counter);
+  double held = 0;
+  for (villager* w : rt.all<villager>())
+    if (w->Lavoro == "Boscaiolo") held += w->StimaViaggio;
+  EXPECT_NEAR(held, counter, 1e-9);
+  for (villager* w : rt.all<villager>())
+    if (w->Lavoro == "Boscaiolo") rt.destroy(w);
+  EXPECT_NEAR(v->QtyRisorsaLegnoOra, 0, 1e-9);
 }
 
 }  // namespace
