@@ -388,12 +388,7 @@ void village::tend_wheat_field() {
       {21, 23, &village::Raccolta, 327, 347, &village::Fertilizzante},
   };
   const double hour = clock_hour();
-  for (const Band& b : kBands) {
-    if (hour < b.from || hour > b.to) continue;
-    // A loaded village whose phase was already done lays its look once more,
-    // since the field's tiles are not saved.
-    const bool done = this->*b.flag != 0;
-    if (done && wheat_laid_) return;
+  auto lay = [&](const Band& b) {
     TileLayer* layer = rt().tiles().get(static_cast<int>(Village_Case_map_id));
     Random look = cosmetic_random(static_cast<std::uint32_t>(b.from));
     for (std::size_t i = 0; i + 1 < List_Grano.size(); i += 2) {
@@ -401,6 +396,25 @@ void village::tend_wheat_field() {
       if (layer) layer->set(List_Grano.at(static_cast<long>(i)).num(), List_Grano.at(static_cast<long>(i) + 1).num(), tile);
     }
     wheat_laid_ = true;
+  };
+  // No phase runs at night; a village loaded then shows the phase it saved
+  // as done, as it looked when it was saved.
+  if (hour >= 0 && hour < 8) {
+    if (!wheat_laid_)
+      for (const Band& b : kBands)
+        if (this->*b.flag != 0) {
+          lay(b);
+          break;
+        }
+    return;
+  }
+  for (const Band& b : kBands) {
+    if (hour < b.from || hour > b.to) continue;
+    // A loaded village whose phase was already done lays its look once more,
+    // since the field's tiles are not saved.
+    const bool done = this->*b.flag != 0;
+    if (done && wheat_laid_) return;
+    lay(b);
     if (done) return;
     this->*b.clears = 0;
     this->*b.flag = 1;

@@ -48,6 +48,10 @@ void villager::on_begin_frame() {
 void villager::give_birth() {
   // A full village waits: the child comes at a later night's sleep.
   if (global.NVillager >= kPopulationCap) return;
+  // So does a village still loading: a villager made while LOAD is 1 is not
+  // counted, as the load's blanks must not be, so a child born in those
+  // frames would leave NVillager short for good and the cap open.
+  if (global.LOAD == 1) return;
   make_child(*this);
 }
 

@@ -21,6 +21,8 @@
 #include "platform/files.h"
 #include "platform/serial.h"
 #include "tests/support/case_name.h"
+#include "tests/support/saved_state.h"
+#include "tests/support/soak.h"
 #include "tests/support/test_game.h"
 #include "village/jobs.h"
 #include "village/village.h"
@@ -41,43 +43,7 @@ Settings in_folder(const std::string& folder) {
   return s;
 }
 
-// Every saved field of every object, kind by kind in creation order, with the
-// regenerated layers: what a load must give back.
-class SavedState : public FieldVisitor {
- public:
-  std::map<std::string, std::vector<std::string>> by_kind;
-  std::string* current = nullptr;
-  void field(std::string_view n, double& v, unsigned f) override {
-    if (f & kSaved) *current += std::string(n) + "=" + json_number(v) + " ";
-  }
-  void field(std::string_view n, Value& v, unsigned f) override {
-    if (f & kSaved) *current += std::string(n) + "=" + v.debug() + " ";
-  }
-  void field(std::string_view n, List& v, unsigned f) override {
-    if (!(f & kSaved)) return;
-    *current += std::string(n) + "=[";
-    for (auto& x : v.items()) *current += x.debug() + ",";
-    *current += "] ";
-  }
-};
-
-std::map<std::string, std::vector<std::string>> saved_state(Runtime& rt) {
-  SavedState s;
-  for (Instance* i : rt.all<Instance>()) {
-    std::string line;
-    s.current = &line;
-    i->fields(s);
-    if (!line.empty()) s.by_kind[i->kind()].push_back(line);
-  }
-  Lilith* l = rt.first<Lilith>();
-  s.by_kind["clock"].push_back(json_number(l->Giorno) + " " + json_number(l->Ora) + " " +
-                                json_number(l->Minuti) + " " + l->Stagione.debug() + " " + json_number(l->Anno));
-  for (const auto& layer : rt.tiles().all())
-    s.by_kind["layers"].push_back(layer->name() + "=" + hash_hex(layer->hash()));
-  Global& g = global_of(rt);
-  s.by_kind["globals"].push_back(g.Lingua.debug() + " " + json_number(g.NVillager) + " " + json_number(g.NRisorse));
-  return s.by_kind;
-}
+using test::saved_state;
 
 // Plays a new game for a while, changing what a save must carry: villagers
 // of every job and a prisoner, a hero with a beast and a squad inside a built
@@ -375,6 +341,42 @@ TEST_P(DamagedSave, WithoutABackupBehavesAsNoSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSave, ::testing::ValuesIn(kDamages), damage_name);
+
+// The same damages on the save of a staffed village in its shift: refused,
+// the sound backup in its place, the damaged file set aside.
+TEST(DamagedLivingSave, EveryDamageIsRefusedAndTheBackupTakesItsPlace) {
+  List good;
+  std::string good_text;
+  {
+    test::TestGame g(11);
+    test::Soak soak(g, 11);
+    soak.wheat_per_day = 60;
+    soak.start();
+    soak.run_day();
+    soak.run_day(test::kFramesPerDayAtX8 / 2, [] {});
+    // One idle villager, whose record the age damage finds by its job.
+    villager* idle = g.rt().all<villager>().back();
+    if (double* places = job_places(*g.rt().get<village>(g.rt().first<map>()->Village), idle->Lavoro)) *places -= 1;
+    idle->Lavoro = "Disoccupato";
+    ASSERT_TRUE(save_game(g.rt()));
+    ASSERT_TRUE(build_save_list(g.rt(), good));
+    good_text = *files::read_first_line(save_path(g.rt()));
+    ASSERT_GT(g.rt().count<villager>(), 12);  // more than a new game holds
+  }
+  for (const Damage& d : kDamages) {
+    SCOPED_TRACE(d.name);
+    test::TempFolder tmp;
+    const std::string path = files::join(tmp.path(), "save");
+    const std::string damaged = d.make(good);
+    ASSERT_TRUE(files::write_text(path + ".bak", good_text));
+    ASSERT_TRUE(files::write_text(path, damaged));
+    test::TestGame g(6, in_folder(tmp.path()));
+    g.step(3);  // the launch read
+    EXPECT_EQ(global_of(g.rt()).LOAD, 1);
+    EXPECT_EQ(files::read_first_line(path), std::optional<std::string>(good_text));
+    EXPECT_EQ(files::read_first_line(path + ".damaged"), std::optional<std::string>(damaged));
+  }
+}
 
 // A test's game never saves where the tests run, nor where another test saves.
 TEST(SaveLoad, ATestGameSavesIntoAFolderOfItsOwn) {
@@ -850,6 +852,21 @@ const FuzzSave kFuzzSaves[] = {
        g.settle();
      }},
     {"rich_game.save", [](test::TestGame& g) { play_a_while(g); }},
+    // A staffed village of the soak in the second day's shift, its workers
+    // at their slots.
+    {"mid_shift.save",
+     [](test::TestGame& g) {
+       test::Soak soak(g, 11);
+       soak.wheat_per_day = 60;
+       soak.start();
+       soak.run_day();
+       soak.staff();
+       Runtime& rt = g.rt();
+       for (int i = 0; i < test::kFramesPerDayAtX8 && rt.first<Lilith>()->Ora != 11; ++i) g.step();
+       int working = 0;
+       rt.each<villager>([&](villager& v) { working += v.job() && v.FreeTime == 0 && v.Sleep == 0; });
+       EXPECT_GE(working, 3);
+     }},
 };
 
 TEST(SaveCorpus, TheFuzzSeedsAreSavesThatPassTheChecks) {

@@ -14,6 +14,9 @@
 #include "core/save.h"
 #include "interface/gui.h"
 #include "platform/dump.h"
+#include "platform/tiles.h"
+#include "tests/support/invariants.h"
+#include "tests/support/saved_state.h"
 #include "tests/support/test_game.h"
 #include "village/jobs.h"
 #include "village/village.h"
@@ -28,89 +31,7 @@ constexpr int kFramesPerDayAtX8 = 755;
 
 village* village_of_game(Runtime& rt) { return rt.get<village>(rt.first<map>()->Village); }
 
-bool is_name_partner_one_sided(Runtime& rt, villager& v);
-
-// What must hold in every frame of a living village; empty when it does.
-std::string broken_invariant(Runtime& rt) {
-  Global& g = global_of(rt);
-  std::vector<villager*> people = rt.all<villager>();
-  if (g.NVillager != static_cast<double>(people.size()))
-    return "NVillager " + json_number(g.NVillager) + " for " + std::to_string(people.size()) + " living";
-  std::set<std::string> names;
-  for (villager* v : people)
-    if (v->Nome.is_text() && v->Nome != "Prigioniero" && !names.insert(v->Nome.text()).second)
-      return "two living villagers called " + v->Nome.text();
-  for (villager* v : people) {
-    for (const Value* rel : {&v->Padre, &v->Madre, &v->Figlio1, &v->Figlio2, &v->Figlio3, &v->Partner, &v->Amico})
-      if (!(*rel == "") && !(rel->is_text() && names.count(rel->text())))
-        return v->Nome.text() + " names " + rel->debug() + ", who is not alive";
-    if (is_name_partner_one_sided(rt, *v)) return v->Nome.text() + "'s partner does not name it back";
-    for (double f : {v->Felicita, v->Morte, v->Soldi, v->x, v->y, v->Eta})
-      if (!std::isfinite(f)) return v->Nome.text() + " has a number that is not finite";
-  }
-  village* vl = village_of_game(rt);
-  // Every stock at or above 0 and below its cap plus one step: a worker's
-  // step at x8, or a gatherer's load (a cart's, with the last step past it).
-  struct Stock {
-    const char* name;
-    double village::*qty;
-    double village::*cap;
-    double step;
-  };
-  using V = village;
-  const double work_step = 0.0055 / 1.5 * 8, load = 6 + 0.0055 * 8;
-  const Stock stocks[] = {
-      {"Frumento", &V::QtyRisorsaFrumentoStorage, &V::MaxQtyRisorsaFrumentoStorage, work_step},
-      {"Carne", &V::QtyRisorsaCarneStorage, &V::MaxQtyRisorsaCarneStorage, work_step},
-      {"Legno", &V::QtyRisorsaLegnoStorage, &V::MaxQtyRisorsaLegnoStorage, load},
-      {"Ferro", &V::QtyRisorsaFerroStorage, &V::MaxQtyRisorsaFerroStorage, load},
-      {"AssiLegno", &V::QtyRisorsaAssiLegnoStorage, &V::MaxQtyRisorsaAssiLegnoStorage, work_step},
-      {"Acciaio", &V::QtyRisorsaAcciaioStorage, &V::MaxQtyRisorsaAcciaioStorage, work_step},
-      {"Navi", &V::QtyRisorsaNaviStorage, &V::MaxQtyRisorsaNaviStorage, work_step},
-      {"Carri", &V::QtyRisorsaCarriStorage, &V::MaxQtyRisorsaCarriStorage, work_step},
-      {"Pane", &V::QtyRisorsaPaneStorage, &V::MaxQtyRisorsaPaneStorage, work_step},
-      {"Pesce", &V::QtyRisorsaPesceStorage, &V::MaxQtyRisorsaPesceStorage, work_step},
-      {"AppPesce", &V::QtyRisorsaAppPesceStorage, &V::MaxQtyRisorsaAppPesceStorage, load},
-      {"Fiori", &V::QtyRisorsaFioriStorage, &V::MaxQtyRisorsaFioriStorage, work_step},
-      {"Miele", &V::QtyRisorsaMieleStorage, &V::MaxQtyRisorsaMieleStorage, work_step},
-      {"Armi", &V::QtyRisorsaArmiStorage, &V::MaxQtyRisorsaArmiStorage, work_step},
-      {"Armature", &V::QtyRisorsaArmatureStorage, &V::MaxQtyRisorsaArmatureStorage, work_step},
-      {"Tomi", &V::QtyRisorsaTomiStorage, &V::MaxQtyRisorsaTomiStorage, work_step},
-  };
-  for (const Stock& s : stocks) {
-    const double q = vl->*(s.qty);
-    if (!(q >= 0)) return std::string("stock ") + s.name + " at " + json_number(q);
-    if (!(q < vl->*(s.cap) + s.step)) return std::string("stock ") + s.name + " past its cap at " + json_number(q);
-  }
-  for (double c : {vl->QtyRisorsaLegnoOra, vl->QtyRisorsaFerroOra, vl->CasaCostruzioneHp})
-    if (!std::isfinite(c) || c < 0) return "a counter at " + json_number(c);
-  for (int j = 0; j < kJobs; ++j)
-    if (vl->*(jobs()[j].posti) < 0) return std::string("places of ") + jobs()[j].name + " below 0";
-  for (double slot : {g.Eroe1, g.Eroe2, g.Eroe3})
-    if (slot != NONE && !rt.get<villager>(slot)) return "a hero slot holds nobody";
-  // No triple twice in the slot pool.
-  const List& pool = vl->List_Case;
-  std::set<std::string> triples;
-  std::string key;
-  for (long i = 0; i < static_cast<long>(pool.size()); ++i) {
-    const Value& item = pool.items()[static_cast<std::size_t>(i)];
-    if (item.is_text() && item.text().size() > 3 && item.text().substr(item.text().size() - 3) == "Pos") {
-      key = item.text();
-    } else if (item.is_text() && i + 2 < static_cast<long>(pool.size())) {
-      const std::string t = key + item.text() + pool.at(i + 1).debug() + pool.at(i + 2).debug();
-      if (!triples.insert(t).second) return "the slot pool holds a triple twice: " + t;
-      i += 2;
-    }
-  }
-  return "";
-}
-
-bool is_name_partner_one_sided(Runtime& rt, villager& v) {
-  if (!v.Partner.is_text() || v.Partner.text().empty()) return false;
-  bool back = false;
-  rt.each<villager>([&](villager& o) { back |= o.Nome == v.Partner && o.Partner == v.Nome; });
-  return !back;
-}
+std::string broken_invariant(Runtime& rt) { return test::invariant_report(rt); }
 
 // A new game whose ten villagers mostly hold jobs, with two couples and two
 // old villagers whose age of death has passed, at x8.
@@ -194,28 +115,19 @@ Settings in_folder(const std::string& folder) {
   return s;
 }
 
-// Every saved field of every villager, and the clock.
-class SavedFields : public FieldVisitor {
- public:
-  std::string out;
-  void field(std::string_view n, double& v, unsigned f) override {
-    if (f & kSaved) out += std::string(n) + "=" + json_number(v) + " ";
-  }
-  void field(std::string_view n, Value& v, unsigned f) override {
-    if (f & kSaved) out += std::string(n) + "=" + v.debug() + " ";
-  }
-  void field(std::string_view, List&, unsigned) override {}
-};
-
+// Every saved field of every villager, the clock, and the wheat field's
+// tiles, whose look a load lays again from the saved phase.
 std::vector<std::string> saved_villagers(Runtime& rt) {
-  std::vector<std::string> rows;
-  for (villager* v : rt.all<villager>()) {
-    SavedFields s;
-    v->fields(s);
-    rows.push_back(s.out);
-  }
-  Lilith* l = rt.first<Lilith>();
-  rows.push_back("day " + json_number(l->Giorno) + " " + json_number(l->Ora) + ":" + json_number(l->Minuti));
+  test::SavedState s = test::saved_state(rt);
+  std::vector<std::string> rows = s["villager"];
+  rows.push_back(s["clock"].at(0));
+  village* vl = village_of_game(rt);
+  const TileLayer* layer = rt.tiles().get(static_cast<int>(vl->Village_Case_map_id));
+  std::string field = "wheat";
+  for (std::size_t i = 0; layer && i + 1 < vl->List_Grano.size(); i += 2)
+    field += " " + std::to_string(layer->get(vl->List_Grano.at(static_cast<long>(i)).num(),
+                                             vl->List_Grano.at(static_cast<long>(i) + 1).num()));
+  rows.push_back(field);
   return rows;
 }
 
@@ -297,6 +209,38 @@ TEST(VillageYears, ALoadedGathererStillHoldsHisTripEstimate) {
   for (villager* w : rt.all<villager>())
     if (w->Lavoro == "Boscaiolo") rt.destroy(w);
   EXPECT_NEAR(v->QtyRisorsaLegnoOra, 0, 1e-9);
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+// A mother whose child is due as her save loads: the child is born once the
+// load is over and counted like any other, so NVillager keeps to the living.
+TEST(VillageYears, AChildDueAsTheSaveLoadsIsCounted) {
+  const std::string folder = fresh_folder("birth");
+  std::size_t saved = 0;
+  {
+    test::TestGame game(5, in_folder(folder));
+    set_up_village(game);
+    game.step(3);
+    villager* mother = game.rt().all<villager>()[0];
+    ASSERT_EQ(mother->Sesso, "Femmina");
+    mother->Partorisci = 1;
+    mother->Sleep = 1;
+    ASSERT_TRUE(save_game(game.rt()));
+    saved = game.rt().all<villager>().size();
+  }
+  test::TestGame game(99, in_folder(folder));
+  game.step(13);
+  game.tap_gui(960, 400);  // "CONTINUA PARTITA"
+  Runtime& rt = game.rt();
+  for (int i = 0; i < 10 && rt.room() != R_Map; ++i) game.step();
+  game.step(10);
+  EXPECT_EQ(rt.all<villager>().size(), saved + 1);
+  EXPECT_EQ(broken_invariant(rt), "");
 }
 
 }  // namespace

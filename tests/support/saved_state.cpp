@@ -1,0 +1,70 @@
+#include "tests/support/saved_state.h"
+
+#include "core/global.h"
+#include "core/lilith.h"
+#include "platform/dump.h"
+
+namespace hm::test {
+
+namespace {
+
+class SavedFields : public FieldVisitor {
+ public:
+  std::string* current = nullptr;
+  void field(std::string_view n, double& v, unsigned f) override {
+    if (f & kSaved) *current += std::string(n) + "=" + json_number(v) + " ";
+  }
+  void field(std::string_view n, Value& v, unsigned f) override {
+    if (f & kSaved) *current += std::string(n) + "=" + v.debug() + " ";
+  }
+  void field(std::string_view n, List& v, unsigned f) override {
+    if (!(f & kSaved)) return;
+    *current += std::string(n) + "=[";
+    for (auto& x : v.items()) *current += x.debug() + ",";
+    *current += "] ";
+  }
+};
+
+}  // namespace
+
+SavedState saved_state(Runtime& rt) {
+  SavedState by_kind;
+  SavedFields s;
+  for (Instance* i : rt.all<Instance>()) {
+    std::string line;
+    s.current = &line;
+    i->fields(s);
+    if (!line.empty()) by_kind[i->kind()].push_back(line);
+  }
+  if (Lilith* l = rt.first<Lilith>())
+    by_kind["clock"].push_back(json_number(l->Giorno) + " " + json_number(l->Ora) + " " + json_number(l->Minuti) +
+                               " " + l->Stagione.debug() + " " + json_number(l->Anno));
+  for (const auto& layer : rt.tiles().all()) by_kind["layers"].push_back(layer->name() + "=" + hash_hex(layer->hash()));
+  Global& g = global_of(rt);
+  by_kind["globals"].push_back(g.Lingua.debug() + " " + json_number(g.NVillager) + " " + json_number(g.NRisorse));
+  return by_kind;
+}
+
+std::string saved_state_difference(const SavedState& before, const SavedState& after) {
+  for (const auto& [kind, rows] : before) {
+    auto a = after.find(kind);
+    if (a == after.end()) return kind + ": missing after the load";
+    if (a->second.size() != rows.size())
+      return kind + ": " + std::to_string(rows.size()) + " saved, " + std::to_string(a->second.size()) + " loaded";
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (rows[i] != a->second[i]) {
+        // The first field that differs, so the message stays readable.
+        std::size_t p = 0;
+        while (p < rows[i].size() && p < a->second[i].size() && rows[i][p] == a->second[i][p]) ++p;
+        const std::size_t start = rows[i].rfind(' ', p == 0 ? 0 : p - 1);
+        const std::size_t from = start == std::string::npos ? 0 : start + 1;
+        return kind + " #" + std::to_string(i) + ": saved " + rows[i].substr(from, rows[i].find(' ', p) - from) +
+               ", loaded " + a->second[i].substr(from, a->second[i].find(' ', p) - from);
+      }
+  }
+  for (const auto& [kind, rows] : after)
+    if (!before.count(kind)) return kind + ": only after the load";
+  return "";
+}
+
+}  // namespace hm::test

@@ -1,0 +1,75 @@
+#pragma once
+// The soak: a seeded new game played at x8 by a driver that keeps the village
+// staffed with the controls a player has (hire for wheat, a job for each idle
+// grown-up within the places, the houses queued), checked once a game day.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/rng.h"
+#include "tests/support/test_game.h"
+
+namespace hm {
+class villager;
+}
+
+namespace hm::test {
+
+inline constexpr int kDaysPerYear = 16;
+inline constexpr int kFramesPerDayAtX8 = 755;
+
+class Soak {
+ public:
+  // Drives `game`, which must be fresh; the driver's own choices follow
+  // `seed` from a generator of their own, so they never shift the game's.
+  Soak(TestGame& game, std::uint32_t seed);
+
+  // A new game, the tutorial closed, the clock at x8.
+  void start();
+  // The staffing, then frames up to the first of the next game day;
+  // `pause` runs after frame `pause_at` of them, when given.
+  void run_day(int pause_at = -1, const std::function<void()>& pause = {});
+  // As the player would at the start of a day.
+  void staff();
+
+  TestGame& game() { return game_; }
+  Runtime& rt() { return game_.rt(); }
+  long long days() const { return days_; }
+
+  struct Totals {
+    long hired = 0, assigned = 0, queued = 0, expeditions = 0;
+  };
+  const Totals& totals() const { return totals_; }
+
+  // Wheat the driver adds each morning, standing in for fields that do not
+  // yield yet; 0 plays only what the game produces.
+  double wheat_per_day = 0;
+
+  // Sends an expedition when the game has them; the day's staffing calls it
+  // once a season. Empty until fighters and expeditions exist.
+  std::function<void(Soak&)> send_expedition;
+
+  // As the hire button does: 25 wheat for a newcomer at the gate.
+  bool hire();
+  // As a job tap does: the request in NewLavoro, within the job's places
+  // (the taken ones and the requests waiting); the villager takes it.
+  bool assign(villager& v, const char* job);
+
+ private:
+  TestGame& game_;
+  Random choices_;
+  long long days_ = 0;
+  Totals totals_;
+};
+
+// Saves the soak's game, loads it into a new game on the same folder, and
+// compares every saved field and the regenerated layers; then plays the
+// loaded game for `days` game days checking every invariant. "" when all
+// holds, else what broke.
+std::string save_load_and_live_on(Soak& soak, std::uint32_t seed, int days = 1);
+
+// The process's resident memory, from /proc/self/status (0 when unknown).
+long resident_kb();
+
+}  // namespace hm::test
