@@ -22,7 +22,6 @@ const Value kIdle("Idle");
 const Value kWalk("Walk");
 const Value kMancaNave("Manca Nave");
 
-constexpr double kHourFactor = 732;
 constexpr double kGathererPay = 0.0025;
 constexpr double kWear = 0.001;
 constexpr double kOpenWater = 185;
@@ -338,8 +337,8 @@ void villager::renew_trip_estimate(double load) {
   if (counter > 0) counter -= StimaViaggio;
   const double C = CountProduzione;
   const double EstrViaggio = load / C;
-  const double EstOra = EstrViaggio / C * kHourFactor;
-  Produzione = EstOra * kHourFactor;
+  const double EstOra = EstrViaggio / C * Ora;
+  Produzione = EstOra * Ora;
   StimaViaggio = Produzione;
   counter += Produzione;
 }

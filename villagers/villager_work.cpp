@@ -21,7 +21,6 @@ const Value kMancaCarne("Manca Carne");
 const Value kMancaAssi("Manca Assi Legno");
 const Value kMancaAcciaio("Manca Acciaio");
 
-constexpr double kHourFactor = 732;
 constexpr double kLackBubbleFrames = 10;
 constexpr double kPay = 0.0015;
 
@@ -141,11 +140,11 @@ void villager::produce() {
   if (inputs && v->*(r->output) < v->*(r->output_cap)) {
     for (const RecipeInput& in : r->inputs) {
       v->*(in.stock) -= b / in.divisor * st;
-      if (in.counter) v->*(in.counter) += b / in.divisor * kHourFactor;
+      if (in.counter) v->*(in.counter) += b / in.divisor * Ora;
     }
     Produzione = b / r->output_divisor * (v->*(h->hp)) / 100;
     v->*(r->output) += Produzione * st;
-    v->*(r->output_counter) += Produzione * kHourFactor;
+    v->*(r->output_counter) += Produzione * Ora;
     return;
   }
   for (const RecipeLack& l : r->lacks)
@@ -161,7 +160,7 @@ void villager::mason_step() {
   const double b = work_rate(), st = global.SpeedTime;
   if (v->CreaCasa != 1) {
     const double r = b / 2 * v->CasaMuratoreHp / 100;
-    v->QtyRiparazioneOra += r * kHourFactor;
+    v->QtyRiparazioneOra += r * Ora;
     Produzione = r * st;
     double* hp = &v->CasaMuratoreHp;
     for (const RepairTarget& t : repair_targets())
@@ -175,8 +174,8 @@ void villager::mason_step() {
   if (v->CasaCostruzioneHp < 100 && assi >= portion && acciaio >= portion) {
     assi -= portion;
     acciaio -= portion;
-    v->QtyConsumoMuratoreAssiLegnoOra += b / 4 * kHourFactor;
-    v->QtyConsumoMuratoreAcciaioOra += b / 4 * kHourFactor;
+    v->QtyConsumoMuratoreAssiLegnoOra += b / 4 * Ora;
+    v->QtyConsumoMuratoreAcciaioOra += b / 4 * Ora;
     Produzione = b * 1.75 * st * v->CasaMuratoreHp / 100;
     v->CasaCostruzioneHp += Produzione;
   } else if (assi < 1) {
@@ -206,14 +205,14 @@ void villager::breeder_step() {
     Produzione = 0.002 * hp / 100;
     hero->HpBestia += Produzione * st;
     carne -= portion;
-    v->QtyConsumoAllevaBestieCarneOra += b / 30 * kHourFactor;
+    v->QtyConsumoAllevaBestieCarneOra += b / 30 * Ora;
   }
   if (!(v->Uovo == 0) && v->UovoCount <= v->UovoCountMax) {
     if (carne >= portion) {
       Produzione = 0.05 * hp / 100;
       v->UovoCount += Produzione * st;
       carne -= portion;
-      v->QtyConsumoAllevaBestieCarneOra += b / 30 * kHourFactor;
+      v->QtyConsumoAllevaBestieCarneOra += b / 30 * Ora;
     } else {
       starved = true;
     }
