@@ -3,7 +3,7 @@
 // invariant each game day, takes M save-and-load checks at seeded moments, and
 // prints the resident memory and the instance counts every D game days.
 // --save-at DAY:FRAME takes that one save moment instead (to replay one).
-// --wheat W adds W wheat each morning, for hires while no field yields.
+// --wheat W adds W wheat each morning, for more hires than the fields pay for.
 // Exits 1 at the first broken rule, printing it, after any failed save check,
 // and when the resident memory passed 64 MB.
 

@@ -42,8 +42,8 @@ class Soak {
   };
   const Totals& totals() const { return totals_; }
 
-  // Wheat the driver adds each morning, standing in for fields that do not
-  // yield yet; 0 plays only what the game produces.
+  // Wheat the driver adds each morning, for more hires than the fields pay
+  // for; 0 plays only what the game produces.
   double wheat_per_day = 0;
 
   // Sends an expedition when the game has them; the day's staffing calls it
