@@ -10,6 +10,7 @@
 #include "interface/ads.h"
 #include "interface/camera.h"
 #include "interface/fade.h"
+#include "interface/gui_heroes.h"
 #include "interface/gui_layout.h"
 #include "interface/traduttore.h"
 #include "interface/tutorial_text.h"
@@ -166,6 +167,7 @@ void GUI::on_frame() {
   }
   // The prompts whose villager has gone end.
   end_orphan_prompts();
+  end_stale_hero_choices(*this);
   // 5. The beast page.
   if (TutorialBestie == 1) {
     ShowTutorial = 1;

@@ -9,6 +9,8 @@
 #include "core/map.h"
 #include "interface/camera.h"
 #include "interface/gui.h"
+#include "interface/gui_expedition.h"
+#include "interface/gui_heroes.h"
 #include "interface/gui_screen_layout.h"
 #include "interface/traduttore.h"
 #include "village/village.h"
@@ -53,6 +55,7 @@ void GUI::draw_screen() {
   if (UccidiVillager == 1) draw_dismiss_dialog();
   draw_prompts();
   draw_villager_panel();
+  draw_hero_dungeon_panel(*this);
   if (EspandiMenuCase == 1 && !Casa.text().empty()) draw_house_panel();
   // The panel has shown this frame's amounts: the next frame counts afresh.
   if (village* v = home()) reset_rate_counters(*v);
@@ -101,7 +104,7 @@ void GUI::draw_right_column() {
   heroes.pic = EspandiMenuEroe == 1 ? 3 : 2;
   item(draw(), heroes);
   screen_text(draw(), l.heroes_text.x, l.heroes_text.y, traduttore(rt(), "Eroi"), l.heroes_text.scale);
-  // The hero slot buttons of an open list go here.
+  draw_hero_list(*this);
 }
 
 void GUI::draw_dismiss_dialog() {

@@ -4,6 +4,8 @@
 #include "core/map.h"
 #include "interface/camera.h"
 #include "interface/gui.h"
+#include "interface/gui_expedition.h"
+#include "interface/gui_heroes.h"
 #include "interface/gui_layout.h"
 #include "platform/geometry.h"
 #include "village/village.h"
@@ -51,52 +53,17 @@ void GUI::tap_screen_hire() { tap_hire(); }
 
 void GUI::tap_screen_dismiss_dialog() { tap_dismiss(); }
 
-bool GUI::tap_screen_heroes() {
-  const layout::Screen sc = layout::screen(*this);
-  if (sc.heroes[0].hit(X, Y)) {
-    EspandiMenuEroe = EspandiMenuEroe == 1 ? 0 : 1;
-    return true;
-  }
-  if (EspandiMenuEroe != 1) return false;
-  const double slots[3] = {global.Eroe1, global.Eroe2, global.Eroe3};
-  for (int k = 0; k < 3; ++k) {
-    if (!sc.heroes[k + 1].hit(X, Y)) continue;
-    villager* hero = rt().get<villager>(slots[k]);
-    if (!hero) return false;
-    if (ChooseSoldatiEroe == 0 && AssegnaBestia.is_none()) {
-      set_selection(hero->id);
-      TapVillager = 1;
-      EspandiMenuVillager = 1;
-      return true;
-    }
-    return false;
-  }
-  return false;
-}
+bool GUI::tap_screen_heroes() { return tap_hero_list(*this); }
 
-bool GUI::tap_screen_hero_dungeon_panel() {
-  if (EspandiMenuVillager == 0) {
-    EspandiMenuVillager = 1;
-    TapVillager = 1;
-    if (villager* s = selected()) set_selection(s->id);
-    return true;
-  }
-  if (point_distance(X, Y, 100, hh / 2 + 420) <= 102) {
-    set_selection(NONE);
-    TapVillager = EspandiMenuVillager = EspandiMenuCase = 0;
-    Casa = "";
-    return true;
-  }
-  return false;
-}
+bool GUI::tap_screen_hero_dungeon_panel() { return tap_hero_dungeon_panel(*this); }
 
-void GUI::tap_screen_hero_walk() {}
+void GUI::tap_screen_hero_walk() { tap_hero_walk(*this); }
 
-void GUI::tap_screen_dungeon_target() {}
+void GUI::tap_screen_dungeon_target() { tap_dungeon_target(*this); }
 
-void GUI::tap_screen_attach_soldier() {}
+void GUI::tap_screen_attach_soldier() { tap_attach_soldier(*this); }
 
-void GUI::tap_screen_give_beast() {}
+void GUI::tap_screen_give_beast() { tap_give_beast(*this); }
 
 void GUI::tap_screen_house_panel() { tap_house_panel(); }
 
