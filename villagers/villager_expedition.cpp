@@ -13,6 +13,7 @@
 #include "villagers/villager.h"
 #include "world/arrow.h"
 #include "world/dungeon.h"
+#include "world/dungeon_pick.h"
 #include "world/enemy.h"
 
 namespace hm {

@@ -121,10 +121,6 @@ class dungeon : public Object {
 };
 
 
-// The site whose picture on the world map covers the room point (x, y), the
-// first made of those that do; null for none.
-dungeon* dungeon_at(Runtime& rt, double x, double y);
-
 // The facing of monsters and arrows: 1 for a direction in [0, 90) or
 // (270, 359], else -1.
 double facing_of(double direction);

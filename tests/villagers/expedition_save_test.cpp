@@ -10,6 +10,7 @@
 #include "village/village.h"
 #include "villagers/villager.h"
 #include "world/dungeon.h"
+#include "world/dungeon_pick.h"
 
 namespace hm {
 namespace {

@@ -7,6 +7,7 @@
 #include "core/lilith.h"
 #include "tests/world/dungeon_fixture.h"
 #include "village/jobs.h"
+#include "world/dungeon_pick.h"
 
 namespace hm::test {
 namespace {
