@@ -13,6 +13,7 @@
 #include "interface/gui_heroes_layout.h"
 #include "villagers/villager.h"
 #include "world/dungeon.h"
+#include "world/dungeon_pick.h"
 #include "world/dungeon.h"
 
 namespace hm {

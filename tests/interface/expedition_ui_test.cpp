@@ -6,6 +6,7 @@
 #include "tests/interface/heroes_fixture.h"
 #include "platform/path_grid.h"
 #include "world/dungeon.h"
+#include "world/dungeon_pick.h"
 
 namespace hm {
 namespace {
