@@ -166,17 +166,22 @@ void villager::heroless_follower() {
   }
   // 7. Home.
   if (!inside && InsideVillage != 1 && at(*this, TargetHomeX, TargetHomeY) && v) {
-    x = v->TargetUscitaX;
-    y = v->TargetUscitaY;
-    path_stop();
-    TargetHomeX = TargetHomeY = NONE;
-    TargetWorkX = TargetWorkY = NONE;
-    InsideVillage = 1;
-    EscapingDungeon = 0;
+    come_home(*v);
     EscapeDungeon = 0;
-    TargetDungeon = 0;
-    StartPathWork = 1;
   }
+}
+
+// Back through the gate from the return point: the trip is over.
+void villager::come_home(const village& v) {
+  x = v.TargetUscitaX;
+  y = v.TargetUscitaY;
+  path_stop();
+  TargetHomeX = TargetHomeY = NONE;
+  TargetWorkX = TargetWorkY = NONE;
+  InsideVillage = 1;
+  EscapingDungeon = 0;
+  TargetDungeon = 0;
+  StartPathWork = 1;
 }
 
 // ------------------------------------------------------------ the expedition
@@ -415,15 +420,7 @@ void villager::expedition_rules() {
   }
   // 17. Home.
   if (!now_inside && at(*this, TargetHomeX, TargetHomeY) && v) {
-    x = v->TargetUscitaX;
-    y = v->TargetUscitaY;
-    path_stop();
-    TargetHomeX = TargetHomeY = NONE;
-    TargetWorkX = TargetWorkY = NONE;
-    InsideVillage = 1;
-    EscapingDungeon = 0;
-    TargetDungeon = 0;
-    StartPathWork = 1;
+    come_home(*v);
     Attack = 0;
     Cavalca = 0;
     return;
