@@ -84,14 +84,7 @@ struct SquadFight {
 // One frame of the whole game while the squad fights.
 void BM_SquadFightsWhileTheVillageLives(benchmark::State& state) {
   SquadFight room;
-  long long frames = 0;
-  const long long before = bench::allocations();
-  for (auto _ : state) {
-    room.rt.step();
-    ++frames;
-  }
-  const long long allocs = bench::allocations() - before;
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+  bench::run_frames(state, room.rt);
   state.counters["villagers"] = static_cast<double>(room.rt.count<villager>());
   state.counters["monsters"] = static_cast<double>(room.rt.count<enemy>());
   double fighting = 0;

@@ -53,14 +53,7 @@ struct HundredVillagers {
 // thinned by age).
 void BM_HundredVillagersDay(benchmark::State& state) {
   HundredVillagers room;
-  long long frames = 0;
-  const long long before = bench::allocations();
-  for (auto _ : state) {
-    room.rt.step();
-    ++frames;
-  }
-  const long long allocs = bench::allocations() - before;
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+  bench::run_frames(state, room.rt);
   state.counters["villagers"] = static_cast<double>(room.rt.count<villager>());
 }
 BENCHMARK(BM_HundredVillagersDay)->Unit(benchmark::kMicrosecond)->Iterations(2 * kFramesPerDayAtX8)->Repetitions(5);

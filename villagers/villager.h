@@ -146,6 +146,7 @@ class villager : public Mover {
   void waiting_prisoner();
   void heroless_follower();
   void expedition_rules();
+  void walk_home_world(double hx, double hy);
   void come_home(const village& v);
   void fight();
   // The hero's loot shared out between him and his soldiers.

@@ -125,17 +125,7 @@ void villager::heroless_follower() {
   // 3.
   if (EscapingDungeon == 1 && inside && TargetHomeX == NONE && TargetWorkX == NONE && d) to_entrance();
   // 4. On the world map: home.
-  if (!inside && InsideVillage != 1 && TargetHomeX == NONE) {
-    TargetHomeX = home_x;
-    TargetHomeY = home_y;
-    StartPath = 0;
-    walk_world(home_x, home_y);
-    if (StartPath == 0) {
-      // Stranded with no way home: he counts as arrived once.
-      TargetHomeX = x;
-      TargetHomeY = y;
-    }
-  }
+  if (!inside && InsideVillage != 1 && TargetHomeX == NONE) walk_home_world(home_x, home_y);
   // 5. Inside: out by the entrance.
   if (inside && EscapeDungeon == 1 && EscapingDungeon == 0) {
     if (d) {
@@ -168,6 +158,19 @@ void villager::heroless_follower() {
   if (!inside && InsideVillage != 1 && at(*this, TargetHomeX, TargetHomeY) && v) {
     come_home(*v);
     EscapeDungeon = 0;
+  }
+}
+
+// Off towards the return point on the world map; stranded with no way home,
+// he counts as arrived, once.
+void villager::walk_home_world(double hx, double hy) {
+  TargetHomeX = hx;
+  TargetHomeY = hy;
+  StartPath = 0;
+  walk_world(hx, hy);
+  if (StartPath == 0) {
+    TargetHomeX = x;
+    TargetHomeY = y;
   }
 }
 
@@ -302,17 +305,7 @@ void villager::expedition_rules() {
   if (in_village) return;  // home before his hero: he waits at the gate
 
   const double home_x = v ? v->x : x, home_y = v ? v->y + 40 : y;
-  auto walk_home = [&] {
-    TargetHomeX = home_x;
-    TargetHomeY = home_y;
-    StartPath = 0;
-    walk_world(home_x, home_y);
-    // Stranded with no way home: he counts as arrived, once.
-    if (StartPath == 0) {
-      TargetHomeX = x;
-      TargetHomeY = y;
-    }
-  };
+  auto walk_home = [&] { walk_home_world(home_x, home_y); };
   // Stopped on open water without a boat while his hero is on the way out:
   // he counts as arrived, once, and turns for home from where he stands.
   if (!hero && InsideDungeon == 0 && PathInterrotto == 1 && EscapingDungeon == 0 &&
