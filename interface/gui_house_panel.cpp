@@ -40,7 +40,8 @@ struct RowPlaces {
   double icon[3], text[3];
 };
 const RowPlaces& rate_rows(int n) {
-  static const RowPlaces k1{{1.7}, {1.5}}, k2{{1.325, 2}, {1.2, 1.8}}, k3{{1.275, 1.7, 2.1}, {1.075, 1.5, 1.9}};
+  // Each figure beside its icon's middle.
+  static const RowPlaces k1{{1.7}, {1.7}}, k2{{1.325, 2}, {1.325, 2}}, k3{{1.275, 1.7, 2.1}, {1.275, 1.7, 2.1}};
   return n == 1 ? k1 : n == 2 ? k2 : k3;
 }
 const double* job_rows(int n) {
@@ -239,11 +240,15 @@ void GUI::draw_house_panel() {
   }
   d.sprite(spr_gui_icon, integrity_icon(v->*(h->hp)), ww / 1.525, hh / 2 - 30, Scale * 1.85, Scale * 1.85);
   if (!caserma) {
-    panel_text(d, ww / 4, hh - 300, rate_figure_text(v->*(h->ora_inizio)), hs, c_white);
-    panel_text(d, ww * 3 / 4, hh - 300, rate_figure_text(v->*(h->ora_fine)), hs, c_white);
+    // The hours sit in their wells, on the arrows' line.
+    panel_text(d, ww / 4, hh - 270, rate_figure_text(v->*(h->ora_inizio)), hs, c_white);
+    panel_text(d, ww * 3 / 4, hh - 270, rate_figure_text(v->*(h->ora_fine)), hs, c_white);
   }
-  const std::size_t n = Casa.text().size();
-  panel_text(d, ww / 2, hh / 2 - 55, Casa.text(), n <= 10 ? Scale : Scale * 14 / n, c_white);
+  // The title in the player's language, like the job rows under it.
+  const std::string title = traduttore(rt(), Casa.text());
+  const std::size_t n = title.size();
+  // Long titles shrink to fit; none is drawn larger than a short one.
+  panel_text(d, ww / 2, hh / 2 - 55, title, n <= 14 ? Scale : Scale * 14 / n, c_white);
 }
 
 }  // namespace hm

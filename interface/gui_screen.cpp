@@ -30,7 +30,12 @@ void screen_text(Draw& d, double x, double y, const std::string& s, double scale
   st.halign = h;
   st.valign = VAlign::Top;
   st.xscale = st.yscale = scale;
+  // A soft shadow keeps white labels readable over sand and snow.
+  st.colour = c_black;
+  st.alpha = 0.6;
+  d.text(x + 5, y + 5, s, st);
   st.colour = colour;
+  st.alpha = 1;
   d.text(x, y, s, st);
 }
 
@@ -146,7 +151,7 @@ bool GUI::tap_sundial() {
 void GUI::tap_hire() {
   const ScreenLayout l = screen_layout(ww, hh, Scale, top());
   village* v = home();
-  if (!v || !l.hire.hit(X, Y) || !(global.NVillager < 100) || !(v->QtyRisorsaFrumentoStorage > 25)) return;
+  if (!v || EspandiIconeRisorse != 1 || !l.hire.hit(X, Y) || !(global.NVillager < 100) || !(v->QtyRisorsaFrumentoStorage > 25)) return;
   toast("Villager Aggiunto");
   v->QtyRisorsaFrumentoStorage -= 25;
   make_hired_villager(rt(), v->TargetUscitaX, v->TargetUscitaY - 16);

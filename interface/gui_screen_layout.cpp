@@ -20,16 +20,19 @@ ScreenLayout screen_layout(double ww, double hh, double s, double top) {
   ScreenLayout l;
   l.bar = {spr_gui_risorse, 0, 0, top, s * 3};
   l.bar_expand = {-1, 0, 0, 0, 1, 325, 100 + top, 50 * s};
-  l.bar_collapse = {-1, 0, 0, 0, 1, 325, 650 + top, 50 * s};
-  l.gear = {spr_gui_settings, 0, ww - 120, 150 + top, s / 5, ww - 120, 150 + top, 70 * s};
+  l.bar_collapse = {-1, 0, 0, 0, 1, 325, 720 + top, 50 * s};  // about the painted arrow
+  // Its circle stops short of the view toggle's picture below it.
+  l.gear = {spr_gui_settings, 0, ww - 120, 150 + top, s / 5, ww - 120, 150 + top, 60 * s};
   l.dial = {spr_gui_meridiana, 0, 1100, 19 + top, s / 2, 1100, 115 + top, 60 * s};
   l.hand = {spr_gui_meridiana, 2, 1100, 19 + top, s / 2};
   l.season = {spr_gui_meridiana, 3, 1100, 54 + top, s / 3};
   l.speed_text = {-1, 0, 1070, 9 + top, s};
-  l.view_toggle = {spr_gui_button, 1, ww - 120, 340 + top, s * 2, ww - 120, 400 + top, 70 * s};
-  l.heroes = {spr_gui_button, 2, ww - 120, 650 + top, s * 2, ww - 120, 750 + top, 70 * s};
+  l.view_toggle = {spr_gui_button, 1, ww - 120, 340 + top, s * 2, ww - 120, 340 + top, 70 * s};
+  // The heroes' button answers over its picture and its label below.
+  l.heroes = {spr_gui_button, 2, ww - 120, 650 + top, s * 2, ww - 120, 680 + top, 70 * s};
   l.heroes_text = {-1, 0, ww - 120, 720 + top, s};
-  l.hire = {spr_gui_icon, 22, 120, 697 + top, s * 2, 88, 732 + top, 50 * s};
+  // In the population's row, right of the collapse arrow, clear of the figures.
+  l.hire = {spr_gui_icon, 22, 540, 754 + top, s * 2, 540, 754 + top, 50 * s};
   l.dismiss_box = {spr_gui_menu, 1, ww / 8.55, hh / 5, ww / 1.3, 0, 0, hh / 2.5};
   l.dismiss_question = {-1, 0, ww / 2, hh / 2 - 800, s * 1.8};
   l.dismiss_yes = {-1, 0, ww / 2 - 400, hh / 2 + 70, s * 2, ww / 2 - 400, hh / 2 + 130, 90 * s};

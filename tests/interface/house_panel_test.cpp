@@ -186,15 +186,21 @@ TEST_F(HouseFixture, WorkersCountedWhereverTheyAreRatesAndTitle) {
   EXPECT_EQ(gui->Ncount2, 1);
   EXPECT_FALSE(texts("+ 2.50/h").empty());
   EXPECT_FALSE(texts("+ 3/h").empty());
-  ASSERT_EQ(texts("Boscaiolo").size(), 1u);  // the title: the job row reads "Woodcutter" in English
-  EXPECT_DOUBLE_EQ(texts("Boscaiolo")[0]->xscale, gui->Scale);
+  // The title and the job row both read "Woodcutter" in English; nothing stays in Italian.
+  EXPECT_TRUE(texts("Boscaiolo").empty());
+  const DrawCmd* title = nullptr;
+  for (const DrawCmd* c : texts("Woodcutter"))
+    if (c->y == gui->hh / 2 - 55) title = c;
+  ASSERT_NE(title, nullptr);
+  EXPECT_DOUBLE_EQ(title->xscale, gui->Scale);
 }
 
 TEST_F(HouseFixture, LongTitlesShrink) {
   const struct {
     const char* kind;
     double factor;
-  } table[] = {{"Allevatore", 1}, {"Alleva Bestie", 14.0 / 13}, {"Costruttore Navale", 14.0 / 18}};
+  } table[] = {{"Allevatore", 1}, {"Alleva Bestie", 1}, {"Costruttore Navale", 14.0 / 18}};
+  g.Lingua = "it";
   double x = 400;
   for (const auto& t : table) {
     gui->Casa = "";

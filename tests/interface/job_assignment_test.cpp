@@ -39,6 +39,19 @@ struct JobListGame : SelectionGame {
   }
 };
 
+// A job's plate answers out to its painted ends, and not a unit past its circle.
+TEST(JobAssignment, APlateAnswersToItsEnds) {
+  JobListGame g;
+  g.start(g.a);
+  g.smithy();
+  const layout::Circle c = layout::job_list(*g.gui).tap[0];
+  g.tap_screen(c.x - c.r - 1, c.y);
+  EXPECT_EQ(g.gui->ChangingLavoro, 1);
+  EXPECT_FALSE(g.a->NewLavoro == "Fabbro");
+  g.tap_screen(c.x - c.r, c.y);  // the plate's left end, by the "B" of its name
+  EXPECT_TRUE(g.a->NewLavoro == "Fabbro");
+}
+
 TEST(JobAssignment, FromThePanelThroughAHouseToAJob) {
   JobListGame g;
   g.start(g.a);
