@@ -136,6 +136,22 @@ void barracks_panel(C& c) {
 
 void dungeon_panel(C& c) {
   base(c, kDungeon, 951);
+  // The hero's name and the close mark stand lower than on the other panels:
+  // the dungeon stays in view above them, and the title band, a little taller
+  // to hold both, moves down to them.
+  const int band = static_cast<int>(px(560) - 13), tall = 34;
+  for (int y = 0; y < band; ++y)
+    for (int x = 0; x < kW; ++x) c.set(x, y, 0);
+  for (int y = band; y < band + tall; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const int n = jitter(x / 2, y / 2, 952, 3);
+      c.set(x, y, col(Rgb{kDungeon.band.r + n, kDungeon.band.g + n, kDungeon.band.b + n}));
+    }
+  c.rect(0, band, kW - 1, band + 2, col(kDungeon.trim));
+  c.rect(0, band + 3, kW - 1, band + 3, kBrassDark);
+  c.rect(0, band + tall, kW - 1, band + tall + 1, col(kDungeon.trim));
+  c.rect(0, band + tall + 2, kW - 1, band + tall + 2, kBrassDark);
+  for (int x = 6; x < kW; x += 40) c.disc(x + 0.5, band + 1.5, 1.6, rgb(250, 220, 130));
   // Gear, squad and the escape and loot buttons stand on these plates.
   for (double q : {3.725, 4.725, 7.45}) {
     c.ellipse(px(1920 / 2.325), villager_line(q) + 2, 18, 6, rgb(30, 30, 38, 245));

@@ -241,8 +241,8 @@ void GUI::draw_house_panel() {
   d.sprite(spr_gui_icon, integrity_icon(v->*(h->hp)), ww / 1.525, hh / 2 - 30, Scale * 1.85, Scale * 1.85);
   if (!caserma) {
     // The hours sit in their wells, on the arrows' line.
-    panel_text(d, ww / 4, hh - 270, rate_figure_text(v->*(h->ora_inizio)), hs, c_white);
-    panel_text(d, ww * 3 / 4, hh - 270, rate_figure_text(v->*(h->ora_fine)), hs, c_white);
+    panel_text(d, ww / 4, shift_line_y(hh), rate_figure_text(v->*(h->ora_inizio)), hs, c_white);
+    panel_text(d, ww * 3 / 4, shift_line_y(hh), rate_figure_text(v->*(h->ora_fine)), hs, c_white);
   }
   // The title in the player's language, like the job rows under it.
   const std::string title = traduttore(rt(), Casa.text());

@@ -200,8 +200,14 @@ ScreenItem HousePanelLayout::egg_button() const {
   return {spr_loot, 0, ww / 3.7, row(1.75), scale * 5, ww / 3.1, row(2), 50 * scale};
 }
 
+double shift_line_y(double hh) {
+  // 16:9 puts the line 1576.5 units into a panel 1848 units tall (231 pixels of 8).
+  const double top = hh / 2 - 140, height = hh / 2 + 140;
+  return top + 1576.5 * height / 1848;
+}
+
 int shift_arrow_at(double x, double y, double ww, double hh, double scale) {
-  const double line = hh - 270, r = 55 * scale;
+  const double line = shift_line_y(hh), r = 55 * scale;
   for (int i = 0; i < 4; ++i) {
     if (point_distance(x, y, ww / 8 * kShiftArrows[i].cx_eighths, line) > r) continue;
     // The first circle hit decides, the second must hold the tap too.

@@ -114,6 +114,10 @@ struct ShiftArrow {
 };
 inline constexpr ShiftArrow kShiftArrows[4] = {
     {1.175, -1, true, 1}, {2.85, +1, true, 3}, {5.15, -1, false, 5}, {6.8, +1, false, 7}};
+// The line of the shift's arrows and hours as the panel's picture paints it:
+// the picture is drawn for a 16:9 screen and stretched, so on other aspects
+// the line is not quite hh - 270.
+double shift_line_y(double hh);
 // The arrow a tap at (x, y) presses, or -1.
 int shift_arrow_at(double x, double y, double ww, double hh, double scale);
 // An hour after one step: the start moves within 6-12, the end within
