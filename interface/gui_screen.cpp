@@ -57,7 +57,6 @@ void GUI::draw_screen() {
   draw_sundial();
   item(draw(), l.gear);
   if (EspandiMenuVillager == 0 && EspandiMenuCase == 0 && ChangeLavoro == 0) draw_right_column();
-  if (UccidiVillager == 1) draw_dismiss_dialog();
   draw_prompts();
   draw_villager_panel();
   draw_hero_dungeon_panel(*this);
@@ -65,6 +64,8 @@ void GUI::draw_screen() {
   // The panel has shown this frame's amounts: the next frame counts afresh.
   if (village* v = home()) reset_rate_counters(*v);
   draw_resource_bar();
+  // The dialog asks before anything else is done: nothing covers it.
+  if (UccidiVillager == 1) draw_dismiss_dialog();
   HpEroe = MaxHpEroe = HpBestia = MaxHpBestia = 0;
   for (int i = 0; i < 9; ++i) HpSoldato[i] = MaxHpSoldato[i] = 0;
 }
@@ -116,8 +117,9 @@ void GUI::draw_dismiss_dialog() {
   const ScreenLayout l = screen_layout(ww, hh, Scale, top());
   const ScreenItem& b = l.dismiss_box;
   draw().sprite_stretched(b.spr, b.pic, b.x, b.y, b.scale, b.tr);
-  screen_text(draw(), l.dismiss_question.x, l.dismiss_question.y,
-              traduttore(rt(), "Vuoi davvero eliminare questo Abitante?"), l.dismiss_question.scale);
+  // Wrapped as the other dialogs' questions: on one line it runs past the box.
+  text(l.dismiss_question.x, l.dismiss_question.y, traduttore(rt(), "Vuoi davvero eliminare questo Abitante?"),
+       l.dismiss_question.scale, 400, 50);
   screen_text(draw(), l.dismiss_yes.x, l.dismiss_yes.y, traduttore(rt(), "Si"), l.dismiss_yes.scale);
   screen_text(draw(), l.dismiss_no.x, l.dismiss_no.y, traduttore(rt(), "No"), l.dismiss_no.scale);
 }
