@@ -19,7 +19,8 @@ HeroList hero_list(const GUI& g) {
   for (int k = 0; k < 3; ++k) {
     const double y = 900 + 250 * k + yo;
     l.ground[k] = {spr_gui_button, 2, x, y, g.Scale * 2, {}};
-    l.flag[k] = {spr_eroe_flag, k, x, y + 100, g.Scale * 3.5, {x, y + 100, 70 * g.Scale}};
+    // Tapped over the whole slot: the helmet's top down to the flag's foot.
+    l.flag[k] = {spr_eroe_flag, k, x, y + 100, g.Scale * 3.5, {x, y + 40, 70 * g.Scale}};
   }
   return l;
 }

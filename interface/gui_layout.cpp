@@ -78,7 +78,7 @@ Screen screen(const GUI& g) {
   sc.hire = circle(l.hire);
   // The open hero list's three slots: each answers about its flag, 250 units apart.
   sc.heroes[0] = circle(l.heroes);
-  for (int k = 1; k < 4; ++k) sc.heroes[k] = {l.heroes.tx, 1000 + 250 * (k - 1) + top_offset(g), l.heroes.tr};
+  for (int k = 1; k < 4; ++k) sc.heroes[k] = {l.heroes.tx, 940 + 250 * (k - 1) + top_offset(g), l.heroes.tr};
   return sc;
 }
 
