@@ -197,7 +197,8 @@ void GUI::draw_house_panel() {
     for (int s = 0; s < 3; ++s) {
       if (kinds[s]->is_none()) continue;
       ScreenItem pos = l.beast(s + 1);
-      d.sprite(pos.spr, pos.pic, pos.x + (s == 1 ? -10 : 20), pos.y - 90, pos.scale, pos.scale);
+      // The straw mark under its feet: the beasts' pictures stand on their origin.
+      d.sprite(pos.spr, pos.pic, pos.x, pos.y - 10, pos.scale, pos.scale);
       draw_beast(d, *kinds[s], sprs[s], pos.x, pos.y, Scale);
       taken[s] = true;
       last = s;
