@@ -8,6 +8,7 @@
 #include "assets/gui_art.h"
 #include "assets/villager_art.h"
 #include "interface/gui.h"
+#include "interface/gui_layout.h"
 #include "interface/gui_screen_layout.h"
 #include "interface/traduttore.h"
 #include "platform/geometry.h"
@@ -83,7 +84,7 @@ void GUI::tap_house_pick() {
 void GUI::tap_house_panel() {
   if (Casa.text().empty() && ChangeLavoro == 0) return;
   const HousePanelLayout l{ww, hh, Scale};
-  if (ChangeLavoro == 1 && point_distance(X, Y, 100, hh - 760) <= 60 * Scale) {
+  if (ChangeLavoro == 1 && layout::prompt(*this).cancel.hit(X, Y)) {
     SeguiVillagerApp = NONE;
     ChangeLavoro = 0;
     Casa = "";

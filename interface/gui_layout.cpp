@@ -127,8 +127,9 @@ VillagerPanel villager_panel(const GUI& g) {
 Prompt prompt(const GUI& g) {
   const double ww = g.ww, hh = g.hh, s = g.Scale;
   VillagerPanel p = villager_panel(g);
-  return {ww / 4, ww / 1.33, p.line(6), {100, hh - 760, 60 * s}, {80, hh - 760, 60 * s},
-          {100, hh - 1000, 60 * s}};
+  // The cancel marks answer where the bars' pictures paint them.
+  const double cancel = painted_panel_y(hh, 3413 - 760), list_cancel = painted_panel_y(hh, 3413 - 1000);
+  return {ww / 4, ww / 1.33, p.line(6), {100, cancel, 60 * s}, {80, cancel, 60 * s}, {100, list_cancel, 60 * s}};
 }
 
 JobList job_list(const GUI& g) {

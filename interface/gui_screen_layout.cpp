@@ -200,11 +200,13 @@ ScreenItem HousePanelLayout::egg_button() const {
   return {spr_loot, 0, ww / 3.7, row(1.75), scale * 5, ww / 3.1, row(2), 50 * scale};
 }
 
-double shift_line_y(double hh) {
-  // 16:9 puts the line 1576.5 units into a panel 1848 units tall (231 pixels of 8).
+double painted_panel_y(double hh, double y16) {
+  // A picture 231 pixels of 8 units tall, laid out from 16:9's panel top.
   const double top = hh / 2 - 140, height = hh / 2 + 140;
-  return top + 1576.5 * height / 1848;
+  return top + (y16 - (3413.0 / 2 - 140)) * height / 1848;
 }
+
+double shift_line_y(double hh) { return painted_panel_y(hh, 3413 - 270); }
 
 int shift_arrow_at(double x, double y, double ww, double hh, double scale) {
   const double line = shift_line_y(hh), r = 55 * scale;

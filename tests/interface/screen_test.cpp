@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "assets/art.h"
+#include "assets/gui_art.h"
 #include "core/lilith.h"
 #include "interface/camera.h"
 #include "interface/gui.h"
+#include "interface/gui_heroes_layout.h"
+#include "interface/gui_layout.h"
 #include "interface/gui_screen_layout.h"
 #include "tests/villagers/world_fixture.h"
 
@@ -122,6 +126,50 @@ TEST_F(Screen, ControlsAnswerOverTheirPictures) {
   // The hire's circle and the arrow's stay apart: one tap never does both.
   EXPECT_GT(std::hypot(l.hire.tx - l.bar_collapse.tx, l.hire.ty - l.bar_collapse.ty),
             l.hire.tr + l.bar_collapse.tr);
+}
+
+// The lower panels' pictures are laid out for 16:9 and stretched: on both
+// phone aspects each red close or cancel mark is tapped where it is painted.
+TEST_F(Screen, PanelMarksAreTappedWherePainted) {
+  // The middle of the red disc in the picture's left column, in interface units.
+  auto painted_mark = [&](int frame, double& x, double& y) {
+    const assets::SpriteInfo* info = assets::sprite(assets::spr_gui);
+    assets::Canvas c(info->w, info->h);
+    info->paint(c, frame);
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int py = 0; py < c.h; ++py)
+      for (int px = 0; px < 40; ++px) {
+        const std::uint32_t p = c.get(px, py);
+        const int r = (p >> 16) & 255, gr = (p >> 8) & 255, b = p & 255;
+        if ((p >> 24) == 255 && r == 190 && gr == 50 && b == 40) sx += px + 0.5, sy += py + 0.5, ++n;
+      }
+    ASSERT_GT(n, 0) << "frame " << frame;
+    const double top = gui->hh / 2 - 140, k = (gui->hh / 2 + 140) / info->h;
+    x = sx / n * gui->ww / info->w;
+    y = top + sy / n * k;
+  };
+  for (double aspect : {0.56, 0.62}) {
+    gui->hh = gui->ww / aspect;
+    const layout::Prompt pr = layout::prompt(*gui);
+    const struct {
+      const char* name;
+      int frame;
+      layout::Circle tap;
+    } table[] = {
+        {"a prompt's cancel", 2, pr.cancel},
+        {"the job list's cancel", 3, pr.job_list_cancel},
+        {"the dungeon panel's close", 4, {heroes_layout::dungeon_panel(*gui).close.x,
+                                          heroes_layout::dungeon_panel(*gui).close.y, 102}},
+        {"the house panel's close", 1, {100, HousePanelLayout{gui->ww, gui->hh, gui->Scale}.close().ty, 102}},
+    };
+    for (const auto& t : table) {
+      double x = 0, y = 0;
+      painted_mark(t.frame, x, y);
+      EXPECT_NEAR(t.tap.x, x, 12) << t.name << " at " << aspect;
+      EXPECT_NEAR(t.tap.y, y, 12) << t.name << " at " << aspect;
+    }
+  }
 }
 
 TEST_F(Screen, TheBarShowsShipsCutAndWoodRounded) {
