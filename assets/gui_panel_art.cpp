@@ -5,9 +5,10 @@
 //   0 the villager panel: the close mark;
 //   1 the house panel: the close mark and the four shift arrows;
 //   2 a prompt bar: a bar along the bottom, clear above, with its cancel mark;
-//   3 the job list: the same bar, its cancel mark higher, plates for the jobs;
+//   3 the job list: the same bar, its cancel mark higher;
 //   4 the hero in a dungeon: the close mark;
-//   5 the barracks' panel: the close mark.
+//   5 the barracks' panel: the close mark;
+//   6 the job list's four plates alone, drawn one by one over picture 3.
 
 #include <algorithm>
 #include <cmath>
@@ -196,6 +197,11 @@ void job_list(C& c) {
   const double cancel = px(3413 - 1000 - (3413 / 2.0 - 140));
   bar(c, cancel - 16, 981);
   cancel_mark(c, px(100), cancel);
+}
+
+// The job list's four plates alone: the list draws the plates of the jobs its
+// house has, so that no empty plate reads as a button.
+void job_plates(C& c) {
   for (double d : {7.0, 2.8, 1.55, 1.168}) {
     const double x = px(1920 / d), y = villager_line(4.9);
     c.ellipse(x, y, 24, 10, kBrassDark);
@@ -211,12 +217,13 @@ void paint_panel_picture(C& c, int f) {
     case 2: prompt_bar(c); break;
     case 3: job_list(c); break;
     case 4: dungeon_panel(c); break;
-    default: barracks_panel(c); break;
+    case 5: barracks_panel(c); break;
+    default: job_plates(c); break;
   }
 }
 
 }  // namespace
 
-const SpriteInfo kPanelSprite{"spr_gui", kW, kH, 0, 0, 6, paint_panel_picture};
+const SpriteInfo kPanelSprite{"spr_gui", kW, kH, 0, 0, 7, paint_panel_picture};
 
 }  // namespace hm::assets::gui_paint

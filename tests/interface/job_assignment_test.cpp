@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/gui_art.h"
 #include "core/save.h"
 #include "tests/interface/selection_fixture.h"
 #include "tests/support/case_name.h"
@@ -50,6 +51,25 @@ TEST(JobAssignment, APlateAnswersToItsEnds) {
   EXPECT_FALSE(g.a->NewLavoro == "Fabbro");
   g.tap_screen(c.x - c.r, c.y);  // the plate's left end, by the "B" of its name
   EXPECT_TRUE(g.a->NewLavoro == "Fabbro");
+}
+
+// Only the house's jobs and "Disoccupato" get a plate: no empty plate reads as a button.
+TEST(JobAssignment, PlatesOnlyForTheJobsOfTheHouse) {
+  const struct {
+    const char* name;
+    bool barracks;
+    int plates;
+  } table[] = {{"the smithy: one job", false, 2}, {"the barracks: three jobs", true, 4}};
+  for (const auto& t : table) {
+    JobListGame g;
+    g.start(g.a);
+    if (t.barracks) g.barracks(); else g.smithy();
+    g.step();
+    int plates = 0;
+    for (const DrawCmd& c : g.rt.draw_list().cmds())
+      if (c.type == DrawCmd::Type::SpritePart && c.sprite == assets::spr_gui && c.image == 6) ++plates;
+    EXPECT_EQ(plates, t.plates) << t.name;
+  }
 }
 
 TEST(JobAssignment, FromThePanelThroughAHouseToAJob) {
