@@ -144,12 +144,14 @@ void page_ground(C& c) {
 // The three buttons of every page: close, top left; previous and next at the
 // sides, their centres inside the tap circles for every aspect and banner.
 void page_buttons(C& c) {
-  const double cx = 138, cy = 168, r = 42;
+  // The close button's circle stays put while the page moves with the aspect
+  // and the banner: small enough, and centred on its range, to lie inside it.
+  const double cx = 138, cy = 157, r = 38;
   c.disc(cx, cy, r + 4, kInk);
   c.disc(cx, cy, r, rgb(176, 44, 38));
   c.ring(cx, cy, r, 5, kBrass);
-  c.thick_line(cx - 17, cy - 17, cx + 17, cy + 17, 5, kPaper);
-  c.thick_line(cx - 17, cy + 17, cx + 17, cy - 17, 5, kPaper);
+  c.thick_line(cx - 15, cy - 15, cx + 15, cy + 15, 5, kPaper);
+  c.thick_line(cx - 15, cy + 15, cx + 15, cy - 15, 5, kPaper);
   for (int dir : {-1, 1}) {
     double ax = dir < 0 ? 141 : 982, ay = 726;
     c.disc(ax, ay, 52, kInk);
@@ -168,7 +170,7 @@ void page_screen(C& c) {  // the in-game screen's pieces
   put_fit(c, spr_village, 0, 470, 590, 320);
   leader(c, 141, 905, 141, 782);
   leader(c, 1009, 905, 990, 782);
-  leader(c, 119, 300, 132, 214);
+  leader(c, 119, 300, 132, 200);
 }
 
 void page_time(C& c) {
@@ -272,7 +274,7 @@ void page_dungeon(C& c) {
 
 void page_prisoner(C& c) {
   villager(c, 820, 300, 6, rgb(140, 140, 140), rgb(90, 90, 90));
-  put_fit(c, spr_build_case, 1, 419, 300, 140);
+  put_fit(c, spr_build_case, 1, 419, 245, 140);  // clear of its label below
   for (int k = 0; k < 4; ++k) put_fit(c, spr_build_case, k, 300 + k * 180, 840, 150);
 }
 

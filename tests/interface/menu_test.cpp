@@ -55,6 +55,30 @@ TEST(MainMenu, AScreenshotShowsTheMenuTexts) {
   EXPECT_GT(bright_pixels(rgba), 1000);
 }
 
+// A toast in the start room of a phone (a damaged save found at launch, the
+// offline warning) stands clear of the large banner, drawn over the menu.
+TEST(MainMenu, ItsToastStandsBelowTheLargeBanner) {
+  Settings s;
+  s.set("os", "android");
+  test::TestGame g(7, s);
+  open_menu(g);
+  double bx, by, bw, bh;
+  ASSERT_TRUE(g.rt().ads().banner_visible(bx, by, bw, bh));
+  GUI* gui = g.rt().first<GUI>();
+  gui->toast("Salvataggio danneggiato: caricato il precedente");
+  g.step();
+  const double units = gui->hh / g.rt().device().display_height();
+  int found = 0;
+  for (const DrawCmd& c : g.rt().draw_list().cmds()) {
+    if (c.type != DrawCmd::Type::Text || c.text != gui->ToastMessage.text()) continue;
+    ++found;
+    // Centred on its y; two lines of 110 units at most.
+    EXPECT_GE(c.y - 110, (by + bh) * units);
+    EXPECT_LE(c.y + 110, gui->hh - 650);  // above the logo
+  }
+  EXPECT_GT(found, 0);
+}
+
 TEST(MainMenu, TapsOutsideTheItemsDoNothing) {
   test::TestGame g;
   open_menu(g);
