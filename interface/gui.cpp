@@ -215,9 +215,10 @@ void GUI::draw_toast(double x, double y) {
 }
 
 double GUI::menu_toast_y() const {
-  // Below the phone's large banner, which stands from two fifths of the
-  // display down, above the logo.
-  return hh * 0.7;
+  // Below the phone's large banner while it shows (it stands from two fifths
+  // of the display down), above the logo.
+  double x, y, w, h;
+  return rt().ads().banner_visible(x, y, w, h) ? hh * 0.7 : hh / 2;
 }
 
 void GUI::on_draw_overlay() {

@@ -11,7 +11,7 @@ set -euo pipefail
 build=${1:-build/dev}
 out=${2:-build/screens_menus}
 game="$build/app/hollowmere"
-table=interface/traduttore_table.cpp
+table="$(dirname "$0")/../interface/traduttore_table.cpp"
 [ -x "$game" ] || { echo "no runner at $game" >&2; exit 1; }
 mkdir -p "$out"
 
@@ -115,7 +115,8 @@ for size in 540x960 600x968; do
         echo "$((f + 1)) set GUI ChooseEroeTarget 1"
         shot $((f + 3)) prompt_dungeon
         echo "$((f + 4)) set GUI ChooseEroeTarget 0"
-        echo "$((f + 4)) set GUI SeguiVillagerApp 100089"
+        echo "$((f + 4)) set 100098 Lavoro Soldato"
+        echo "$((f + 4)) set GUI SeguiVillagerApp 100098"
         echo "$((f + 4)) set GUI ChooseSoldatiEroe 1"
         shot $((f + 6)) prompt_soldiers
         echo "$((f + 7)) set GUI ChooseSoldatiEroe 0"

@@ -79,6 +79,28 @@ TEST(MainMenu, ItsToastStandsBelowTheLargeBanner) {
   EXPECT_GT(found, 0);
 }
 
+// The storage permission asked for at a phone's launch: its explanation is
+// drawn over the start cover, not under it.
+TEST(MainMenu, ThePermissionTextStandsOverTheCover) {
+  Settings s;
+  s.set("os", "android");
+  s.set("storage_permission", "refused");
+  s.set("storage_permission_request", "refuse");
+  s.set("language", "en");
+  test::TestGame g(7, s);
+  g.step(2);
+  ASSERT_TRUE(g.rt().first<fade>());
+  const auto& cmds = g.rt().draw_list().cmds();
+  long cover = -1, text = -1;
+  for (std::size_t i = 0; i < cmds.size(); ++i) {
+    if (cmds[i].type == DrawCmd::Type::SpriteStretched && cmds[i].w >= 1920) cover = static_cast<long>(i);
+    if (cmds[i].type == DrawCmd::Type::Text && cmds[i].text.rfind("Hi! We need", 0) == 0) text = static_cast<long>(i);
+  }
+  ASSERT_GE(cover, 0);
+  ASSERT_GE(text, 0);
+  EXPECT_GT(text, cover);
+}
+
 TEST(MainMenu, TapsOutsideTheItemsDoNothing) {
   test::TestGame g;
   open_menu(g);
