@@ -263,7 +263,7 @@ void page_dungeon(C& c) {
       c.set(x, y, seam ? rgb(30, 28, 30) : rgb(62 + n, 58 + n, 56 + n));
     }
   put_fit(c, spr_forziere, 0, 930, 140, 150);
-  leader(c, 840, 150, 870, 145);
+  leader(c, 775, 150, 870, 145);  // from the label's end to the chest
   put_fit(c, spr_enemy_first, 0, 300, 380, 180);
   put(c, spr_eroe_flag, 0, 514, 470, 5);
   villager(c, 620, 520, 5, rgb(180, 40, 40), rgb(60, 40, 30));
@@ -284,7 +284,7 @@ void page_beasts(C& c) {
   put(c, spr_villager_body, 16, 530, 222, 5, rgb(180, 40, 40));
   put(c, spr_villager_skin, 40, 530, 222, 5, rgb(255, 205, 170));
   put(c, spr_villager_head, 12, 530, 222, 5, rgb(60, 40, 30));
-  leader(c, 722, 150, 690, 150);
+  leader(c, 775, 150, 600, 165);  // from the label's start to the rider
   // An egg in an open chest.
   put_fit(c, spr_forziere, 1, 685, 440, 160);
   put_fit(c, spr_loot, 0, 685, 400, 100);
