@@ -144,12 +144,14 @@ void page_ground(C& c) {
 // The three buttons of every page: close, top left; previous and next at the
 // sides, their centres inside the tap circles for every aspect and banner.
 void page_buttons(C& c) {
-  const double cx = 138, cy = 168, r = 42;
+  // The close button's circle stays put while the page moves with the aspect
+  // and the banner: small enough, and centred on its range, to lie inside it.
+  const double cx = 138, cy = 157, r = 38;
   c.disc(cx, cy, r + 4, kInk);
   c.disc(cx, cy, r, rgb(176, 44, 38));
   c.ring(cx, cy, r, 5, kBrass);
-  c.thick_line(cx - 17, cy - 17, cx + 17, cy + 17, 5, kPaper);
-  c.thick_line(cx - 17, cy + 17, cx + 17, cy - 17, 5, kPaper);
+  c.thick_line(cx - 15, cy - 15, cx + 15, cy + 15, 5, kPaper);
+  c.thick_line(cx - 15, cy + 15, cx + 15, cy - 15, 5, kPaper);
   for (int dir : {-1, 1}) {
     double ax = dir < 0 ? 141 : 982, ay = 726;
     c.disc(ax, ay, 52, kInk);
@@ -168,7 +170,7 @@ void page_screen(C& c) {  // the in-game screen's pieces
   put_fit(c, spr_village, 0, 470, 590, 320);
   leader(c, 141, 905, 141, 782);
   leader(c, 1009, 905, 990, 782);
-  leader(c, 119, 300, 132, 214);
+  leader(c, 119, 300, 132, 200);
 }
 
 void page_time(C& c) {
@@ -261,7 +263,7 @@ void page_dungeon(C& c) {
       c.set(x, y, seam ? rgb(30, 28, 30) : rgb(62 + n, 58 + n, 56 + n));
     }
   put_fit(c, spr_forziere, 0, 930, 140, 150);
-  leader(c, 840, 150, 870, 145);
+  leader(c, 775, 150, 870, 145);  // from the label's end to the chest
   put_fit(c, spr_enemy_first, 0, 300, 380, 180);
   put(c, spr_eroe_flag, 0, 514, 470, 5);
   villager(c, 620, 520, 5, rgb(180, 40, 40), rgb(60, 40, 30));
@@ -272,7 +274,7 @@ void page_dungeon(C& c) {
 
 void page_prisoner(C& c) {
   villager(c, 820, 300, 6, rgb(140, 140, 140), rgb(90, 90, 90));
-  put_fit(c, spr_build_case, 1, 419, 300, 140);
+  put_fit(c, spr_build_case, 1, 419, 245, 140);  // clear of its label below
   for (int k = 0; k < 4; ++k) put_fit(c, spr_build_case, k, 300 + k * 180, 840, 150);
 }
 
@@ -282,7 +284,7 @@ void page_beasts(C& c) {
   put(c, spr_villager_body, 16, 530, 222, 5, rgb(180, 40, 40));
   put(c, spr_villager_skin, 40, 530, 222, 5, rgb(255, 205, 170));
   put(c, spr_villager_head, 12, 530, 222, 5, rgb(60, 40, 30));
-  leader(c, 722, 150, 690, 150);
+  leader(c, 775, 150, 600, 165);  // from the label's start to the rider
   // An egg in an open chest.
   put_fit(c, spr_forziere, 1, 685, 440, 160);
   put_fit(c, spr_loot, 0, 685, 400, 100);

@@ -16,7 +16,8 @@
 namespace hm {
 
 std::string save_path(Runtime& rt) {
-  if (rt.device().is_android()) return "/sdcard/Brindlewick/Hollowmere/save";
+  if (rt.device().is_android())
+    return files::join(files::join(files::join(rt.device().shared_storage(), "Brindlewick"), "Hollowmere"), "save");
   return files::join(rt.settings().save_folder(), "save");
 }
 

@@ -7,8 +7,9 @@ namespace hm {
 
 class Runtime;
 
-// On Android "/sdcard/Brindlewick/Hollowmere/save", elsewhere "save" in the
-// save folder of the settings (the working directory by default).
+// On Android "Brindlewick/Hollowmere/save" in the shared storage (on a phone
+// "/sdcard"), elsewhere "save" in the save folder of the settings (the working
+// directory by default).
 std::string save_path(Runtime& rt);
 bool save_exists(Runtime& rt);
 // The start menu offers "CONTINUA PARTITA" only for a save (or its backup)

@@ -47,8 +47,9 @@ bool check_unlock_run(save::Reader& r, std::string& why) {
 bool write_save_file(Runtime& rt, const std::string& path, const std::string& serialised) {
   if (rt.device().is_android()) {
     // The two folders, made whenever they are missing.
-    if (!files::dir_exists("/sdcard/Brindlewick")) files::make_dirs("/sdcard/Brindlewick");
-    if (files::dir_exists("/sdcard/Brindlewick")) files::make_dirs("/sdcard/Brindlewick/Hollowmere");
+    const std::string top = files::join(rt.device().shared_storage(), "Brindlewick");
+    if (!files::dir_exists(top)) files::make_dirs(top);
+    if (files::dir_exists(top)) files::make_dirs(files::join(top, "Hollowmere"));
   }
   const std::string tmp = path + ".tmp", bak = path + ".bak";
   if (!files::write_text(tmp, base64_encode(serialised))) {

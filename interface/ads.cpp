@@ -31,8 +31,11 @@ void ads::on_frame() {
   if (!rt().device().is_android() || ShowAds != 1) return;
   AdService& svc = rt().ads();
   if (rt().frame_rate() == 1) {
+    // Offline: no banner, and none asked for again every frame; the room's
+    // banner comes back once when the network does.
     svc.hide_banner();
     SetBannerMenu = SetBannerMap = 0;
+    return;
   }
   // The cover itself, not the interface's flag: a new interface starts at 0 under it.
   if (rt().first<fade>() && SetBannerFade == 0) {

@@ -205,18 +205,24 @@ void GUI::draw_toast(double x, double y) {
   st.xscale = st.yscale = Scale * 2;
   st.sep = 50;
   st.wrap = 400;
-  // A shadow under it: the toast stands over whatever the map shows there.
-  st.colour = c_black;
-  st.alpha = 0.6;
-  draw().text(x + 6, y + 6, ToastMessage.text(), st);
-  st.colour = c_white;
-  st.alpha = 1;
+  // Over grass, water or a panel alike: the letters carry a dark rim.
+  TextStyle rim = st;
+  rim.colour = c_black;
+  rim.alpha = 0.85;
+  static const double kRim[8][2] = {{-6, -6}, {0, -6}, {6, -6}, {-6, 0}, {6, 0}, {-6, 6}, {0, 6}, {6, 6}};
+  for (const auto& d : kRim) draw().text(x + d[0], y + d[1], ToastMessage.text(), rim);
   draw().text(x, y, ToastMessage.text(), st);
+}
+
+double GUI::menu_toast_y() const {
+  // Below the phone's large banner while it shows (it stands from two fifths
+  // of the display down), above the logo.
+  double x, y, w, h;
+  return rt().ads().banner_visible(x, y, w, h) ? hh * 0.7 : hh / 2;
 }
 
 void GUI::on_draw_overlay() {
   if (rt().room() == R_Menu || rt().first<fade>()) return;
-  draw_toast(ww / 2, hh / 2 - 600);
   if (ShowTutorial == 1) {
     draw_tutorial();
     return;
@@ -227,7 +233,6 @@ void GUI::on_draw_overlay() {
 
 void GUI::on_draw_overlay_end() {
   bool menu = rt().room() == R_Menu;
-  if (menu) draw_toast(ww / 2, hh / 2);
   if (EspandiMenu == 1 && !any_dialog()) {
     if (menu)
       draw_menu_start();
@@ -239,6 +244,11 @@ void GUI::on_draw_overlay_end() {
     text(ww / 2, hh - 150, "V 0.0.8", Scale * 1.5);
   }
   draw_dialogs();
+  // Last, so that no panel or bar of the screen covers what it says.
+  if (menu)
+    draw_toast(ww / 2, menu_toast_y());
+  else if (!rt().first<fade>())
+    draw_toast(ww / 2, hh / 2 - 600);
 }
 
 // ---------------------------------------------------------------- taps

@@ -171,6 +171,7 @@ class GUI : public Object {
   void draw_job_list();
 
   void draw_toast(double x, double y);
+  double menu_toast_y() const;  // the start room's toasts, clear of its banner
   void draw_screen();
   void draw_sundial();
   void draw_right_column();

@@ -1,7 +1,10 @@
 #include "interface/gui_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "assets/art.h"
+#include "assets/gui_art.h"
 #include "interface/gui.h"
 #include "interface/gui_screen_layout.h"
 #include "platform/geometry.h"
@@ -61,7 +64,15 @@ Dialog dialog(const GUI& g) {
 
 Tutorial tutorial(const GUI& g) {
   const double ww = g.ww, hh = g.hh, s = g.Scale;
-  return {{ww / 8.2, hh / 7, 80 * s}, {ww / 1.15, hh / 2.3, 90 * s}, {ww / 8, hh / 2.3, 90 * s}};
+  const bool banner = !(g.YoffAds == 0 || g.YoffAds == NONE);
+  double offset = banner ? g.YoffAds : 200;
+  if (banner) {
+    // On a wide phone the page, at the banner's height, would start under it.
+    const assets::SpriteInfo* page = assets::sprite(assets::spr_gui_tutorial);
+    const double above = page ? page->yorig * s : 0;
+    offset = std::max(offset, g.YoffAds + 16 + above - (hh / 2 - 170));
+  }
+  return {{ww / 8.2, hh / 7, 80 * s}, {ww / 1.15, hh / 2.3, 90 * s}, {ww / 8, hh / 2.3, 90 * s}, offset};
 }
 
 Screen screen(const GUI& g) {

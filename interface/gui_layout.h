@@ -47,9 +47,14 @@ struct Dialog {
 };
 Dialog dialog(const GUI& g);
 
-// The tutorial's close, next and previous controls.
+// The tutorial's close, next and previous controls, and how much lower than
+// its own place the page stands with its labels and body: 200 with no banner,
+// the banner's height under one, and always enough that the frame's top
+// clears the banner. The tap circles stay put; the painted buttons lie inside
+// them at every aspect and banner.
 struct Tutorial {
   Circle close, next, previous;
+  double offset;
 };
 Tutorial tutorial(const GUI& g);
 

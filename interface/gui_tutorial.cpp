@@ -30,7 +30,7 @@ void GUI::draw_tutorial() {
   }
   int page = static_cast<int>(TutorialImage);
   if (page < 0 || page > 10) page = 0;
-  double off = YoffAds == 0 || YoffAds == NONE ? 200 : YoffAds;
+  const double off = layout::tutorial(*this).offset;
   draw().sprite(spr_gui_tutorial, page, ww / 2, hh / 2 - 170 + off, Scale, Scale);
   for (std::size_t i = 0; i < kTutorialCalloutCount; ++i) {
     const TutorialCallout& c = kTutorialCallouts[i];

@@ -64,7 +64,8 @@ void menu_principale::on_draw() {
   draw().sprite_stretched(assets::spr_menu_backdrop, 0, v.x, v.y, v.w, v.h);
 }
 
-void menu_principale::on_draw_overlay() {
+void menu_principale::on_draw_overlay_end() {
+  // Over the start cover, which stands while the permission is asked for.
   if (PermessoRichiesto != 1) return;
   global.Lingua = rt().device().language();
   if (!(global.Lingua == "it") && !(global.Lingua == "en")) global.Lingua = "en";

@@ -14,7 +14,7 @@ class menu_principale : public Object {
   void on_timer(int k) override;
   void on_frame() override;
   void on_draw() override;
-  void on_draw_overlay() override;
+  void on_draw_overlay_end() override;
   void fields(FieldVisitor& v) override;
 
   double PermessoRichiesto = 0;

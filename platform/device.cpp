@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/files.h"
 #include "platform/settings.h"
 
 namespace hm {
@@ -25,6 +26,7 @@ DesktopDevice::DesktopDevice(const Settings& s, int w, int h)
   permission_ = s.get("storage_permission") != "refused";
   grant_on_request_ = s.get("storage_permission_request") != "refuse";
   if (!s.get("language").empty()) language_ = s.get("language");
+  shared_ = files::join(s.save_folder(), "sdcard");
 }
 
 void DesktopDevice::request_storage_permission() {

@@ -18,10 +18,14 @@ class Device {
   virtual bool network_connected() const = 0;
   virtual bool storage_permission() const = 0;
   virtual void request_storage_permission() = 0;
+  // The root of the phone's shared storage, where the Android save lives.
+  virtual std::string shared_storage() const = 0;
 };
 
 // The desktop's answers: language from the locale, the display the back end
-// reports, network and permission from the settings (for testing).
+// reports, network and permission from the settings (for testing). Standing
+// in for a phone, its shared storage is the folder "sdcard" in the save
+// folder, so a run as Android never writes outside its own folder.
 class DesktopDevice : public Device {
  public:
   DesktopDevice(const Settings& settings, int display_w, int display_h);
@@ -32,6 +36,7 @@ class DesktopDevice : public Device {
   bool network_connected() const override { return network_; }
   bool storage_permission() const override { return permission_; }
   void request_storage_permission() override;
+  std::string shared_storage() const override { return shared_; }
 
   void set_display(int w, int h) {
     w_ = w;
@@ -51,6 +56,7 @@ class DesktopDevice : public Device {
   bool network_ = true;
   bool permission_ = true;
   bool grant_on_request_ = true;
+  std::string shared_;
 };
 
 // The language code of the process's locale ("it_IT.UTF-8" gives "it").

@@ -42,8 +42,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string font_path)
 }
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [k, t] : sprites_)
-    if (t) SDL_DestroyTexture(t);
+  for (auto& [k, sh] : sprites_)
+    for (SDL_Texture* t : sh.tex)
+      if (t) SDL_DestroyTexture(t);
   for (auto& [k, t] : tilesets_)
     if (t) SDL_DestroyTexture(t);
   for (auto& [k, s] : surfaces_)
@@ -56,23 +57,26 @@ SDL_BlendMode SdlRenderer::blend_for(Blend b) const {
   return b == Blend::Cut && cut_blend_ok_ ? cut_mode_ : SDL_BLENDMODE_BLEND;
 }
 
-SDL_Texture* SdlRenderer::sprite_texture(int spr) {
+const SdlRenderer::SpriteSheets* SdlRenderer::sprite_sheets(int spr) {
   auto it = sprites_.find(spr);
-  if (it != sprites_.end()) return it->second;
-  SDL_Texture* t = nullptr;
+  if (it != sprites_.end()) return &it->second;
+  SpriteSheets& out = sprites_[spr];
   if (const assets::SpriteInfo* info = assets::sprite(spr)) {
-    // Pictures side by side, painted once.
-    assets::Canvas sheet(info->w * std::max(info->frames, 1), info->h);
+    // Pictures in rows, painted once, in as many sheets as the size limit asks.
+    out.plan = plan_sheets(info->w, info->h, info->frames);
+    std::vector<assets::Canvas> sheets;
+    for (const SheetPlan::Size& z : out.plan.sheets) sheets.emplace_back(z.w, z.h);
     for (int f = 0; f < info->frames; ++f) {
       assets::Canvas one(info->w, info->h);
       if (info->paint) info->paint(one, f);
+      const SheetPlace at = out.plan.place(f);
+      assets::Canvas& sheet = sheets[static_cast<std::size_t>(at.sheet)];
       for (int y = 0; y < info->h; ++y)
-        for (int x = 0; x < info->w; ++x) sheet.set(f * info->w + x, y, one.get(x, y));
+        for (int x = 0; x < info->w; ++x) sheet.set(at.x + x, at.y + y, one.get(x, y));
     }
-    t = texture_from(r_, sheet);
+    for (const assets::Canvas& sheet : sheets) out.tex.push_back(texture_from(r_, sheet));
   }
-  sprites_[spr] = t;
-  return t;
+  return &out;
 }
 
 SDL_Texture* SdlRenderer::tileset_texture(int ts) {
@@ -122,10 +126,13 @@ SdlRenderer::Xform SdlRenderer::xform(const Runtime& rt, Space s, int out_w, int
 
 void SdlRenderer::draw_sprite(const DrawCmd& c, const Xform& t) {
   const assets::SpriteInfo* info = assets::sprite(c.sprite);
-  SDL_Texture* tex = sprite_texture(c.sprite);
-  if (!info || !tex) return;
-  int frame = assets::wrap_image(*info, c.image);
-  SDL_Rect src{frame * info->w, 0, info->w, info->h};
+  const SpriteSheets* sheets = sprite_sheets(c.sprite);
+  if (!info || !sheets) return;
+  const SheetPlace at = sheets->plan.place(assets::wrap_image(*info, c.image));
+  if (at.sheet >= static_cast<int>(sheets->tex.size())) return;
+  SDL_Texture* tex = sheets->tex[static_cast<std::size_t>(at.sheet)];
+  if (!tex) return;
+  SDL_Rect src{at.x, at.y, info->w, info->h};
   set_mod(tex, c.colour, c.alpha);
   SDL_SetTextureBlendMode(tex, blend_for(blend_));
   if (c.type == DrawCmd::Type::SpriteStretched) {
@@ -135,7 +142,7 @@ void SdlRenderer::draw_sprite(const DrawCmd& c, const Xform& t) {
     return;
   }
   if (c.type == DrawCmd::Type::SpritePart) {
-    SDL_Rect part{src.x + static_cast<int>(c.left), static_cast<int>(c.top), static_cast<int>(c.w),
+    SDL_Rect part{src.x + static_cast<int>(c.left), src.y + static_cast<int>(c.top), static_cast<int>(c.w),
                   static_cast<int>(c.h)};
     part.w = std::min(part.w, info->w - static_cast<int>(c.left));
     part.h = std::min(part.h, info->h - static_cast<int>(c.top));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/draw.h"
+#include "platform/sheet.h"
 
 namespace hm {
 
@@ -35,7 +36,12 @@ class SdlRenderer {
     double sy(double y) const { return (y - oy) * ky; }
   };
   Xform xform(const Runtime& rt, Space s, int out_w, int out_h) const;
-  SDL_Texture* sprite_texture(int spr);
+  // A sprite's pictures: where each lies, and the textures that hold them.
+  struct SpriteSheets {
+    SheetPlan plan;
+    std::vector<SDL_Texture*> tex;
+  };
+  const SpriteSheets* sprite_sheets(int spr);
   SDL_Texture* tileset_texture(int ts);
   TTF_Font* font(int px);
   void draw_sprite(const DrawCmd& c, const Xform& t);
@@ -47,7 +53,7 @@ class SdlRenderer {
 
   SDL_Renderer* r_;
   std::string font_path_;
-  std::unordered_map<int, SDL_Texture*> sprites_;
+  std::unordered_map<int, SpriteSheets> sprites_;
   std::unordered_map<int, SDL_Texture*> tilesets_;
   std::map<int, TTF_Font*> fonts_;
   // A render target: a texture, or pixels in memory where the renderer has no

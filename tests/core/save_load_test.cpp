@@ -217,6 +217,23 @@ TEST(SaveLoad, SavingKeepsOneBackupAndNeverSavesWithoutASeed) {
   EXPECT_EQ(files::read_first_line(path), line);
 }
 
+TEST(SaveLoad, TheAndroidStandInSavesInsideItsOwnFolder) {
+  test::TempFolder tmp;
+  Settings s = in_folder(tmp.path());
+  s.set("os", "android");
+  test::TestGame g(5, s);
+  g.new_game();
+  g.settle();
+  Runtime& rt = g.rt();
+  ASSERT_TRUE(rt.device().is_android());
+  const std::string path = save_path(rt);
+  EXPECT_EQ(path, files::join(tmp.path(), "sdcard/Brindlewick/Hollowmere/save"));
+  // The phone's two folders are made by the first save.
+  ASSERT_TRUE(save_game(rt));
+  EXPECT_TRUE(files::exists(path));
+  EXPECT_TRUE(save_exists(rt));
+}
+
 TEST(SaveLoad, AFailedWriteKeepsThePreviousSave) {
   test::TempFolder tmp;
   const std::string& folder = tmp.path();

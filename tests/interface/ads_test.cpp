@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "interface/ads.h"
+#include "platform/device.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_game.h"
 
@@ -76,6 +77,30 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"own_interstitial_closed", "interstitial_closed", false, false, true},
                       AnswerCase{"foreign_interstitial_closed", "interstitial_closed", false, true, false}),
     test::case_name<AnswerCase>);
+
+
+// The offline slow-down hides the banner and asks for none while it lasts;
+// with the network back the room's banner is asked for once.
+TEST(AdOffline, TheBannerStaysHiddenUntilTheNetworkIsBack) {
+  test::TestGame g(7, android());
+  g.step(12);
+  AdService& svc = g.rt().ads();
+  double x, y, w, h;
+  ASSERT_TRUE(svc.banner_visible(x, y, w, h));
+  auto& dev = static_cast<DesktopDevice&>(g.rt().device());
+  dev.set_network(false);
+  g.step(62);  // past the 60 frames of grace
+  ASSERT_EQ(g.rt().frame_rate(), 1);
+  g.step(5);
+  EXPECT_FALSE(svc.banner_visible(x, y, w, h));
+  EXPECT_EQ(g.rt().first<ads>()->SetBannerMenu, 0);  // none asked for meanwhile
+  dev.set_network(true);
+  g.step(3);
+  EXPECT_TRUE(svc.banner_visible(x, y, w, h));
+  ads* a = g.rt().first<ads>();
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->SetBannerMenu, 1);
+}
 
 }  // namespace
 }  // namespace hm

@@ -55,6 +55,52 @@ TEST(MainMenu, AScreenshotShowsTheMenuTexts) {
   EXPECT_GT(bright_pixels(rgba), 1000);
 }
 
+// A toast in the start room of a phone (a damaged save found at launch, the
+// offline warning) stands clear of the large banner, drawn over the menu.
+TEST(MainMenu, ItsToastStandsBelowTheLargeBanner) {
+  Settings s;
+  s.set("os", "android");
+  test::TestGame g(7, s);
+  open_menu(g);
+  double bx, by, bw, bh;
+  ASSERT_TRUE(g.rt().ads().banner_visible(bx, by, bw, bh));
+  GUI* gui = g.rt().first<GUI>();
+  gui->toast("Salvataggio danneggiato: caricato il precedente");
+  g.step();
+  const double units = gui->hh / g.rt().device().display_height();
+  int found = 0;
+  for (const DrawCmd& c : g.rt().draw_list().cmds()) {
+    if (c.type != DrawCmd::Type::Text || c.text != gui->ToastMessage.text()) continue;
+    ++found;
+    // Centred on its y; two lines of 110 units at most.
+    EXPECT_GE(c.y - 110, (by + bh) * units);
+    EXPECT_LE(c.y + 110, gui->hh - 650);  // above the logo
+  }
+  EXPECT_GT(found, 0);
+}
+
+// The storage permission asked for at a phone's launch: its explanation is
+// drawn over the start cover, not under it.
+TEST(MainMenu, ThePermissionTextStandsOverTheCover) {
+  Settings s;
+  s.set("os", "android");
+  s.set("storage_permission", "refused");
+  s.set("storage_permission_request", "refuse");
+  s.set("language", "en");
+  test::TestGame g(7, s);
+  g.step(2);
+  ASSERT_TRUE(g.rt().first<fade>());
+  const auto& cmds = g.rt().draw_list().cmds();
+  long cover = -1, text = -1;
+  for (std::size_t i = 0; i < cmds.size(); ++i) {
+    if (cmds[i].type == DrawCmd::Type::SpriteStretched && cmds[i].w >= 1920) cover = static_cast<long>(i);
+    if (cmds[i].type == DrawCmd::Type::Text && cmds[i].text.rfind("Hi! We need", 0) == 0) text = static_cast<long>(i);
+  }
+  ASSERT_GE(cover, 0);
+  ASSERT_GE(text, 0);
+  EXPECT_GT(text, cover);
+}
+
 TEST(MainMenu, TapsOutsideTheItemsDoNothing) {
   test::TestGame g;
   open_menu(g);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "assets/gui_art.h"
 #include "core/global.h"
 #include "interface/gui.h"
+#include "interface/gui_layout.h"
 #include "interface/traduttore.h"
 #include "interface/tutorial_text.h"
 #include "tests/support/case_name.h"
@@ -106,6 +108,42 @@ TEST(TutorialTaps, EachCircleEndsAtItsRadius) {
       int expect = !hit ? 5 : b == Button::Close ? 0 : b == Button::Next ? 6 : 4;
       EXPECT_EQ(t.gui->TutorialImage, expect) << static_cast<int>(b) << " past " << past;
       EXPECT_EQ(t.gui->ShowTutorial, hit && b == Button::Close ? 0 : 1);
+    }
+  }
+}
+
+// The page on both phone aspects, on the desktop and under the Android
+// banner (50 display pixels): its frame starts below the banner and ends on
+// the screen, and each painted button, rim and all, lies inside its tap
+// circle. The painted places are the page's own pixels.
+TEST(TutorialPlace, TheFrameClearsTheBannerAndEachButtonLiesInItsCircle) {
+  const assets::SpriteInfo* s = assets::sprite(assets::spr_gui_tutorial);
+  ASSERT_TRUE(s);
+  struct Painted {
+    Button b;
+    double x, y, r;
+  };
+  const Painted painted[] = {{Button::Close, 138, 157, 42}, {Button::Previous, 141, 726, 52},
+                             {Button::Next, 982, 726, 52}};
+  OpenTutorial t;
+  GUI& gui = *t.gui;
+  for (double display_h : {960.0, 968.0}) {
+    const double rateo = display_h == 960 ? 0.56 : 0.62;
+    gui.hh = 1920 / rateo;
+    for (bool banner : {false, true}) {
+      gui.YoffAds = banner ? 50 / display_h * gui.hh : 0;
+      const layout::Tutorial l = layout::tutorial(gui);
+      const double origin_y = gui.hh / 2 - 170 + l.offset, k = gui.Scale;
+      const double top = origin_y - s->yorig * k;
+      const std::string where = std::to_string(rateo) + (banner ? " banner" : " desktop");
+      EXPECT_GE(top, gui.YoffAds + 16) << where;
+      EXPECT_LE(top + s->h * k, gui.hh) << where;
+      for (const Painted& p : painted) {
+        double x, y, r;
+        circle(gui, p.b, x, y, r);
+        const double px = gui.ww / 2 + (p.x - s->xorig) * k, py = top + p.y * k;
+        EXPECT_LE(std::hypot(px - x, py - y) + p.r * k, r) << where << " button " << static_cast<int>(p.b);
+      }
     }
   }
 }
