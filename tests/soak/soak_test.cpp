@@ -110,8 +110,9 @@ TEST(Soak, SavesAtEachStageOfATripComeBackWholeAndLiveOnADay) {
         s.taken = true;
         SCOPED_TRACE(std::string(s.name) + ", day " + std::to_string(d) + " frame " + std::to_string(frame));
         EXPECT_EQ(save_load_and_live_on(soak, 200 + static_cast<std::uint32_t>(d)), "");
-        return;  // one a frame
+        return false;  // one a frame
       }
+      return false;
     });
   for (const Stage& s : stages) EXPECT_TRUE(s.taken) << s.name;
 }

@@ -143,10 +143,11 @@ void Soak::staff() {
 void Soak::run_day(int pause_at, const std::function<void()>& pause) {
   run_day_watching([&](int f) {
     if (f == pause_at && pause) pause();
+    return false;
   });
 }
 
-void Soak::run_day_watching(const std::function<void(int frame)>& each) {
+bool Soak::run_day_watching(const std::function<bool(int frame)>& each) {
   Runtime& rt = game_.rt();
   // A hero going into his dungeon sets the clock to x1; the player sets it
   // back to x8 on the sundial.
@@ -159,10 +160,14 @@ void Soak::run_day_watching(const std::function<void(int frame)>& each) {
   Lilith* l = rt.first<Lilith>();
   const double day = l ? l->Giorno : NONE;
   for (int f = 0; f < 2 * kFramesPerDayAtX8 && rt.first<Lilith>() && rt.first<Lilith>()->Giorno == day; ++f) {
-    each(f);
+    if (each(f)) {
+      ++days_;
+      return true;
+    }
     step();
   }
   ++days_;
+  return false;
 }
 
 villager* first_hero(Runtime& rt) {

@@ -33,8 +33,9 @@ class Soak {
   // `pause` runs after frame `pause_at` of them, when given.
   void run_day(int pause_at = -1, const std::function<void()>& pause = {});
   // The same with `each` called before every frame of the day but its first,
-  // with the frame's number.
-  void run_day_watching(const std::function<void(int frame)>& each);
+  // with the frame's number; the day stops there when it returns true (and
+  // counts as played). True when it stopped.
+  bool run_day_watching(const std::function<bool(int frame)>& each);
   // As the player would at the start of a day.
   void staff();
 
