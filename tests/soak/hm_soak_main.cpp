@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   std::printf("%5s %4s %9s %9s %9s %10s %9s %8s %7s %8s %6s %5s %5s %5s\n", "year", "day", "frame", "villagers",
               "instances", "created", "rss_kb", "wheat", "hired", "assigned", "queued", "sent", "home", "lost");
   long max_rss = 0;
-  int max_instances = 0, max_villagers = 0, failed_saves = 0, saves_done = 0;
+  int max_instances = 0, max_villagers = 0, failed_saves = 0, saves_done = 0, saves_on_a_trip = 0;
   std::size_t next = 0;
   for (int d = 0; d < days; ++d) {
     // Moments that fall on one day and frame are taken once.
@@ -86,6 +86,9 @@ int main(int argc, char** argv) {
     while (next < moments.size() && moments[next].first < d) ++next;
     if (next < moments.size() && moments[next].first == d) pause_at = moments[next].second;
     soak.run_day(pause_at, [&] {
+      bool out = false;
+      rt.each<villager>([&](villager& v) { out |= v.is_hero() && v.TargetDungeon != 0; });
+      saves_on_a_trip += out;
       const std::string why = save_load_and_live_on(soak, seed + 1000 + static_cast<std::uint32_t>(saves_done));
       ++saves_done;
       if (!why.empty()) {
@@ -116,9 +119,9 @@ int main(int argc, char** argv) {
   }
   const Soak::Totals& t = soak.totals();
   std::printf("done: %d game days, %lld frames; most villagers %d, most instances %d, peak rss %ld kB; "
-              "%d saves, %d failed; %ld expeditions sent, %ld heroes home, %ld lost\n",
-              days, rt.frame(), max_villagers, max_instances, max_rss, saves_done, failed_saves, t.expeditions,
-              t.returned, t.lost);
+              "%d saves (%d with a hero out), %d failed; %ld expeditions sent, %ld heroes home, %ld lost\n",
+              days, rt.frame(), max_villagers, max_instances, max_rss, saves_done, saves_on_a_trip, failed_saves,
+              t.expeditions, t.returned, t.lost);
   // A phone gives a game far less than a desktop: 64 MB resident at most.
   constexpr long kMaxResidentKb = 64 * 1024;
   if (max_rss > kMaxResidentKb) std::printf("resident memory above %ld kB\n", kMaxResidentKb);
