@@ -2,12 +2,13 @@
 // timed one by one over game days, with the busiest hours apart: the shift
 // change (07:00 to 09:00, when many plan their walk at once) and the evening's
 // return (17:00 to 21:00). Goals on a desktop: under 0.5 ms a frame on average
-// and under 3 ms for the worst frame of a day.
-// The squads fighting in a dungeon join these days once expeditions exist.
+// and under 3 ms for the worst frame of a day. The same days again with a
+// squad of the village fighting in a dungeon all day long.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <vector>
 #include <chrono>
 #include <ctime>
 
@@ -17,6 +18,8 @@
 #include "tests/support/soak.h"
 #include "village/village.h"
 #include "villagers/villager.h"
+#include "world/dungeon.h"
+#include "world/enemy.h"
 
 namespace hm {
 namespace {
@@ -37,6 +40,70 @@ struct FullVillage {
     v->QtyRisorsaCarneStorage = 500;  // breakfast for all
     soak.run_day();
     soak.run_day(test::kFramesPerDayAtX8 / 2, [] {});
+  }
+};
+
+// The full village with nine of its own (a hero, five soldiers, two archers
+// and a mage) inside the nearest site, eight monsters at their throats.
+// Nobody can die: the fight goes on all day. The speed is back at x8 after
+// the hero's going in set it to x1.
+struct FullVillageWithSquad : FullVillage {
+  FullVillageWithSquad() {
+    village* v = rt.get<village>(rt.first<map>()->Village);
+    dungeon* site = nullptr;
+    double best = 0;
+    for (dungeon* d : rt.all<dungeon>()) {
+      const double dd = (d->x - v->x) * (d->x - v->x) + (d->y - v->y) * (d->y - v->y);
+      if (!site || dd < best) {
+        site = d;
+        best = dd;
+      }
+    }
+    const double ex = site->x + 8, ey = site->y + 12;
+    std::vector<villager*> grown;
+    for (villager* w : rt.all<villager>())
+      if (w->Eta >= 21 && w->InsideVillage == 1 && w->TargetDungeon == 0) grown.push_back(w);
+    auto out_of_the_village = [&](villager& w, const char* job) {
+      w.path_stop();
+      w.StartPath = 0;
+      w.Lavoro = job;
+      w.x = ex;
+      w.y = ey;
+      w.InsideVillage = 0;
+      w.TargetDungeon = 1;
+      w.TargetWork = site->id;
+      w.StartPathWork = 0;
+      w.Working = w.Sleep = w.FreeTime = 0;
+      w.Hp = w.MaxHp = 1e9;
+    };
+    villager* hero = grown.at(0);
+    out_of_the_village(*hero, "Eroe");
+    hero->NEroe = 1;
+    hero->SetEroeId = 0;
+    hero->TargetWorkX = ex;
+    hero->TargetWorkY = ey;
+    game.step(3);  // he takes his slot, goes in, the interior is built
+    const char* const squad[] = {"Soldato", "Soldato", "Soldato", "Soldato", "Soldato",
+                                 "Arciere", "Arciere", "Mago"};
+    for (std::size_t k = 0; k < 8; ++k) {
+      villager& s = *grown.at(k + 1);
+      out_of_the_village(s, squad[k]);
+      s.Arma = 1;
+      s.NEroe = 1;
+      s.EroeID = hero->id;
+      s.InsideDungeon = 1;
+      hero->NSoldati += 1;
+    }
+    site->List_Dungeon_Enemy.clear();  // no more spawning: eight monsters, no more
+    for (int k = 0; k < 8; ++k) {
+      enemy* e = rt.create<enemy>(ex + (k % 4) * 6 - 9, ey + (k / 4) * 6 - 3);
+      e->DungeonID = site->id;
+      e->Sprite = 31;
+      e->SetSpr = 1;
+      e->Hp = 1e12;
+    }
+    set_speed_level(rt, 2);
+    game.step(60);
   }
 };
 
@@ -65,9 +132,7 @@ double thread_cpu_us() {
 
 // Each iteration is one game day of whole frames; the manual time is the sum
 // of its frames, so the reported time is a day's.
-void BM_FullVillageDayFrameByFrame(benchmark::State& state) {
-  FullVillage village;
-  Runtime& rt = village.rt;
+void day_frame_by_frame(benchmark::State& state, Runtime& rt) {
   Window day{0, 24}, shift{7, 9}, evening{17, 21}, day_cpu{0, 24};
   for (auto _ : state) {
     double total = 0;
@@ -97,7 +162,27 @@ void BM_FullVillageDayFrameByFrame(benchmark::State& state) {
   state.counters["evening_worst_us"] = evening.worst;
   state.counters["villagers"] = static_cast<double>(rt.count<villager>());
 }
+
+void BM_FullVillageDayFrameByFrame(benchmark::State& state) {
+  FullVillage village;
+  day_frame_by_frame(state, village.rt);
+}
 BENCHMARK(BM_FullVillageDayFrameByFrame)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
+
+void BM_FullVillageWithASquadFightingDayFrameByFrame(benchmark::State& state) {
+  FullVillageWithSquad village;
+  Runtime& rt = village.rt;
+  day_frame_by_frame(state, rt);
+  double fighting = 0;
+  for (villager* v : rt.all<villager>()) fighting += v->InsideDungeon == 1 && v->Attack == 1 ? 1 : 0;
+  state.counters["fighting"] = fighting;
+  state.counters["monsters"] = static_cast<double>(rt.count<enemy>());
+  state.counters["speed_level"] = speed_level(rt);
+}
+BENCHMARK(BM_FullVillageWithASquadFightingDayFrameByFrame)
+    ->UseManualTime()
+    ->Iterations(6)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hm

@@ -50,6 +50,9 @@ class GUI : public Object {
   // A job of the list has a free place: the places taken and the requests
   // waiting for it (other than `except`'s own) stay below its cap.
   bool job_has_place(const std::string& job, const villager* except) const;
+  // The job list's choice for `v`: the request, and for a hero the first
+  // hero slot neither held nor promised (gui_jobs.cpp).
+  void choose_job(villager& v, const std::string& job);
 
   // The in-game screen (gui_screen.cpp) and the house panel
   // (gui_house_panel.cpp), in the cascade's order.
@@ -165,7 +168,6 @@ class GUI : public Object {
   bool job_change_live(const villager& v) const;
   void start_job_change();
   void tap_job_list();
-  void choose_job(villager& v, const std::string& job);
   void cancel_job_change();
   void tap_house_step();
   void draw_job_list();

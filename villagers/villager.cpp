@@ -11,6 +11,9 @@
 #include "interface/gui.h"
 #include "village/jobs.h"
 #include "village/village.h"
+#include "world/dungeon.h"
+#include "world/enemy.h"
+#include "world/forziere.h"
 
 namespace hm {
 
@@ -189,12 +192,31 @@ void villager::on_destroy() {
   Runtime& r = rt();
   global.NVillager -= 1;
 
-  if (GUI* gui = r.first<GUI>())
+  if (GUI* gui = r.first<GUI>()) {
     if (gui->SeguiVillager == id) {
       gui->SeguiVillager = NONE;
       gui->TapVillager = 0;
       gui->EspandiMenuVillager = 0;
     }
+    // The hero a send order or an escape was for, the villager a choice held.
+    if (gui->EroeID == id) gui->EroeID = NONE;
+    if (gui->SeguiVillagerApp == id) gui->SeguiVillagerApp = NONE;
+  }
+  // The ids held of him, looked up before every use, name nobody now: the
+  // site and the chests of a hero who died inside, the monsters after him.
+  // The site is released as its next frame would release it.
+  r.each<dungeon>([&](dungeon& d) {
+    if (d.EroeID != id) return;
+    d.EroeID = NONE;
+    d.EroeInside = 0;
+    d.EroeTarget = 0;
+  });
+  r.each<forziere>([&](forziere& f) {
+    if (f.EroeID == id) f.EroeID = NONE;
+  });
+  r.each<enemy>([&](enemy& e) {
+    if (e.Enemy == id) e.Enemy = NONE;
+  });
 
   // A prisoner still in his dungeon was never part of the village.
   if (Prisoner == 1) return;

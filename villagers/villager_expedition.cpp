@@ -185,6 +185,8 @@ void villager::come_home(const village& v) {
   EscapingDungeon = 0;
   TargetDungeon = 0;
   StartPathWork = 1;
+  // A stop on the water is this trip's, not the next one's.
+  PathInterrotto = 0;
 }
 
 // ------------------------------------------------------------ the expedition
@@ -314,6 +316,22 @@ void villager::expedition_rules() {
     EscapeDungeon = 0;
     walk_home();
     return;
+  }
+  // The hero himself stopped so on his way out turns for home too: no boat
+  // reaches him on the world map, and waiting there would hold him and his
+  // squad out for good (his followers turn with him).
+  if (hero && InsideDungeon == 0 && PathInterrotto == 1 && EscapingDungeon == 0 && Nave == 0) {
+    EscapingDungeon = 1;
+    EscapeDungeon = 0;
+    walk_home();
+    return;
+  }
+  // Stopped on open water again on his way home: he counts as home, as one
+  // with no way home does.
+  if (InsideDungeon == 0 && PathInterrotto == 1 && EscapingDungeon == 1 && Nave == 0 && TargetHomeX != NONE) {
+    path_stop();
+    TargetHomeX = x;
+    TargetHomeY = y;
   }
   // 8. The dungeon.
   if (!r.exists(TargetWork)) {

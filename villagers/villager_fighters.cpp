@@ -2,6 +2,7 @@
 // the first beast, lights, garrison and leave, riding and stabling, eggs for
 // the incubator, and a freed prisoner's settling in the village.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -148,7 +149,9 @@ bool villager::draw_wall_post(double& px, double& py) {
 
 void villager::fighter_leave_days() {
   if (!is_fighter() || TargetDungeon != 0) return;
-  SoldatiNeedToWork -= 1;
+  // Due for leave at 0; a fighter the rota passes over waits there (below
+  // it his record would be refused by the load).
+  SoldatiNeedToWork = std::max(0.0, SoldatiNeedToWork - 1);
   if (SoldatiGiorniFerie != 0) return;
   double px, py;
   if (draw_wall_post(px, py))

@@ -103,14 +103,17 @@ void villager::path_cazzeggio(double grid, double tx, double ty, double velocity
   PathGrid* g = r.grids().get(grid);
   const double st = global.SpeedTime;
 
-  // Friend, then partner: both stop where they stand and talk.
+  // Friend, then partner: both stop where they stand and talk. A fighter
+  // called for an expedition is not stopped: his walks to the briefing and
+  // to the gate are planned once, and one cut short would hold the squad in
+  // the village for good.
   if (AmicoMeeting == 0) {
     const std::pair<const Value*, double> mates[2] = {{&Amico, AmicoId}, {&Partner, PartnerId}};
     for (const auto& [name, mate_id] : mates) {
       if (!is_name(*name)) continue;
       villager* m = r.get<villager>(mate_id);
       if (!m || point_distance(x, y, m->x, m->y) > 32 || m->Risorse != 0 || m->Working != 0 ||
-          m->StartPathSleep != 0)
+          m->StartPathSleep != 0 || m->TargetDungeon != 0)
         continue;
       if (g && g->reachable(x, y, m->x, m->y)) {
         path_stop();

@@ -137,6 +137,10 @@ void dungeon::on_destroy() {
   Runtime& r = rt();
   const bool hero_inside = EroeInside == 1 && r.exists(EroeID);
   free_resources();
+  // A freed prisoner keeps the site he was found in only to look it up.
+  r.each<villager>([&](villager& v) {
+    if (v.Dungeon == id) v.Dungeon = NONE;
+  });
 
   if (NewGame == 0) {
     dungeon* rep = r.create<dungeon>(x, y, -1000, true);

@@ -124,6 +124,13 @@ void enemy::on_frame() {
   }
 }
 
+// The fighters who last went for him hold his id only to look him up.
+void enemy::on_destroy() {
+  rt().each<villager>([&](villager& v) {
+    if (v.Enemy == id) v.Enemy = NONE;
+  });
+}
+
 void enemy::on_path_end() { Animation = "Idle"; }
 
 void enemy::on_draw() {

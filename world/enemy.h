@@ -18,6 +18,7 @@ class enemy : public Mover {
 
   void on_create() override;
   void on_frame() override;
+  void on_destroy() override;
   void on_path_end() override;
   void on_draw() override;
   void fields(FieldVisitor& v) override;

@@ -259,6 +259,17 @@ void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 std::string encode(const List& l) { return base64_encode(serialize(l)); }
 
+// The first villager's age in a save list: his record opens x, y, Nome,
+// NIdentificativo, Eta, Sesso. -1 when no record is found.
+long villager_age_at(const List& l) {
+  const long n = static_cast<long>(l.size());
+  for (long i = 5; i < n; ++i)
+    if ((l.at(i) == "Maschio" || l.at(i) == "Femmina") && l.at(i - 1).is_number() && l.at(i - 2).is_number() &&
+        l.at(i - 3).is_text() && l.at(i - 4).is_number() && l.at(i - 5).is_number())
+      return i - 1;
+  return -1;
+}
+
 const Damage kDamages[] = {
     {"empty", [](const List&) { return std::string(); }},
     {"not base64", [](const List&) { return std::string("this is not a save!"); }},
@@ -278,9 +289,7 @@ const Damage kDamages[] = {
     {"a text for a villager's age",
      [](const List& l) {
        List c = l;
-       // The first villager's record: x, y, Nome, NIdentificativo, Eta, ... Lavoro.
-       long lavoro = c.find(Value("Disoccupato"));
-       c.set(lavoro - 5, "vecchio");
+       c.set(villager_age_at(c), "vecchio");
        return encode(c);
      }},
     {"a text for the darkness",
@@ -371,7 +380,7 @@ TEST(DamagedLivingSave, EveryDamageIsRefusedAndTheBackupTakesItsPlace) {
     soak.start();
     soak.run_day();
     soak.run_day(test::kFramesPerDayAtX8 / 2, [] {});
-    // One idle villager, whose record the age damage finds by its job.
+    // One idle villager among the workers.
     villager* idle = g.rt().all<villager>().back();
     if (double* places = job_places(*g.rt().get<village>(g.rt().first<map>()->Village), idle->Lavoro)) *places -= 1;
     idle->Lavoro = "Disoccupato";
@@ -392,6 +401,60 @@ TEST(DamagedLivingSave, EveryDamageIsRefusedAndTheBackupTakesItsPlace) {
     EXPECT_EQ(global_of(g.rt()).LOAD, 1);
     EXPECT_EQ(files::read_first_line(path), std::optional<std::string>(good_text));
     EXPECT_EQ(files::read_first_line(path + ".damaged"), std::optional<std::string>(damaged));
+  }
+}
+
+// The same damages on every real save of the fuzz corpus (a living village
+// mid-shift, a gatherer away, a briefing, a squad in its dungeon): refused,
+// the sound backup in its place, the damaged file set aside.
+TEST(DamagedCorpusSave, EveryDamageIsRefusedAndTheBackupTakesItsPlace) {
+  const fs::path dir = fs::path(HM_SOURCE_DIR) / "tests" / "fuzz" / "saves";
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    const std::optional<std::string> good_text = files::read_first_line(entry.path().string());
+    ASSERT_TRUE(good_text);
+    const std::optional<std::string> text = base64_decode(*good_text);
+    ASSERT_TRUE(text);
+    const ParseResult parsed = deserialize(*text);
+    ASSERT_TRUE(parsed.ok);
+    const List& good = parsed.values;
+    ASSERT_GE(villager_age_at(good), 0);  // the age damage's place
+    ++files;
+    for (const Damage& d : kDamages) {
+      SCOPED_TRACE(d.name);
+      test::TempFolder tmp;
+      const std::string path = files::join(tmp.path(), "save");
+      const std::string damaged = d.make(good);
+      ASSERT_TRUE(files::write_text(path + ".bak", *good_text));
+      ASSERT_TRUE(files::write_text(path, damaged));
+      test::TestGame g(6, in_folder(tmp.path()));
+      g.step(3);  // the launch read
+      EXPECT_EQ(global_of(g.rt()).LOAD, 1);
+      EXPECT_EQ(files::read_first_line(path), good_text);
+      EXPECT_EQ(files::read_first_line(path + ".damaged"), std::optional<std::string>(damaged));
+    }
+  }
+  EXPECT_GE(files, 6);
+}
+
+// The corpus saves cut short never get past the checks: at a stride through
+// every record, and at each of the last positions, where the light's record
+// and the extraction points end the list.
+TEST(DamagedCorpusSave, CutsAreRefused) {
+  const fs::path dir = fs::path(HM_SOURCE_DIR) / "tests" / "fuzz" / "saves";
+  test::TestGame g(5);
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    const std::optional<std::string> line = files::read_first_line(entry.path().string());
+    ASSERT_TRUE(line);
+    const std::optional<std::string> text = base64_decode(*line);
+    ASSERT_TRUE(text);
+    std::string why;
+    for (std::size_t cut = 0; cut < text->size(); cut += cut + 300 < text->size() ? 97 : 1) {
+      ParseResult p = deserialize(std::string_view(*text).substr(0, cut));
+      EXPECT_FALSE(p.ok && check_save_list(g.rt(), p.values, why)) << cut;
+    }
   }
 }
 
@@ -862,6 +925,24 @@ struct FuzzSave {
   const char* file;
   void (*play)(test::TestGame& g);
 };
+// The soak's village with its expeditions, played until a villager is at
+// the stage `now` names; false when two game years did not bring it.
+bool play_soak_until(test::TestGame& g, const std::function<bool(Runtime&, const villager&)>& now) {
+  test::Soak soak(g, 11);
+  soak.wheat_per_day = 60;
+  soak.send_expedition = test::play_expeditions;
+  soak.start();
+  Runtime& rt = g.rt();
+  auto there = [&](int) {
+    bool found = false;
+    rt.each<villager>([&](villager& v) { found |= now(rt, v); });
+    return found;
+  };
+  for (int d = 0; d < 2 * test::kDaysPerYear; ++d)
+    if (soak.run_day_watching(there)) return true;
+  return false;
+}
+
 const FuzzSave kFuzzSaves[] = {
     {"new_game.save",
      [](test::TestGame& g) {
@@ -883,6 +964,33 @@ const FuzzSave kFuzzSaves[] = {
        int working = 0;
        rt.each<villager>([&](villager& v) { working += v.job() && v.FreeTime == 0 && v.Sleep == 0; });
        EXPECT_GE(working, 3);
+     }},
+    // A gatherer away at his extraction point with a load under way.
+    {"mid_trip.save",
+     [](test::TestGame& g) {
+       EXPECT_TRUE(play_soak_until(g, [](Runtime&, const villager& v) {
+         return (v.Lavoro == "Boscaiolo" || v.Lavoro == "Minatore") && v.InsideVillage == 0 && v.Working == 1 &&
+                v.Risorse > 0;
+       }));
+     }},
+    // A hero and his two soldiers at the barracks, talking the trip over.
+    {"mid_briefing.save",
+     [](test::TestGame& g) {
+       EXPECT_TRUE(play_soak_until(g, [](Runtime&, const villager& v) {
+         return v.is_hero() && v.TargetDungeon == 1 && v.InsideVillage == 1 && v.NAppSoldati >= 2;
+       }));
+     }},
+    // The squad inside its site, its interior built, monsters about.
+    {"mid_expedition.save",
+     [](test::TestGame& g) {
+       EXPECT_TRUE(play_soak_until(g, [](Runtime& rt, const villager& v) {
+         const dungeon* d = rt.get<dungeon>(v.TargetWork);
+         if (!v.is_hero() || v.InsideDungeon != 1 || !d || d->DungeonCreato != 1) return false;
+         long squad = 0, monsters = 0;
+         rt.each<villager>([&](villager& s) { squad += s.EroeID == v.id && s.InsideDungeon == 1; });
+         rt.each<enemy>([&](enemy& e) { monsters += e.DungeonID == d->id; });
+         return squad >= 2 && monsters >= 1;
+       }));
      }},
 };
 

@@ -1,5 +1,6 @@
 // The long soak: hm_soak --years N --seed S --saves M --every D [--wheat W]
-// plays a staffed village for N game years at x8 from a new game, checks every
+// [--expeditions 0|1] plays a staffed village for N game years at x8 from a
+// new game, an expedition sent each season (unless --expeditions 0), checks every
 // invariant each game day, takes M save-and-load checks at seeded moments, and
 // prints the resident memory and the instance counts every D game days.
 // --save-at DAY:FRAME takes that one save moment instead (to replay one).
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   const int every = std::max(1, arg(argc, argv, "--every", kDaysPerYear));
   const int days = years * kDaysPerYear;
   const int wheat = arg(argc, argv, "--wheat", 0);
+  const bool expeditions = arg(argc, argv, "--expeditions", 1) != 0;
 
   // The save moments: a day (after the first) and a frame of it, drawn from
   // the seed; the frame early enough that every day reaches it.
@@ -68,14 +70,15 @@ int main(int argc, char** argv) {
   TestGame game(seed);
   Soak soak(game, seed);
   soak.wheat_per_day = wheat;
+  if (expeditions) soak.send_expedition = play_expeditions;
   soak.start();
   Runtime& rt = soak.rt();
-  std::printf("seed %u, %d game years at x8, %zu save moments, %d wheat a day from the driver\n", seed, years,
-              moments.size(), wheat);
-  std::printf("%5s %4s %9s %9s %9s %10s %9s %8s %7s %8s %6s\n", "year", "day", "frame", "villagers", "instances",
-              "created", "rss_kb", "wheat", "hired", "assigned", "queued");
+  std::printf("seed %u, %d game years at x8, %zu save moments, %d wheat a day from the driver, expeditions %s\n",
+              seed, years, moments.size(), wheat, expeditions ? "on" : "off");
+  std::printf("%5s %4s %9s %9s %9s %10s %9s %8s %7s %8s %6s %5s %5s %5s\n", "year", "day", "frame", "villagers",
+              "instances", "created", "rss_kb", "wheat", "hired", "assigned", "queued", "sent", "home", "lost");
   long max_rss = 0;
-  int max_instances = 0, max_villagers = 0, failed_saves = 0, saves_done = 0;
+  int max_instances = 0, max_villagers = 0, failed_saves = 0, saves_done = 0, saves_on_a_trip = 0;
   std::size_t next = 0;
   for (int d = 0; d < days; ++d) {
     // Moments that fall on one day and frame are taken once.
@@ -83,6 +86,9 @@ int main(int argc, char** argv) {
     while (next < moments.size() && moments[next].first < d) ++next;
     if (next < moments.size() && moments[next].first == d) pause_at = moments[next].second;
     soak.run_day(pause_at, [&] {
+      bool out = false;
+      rt.each<villager>([&](villager& v) { out |= v.is_hero() && v.TargetDungeon != 0; });
+      saves_on_a_trip += out;
       const std::string why = save_load_and_live_on(soak, seed + 1000 + static_cast<std::uint32_t>(saves_done));
       ++saves_done;
       if (!why.empty()) {
@@ -91,7 +97,7 @@ int main(int argc, char** argv) {
       }
     });
     while (next < moments.size() && moments[next].first == d) ++next;
-    const std::string why = invariant_report(rt);
+    const std::string why = invariant_report(rt, soak.limits());
     const int instances = rt.count<Instance>();
     max_instances = std::max(max_instances, instances);
     max_villagers = std::max(max_villagers, rt.count<villager>());
@@ -100,9 +106,10 @@ int main(int argc, char** argv) {
     if ((d + 1) % every == 0 || !why.empty() || d + 1 == days) {
       village* vl = rt.get<village>(rt.first<map>()->Village);
       const Soak::Totals& t = soak.totals();
-      std::printf("%5d %4d %9lld %9d %9d %10lld %9ld %8.1f %7ld %8ld %6ld\n", d / kDaysPerYear, d % kDaysPerYear + 1,
-                  rt.frame(), rt.count<villager>(), instances, rt.created_total(), rss,
-                  vl ? vl->QtyRisorsaFrumentoStorage : 0.0, t.hired, t.assigned, t.queued);
+      std::printf("%5d %4d %9lld %9d %9d %10lld %9ld %8.1f %7ld %8ld %6ld %5ld %5ld %5ld\n", d / kDaysPerYear,
+                  d % kDaysPerYear + 1, rt.frame(), rt.count<villager>(), instances, rt.created_total(), rss,
+                  vl ? vl->QtyRisorsaFrumentoStorage : 0.0, t.hired, t.assigned, t.queued, t.expeditions, t.returned,
+                  t.lost);
       std::fflush(stdout);
     }
     if (!why.empty()) {
@@ -110,9 +117,11 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  const Soak::Totals& t = soak.totals();
   std::printf("done: %d game days, %lld frames; most villagers %d, most instances %d, peak rss %ld kB; "
-              "%d saves, %d failed\n",
-              days, rt.frame(), max_villagers, max_instances, max_rss, saves_done, failed_saves);
+              "%d saves (%d with a hero out), %d failed; %ld expeditions sent, %ld heroes home, %ld lost\n",
+              days, rt.frame(), max_villagers, max_instances, max_rss, saves_done, saves_on_a_trip, failed_saves,
+              t.expeditions, t.returned, t.lost);
   // A phone gives a game far less than a desktop: 64 MB resident at most.
   constexpr long kMaxResidentKb = 64 * 1024;
   if (max_rss > kMaxResidentKb) std::printf("resident memory above %ld kB\n", kMaxResidentKb);

@@ -38,6 +38,42 @@ const Fault kFaults[] = {
     {"an id of the dead", [](Runtime&, village&, villager& a, villager&) { a.PartnerId = 99999999; }, "PartnerId"},
     {"a hero slot of the dead", [](Runtime& rt, village&, villager&, villager&) { global_of(rt).Eroe2 = 99999999; },
      "Eroe2"},
+    // The squads: a hero and his soldiers, as the hero list makes them.
+    {"a hero slot held by a worker",
+     [](Runtime& rt, village&, villager& a, villager&) { global_of(rt).Eroe1 = a.id; }, "Eroe1"},
+    {"a hero counting a soldier too many",
+     [](Runtime& rt, village&, villager& a, villager&) {
+       a.Lavoro = "Eroe";
+       a.NEroe = 1;
+       a.SetEroeId = 1;
+       global_of(rt).Eroe1 = a.id;
+       a.NSoldati = 1;
+     },
+     "NSoldati"},
+    {"a soldier following a worker",
+     [](Runtime&, village&, villager& a, villager& b) {
+       b.Lavoro = "Soldato";
+       b.EroeID = a.id;
+     },
+     "EroeID"},
+    {"a soldier of another slot than his hero's",
+     [](Runtime& rt, village&, villager& a, villager& b) {
+       a.Lavoro = "Eroe";
+       a.NEroe = 1;
+       a.SetEroeId = 1;
+       a.NSoldati = 1;
+       global_of(rt).Eroe1 = a.id;
+       b.Lavoro = "Soldato";
+       b.EroeID = a.id;
+       b.NEroe = 2;
+     },
+     "NEroe"},
+    {"a fighter in a dungeon and at home",
+     [](Runtime&, village&, villager&, villager& b) {
+       b.Lavoro = "Soldato";
+       b.InsideDungeon = 1;
+     },
+     "InsideDungeon"},
     {"not a number", [](Runtime&, village&, villager& a, villager&) { a.Felicita = std::nan(""); }, "Felicita"},
     {"infinite in a list",
      [](Runtime&, village& vl, villager&, villager&) {

@@ -1,8 +1,11 @@
-// The short soak: a staffed village for a few game years at x8, and saves
-// taken at seeded moments of it. The long form is hm_soak (README).
+// The short soak: a staffed village for a few game years at x8 with an
+// expedition each season, and saves taken at seeded moments of it and at each
+// stage of a trip. The long form is hm_soak (README).
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/global.h"
@@ -18,23 +21,28 @@ TEST(Soak, AStaffedVillageKeepsEveryRuleThroughThreeYearsAtX8) {
   TestGame game(31);
   Soak soak(game, 31);
   soak.wheat_per_day = 60;  // hires and a growing village while no field yields
+  soak.send_expedition = play_expeditions;
   soak.start();
   Runtime& rt = soak.rt();
   const long long created_at_start = rt.created_total();
   for (int d = 0; d < 3 * kDaysPerYear; ++d) {
     soak.run_day();
-    ASSERT_EQ(invariant_report(rt), "") << "after day " << d + 1;
+    ASSERT_EQ(invariant_report(rt, soak.limits()), "") << "after day " << d + 1;
   }
-  // The driver did play: jobs went round and newcomers came.
+  // The driver did play: jobs went round, newcomers came, squads went out
+  // and came back (or fell).
   EXPECT_GT(soak.totals().assigned, 0);
   EXPECT_GT(soak.totals().hired, 0);
   EXPECT_GT(rt.created_total(), created_at_start);
+  EXPECT_GE(soak.totals().expeditions, 8);
+  EXPECT_GT(soak.totals().returned, 0);
 }
 
 TEST(Soak, SavesAtSeededMomentsComeBackWholeAndLiveOnADay) {
   TestGame game(44);
   Soak soak(game, 44);
   soak.wheat_per_day = 60;
+  soak.send_expedition = play_expeditions;
   soak.start();
   // Ten moments in the first game year, each on a day of its own, by the
   // test's own draw.
@@ -56,6 +64,57 @@ TEST(Soak, SavesAtSeededMomentsComeBackWholeAndLiveOnADay) {
     });
   }
   EXPECT_EQ(taken, 10);
+}
+
+// The stages of a trip, each saved and loaded at its first frame and lived on
+// a day: a gatherer away at his extraction point, a hero's briefing, the
+// squad's march, the squad in the dungeon, the way home.
+TEST(Soak, SavesAtEachStageOfATripComeBackWholeAndLiveOnADay) {
+  TestGame game(57);
+  Soak soak(game, 57);
+  soak.wheat_per_day = 60;
+  soak.send_expedition = play_expeditions;
+  soak.start();
+  Runtime& rt = soak.rt();
+  struct Stage {
+    const char* name;
+    std::function<bool(const villager&)> now;
+    bool taken = false;
+  };
+  Stage stages[] = {
+      {"a gatherer away",
+       [](const villager& v) {
+         return (v.Lavoro == "Boscaiolo" || v.Lavoro == "Minatore") && v.InsideVillage == 0 && v.Working == 1;
+       }},
+      {"the briefing", [](const villager& v) { return v.is_hero() && v.TargetDungeon == 1 && v.InsideVillage == 1; }},
+      {"the march",
+       [](const villager& v) {
+         return v.is_hero() && v.InsideVillage == 0 && v.InsideDungeon == 0 && v.EscapingDungeon == 0;
+       }},
+      {"in the dungeon", [](const villager& v) { return v.is_hero() && v.InsideDungeon == 1; }},
+      {"the way home",
+       [](const villager& v) { return v.is_hero() && v.InsideDungeon == 0 && v.EscapingDungeon == 1; }},
+  };
+  auto all_taken = [&] {
+    for (const Stage& s : stages)
+      if (!s.taken) return false;
+    return true;
+  };
+  for (int d = 0; d < 2 * kDaysPerYear && !all_taken(); ++d)
+    soak.run_day_watching([&](int frame) {
+      for (Stage& s : stages) {
+        if (s.taken) continue;
+        bool now = false;
+        rt.each<villager>([&](villager& v) { now |= s.now(v); });
+        if (!now) continue;
+        s.taken = true;
+        SCOPED_TRACE(std::string(s.name) + ", day " + std::to_string(d) + " frame " + std::to_string(frame));
+        EXPECT_EQ(save_load_and_live_on(soak, 200 + static_cast<std::uint32_t>(d)), "");
+        return false;  // one a frame
+      }
+      return false;
+    });
+  for (const Stage& s : stages) EXPECT_TRUE(s.taken) << s.name;
 }
 
 }  // namespace

@@ -134,6 +134,49 @@ void stocks(village& vl, const std::string& object, bool lump_sums, std::vector<
     if (c < 0) out.push_back({object, name, num(c), "a counter below 0"});
 }
 
+bool is_soldier(const villager& v) { return v.Lavoro == "Soldato" || v.Lavoro == "Arciere" || v.Lavoro == "Mago"; }
+
+// The heroes, their slots and squads, and where an expedition's fighters are.
+void squads(Runtime& rt, const std::vector<villager*>& people, std::vector<Violation>& out) {
+  const Global& g = global_of(rt);
+  const double slots[3] = {g.Eroe1, g.Eroe2, g.Eroe3};
+  for (int k = 0; k < 3; ++k) {
+    if (slots[k] == NONE) continue;
+    const std::string field = "Eroe" + std::to_string(k + 1);
+    const villager* h = rt.get<villager>(slots[k]);
+    if (!h || !h->is_hero())
+      out.push_back({"globals", field, num(slots[k]), "a hero slot held by no hero"});
+    else if (h->NEroe != k + 1)
+      out.push_back({"globals", field, num(slots[k]), "its hero counts slot " + num(h->NEroe)});
+    for (int j = 0; j < k; ++j)
+      if (slots[j] == slots[k]) out.push_back({"globals", field, num(slots[k]), "one hero in two slots"});
+  }
+  for (villager* v : people) {
+    if (v->is_hero()) {
+      const int k = static_cast<int>(v->NEroe);
+      if (v->SetEroeId == 1 && (k < 1 || k > 3 || slots[k - 1] != v->id))
+        out.push_back({who(*v), "NEroe", num(v->NEroe), "a registered hero not in that slot"});
+      long squad = 0;
+      for (villager* s : people) squad += is_soldier(*s) && s->EroeID == v->id;
+      if (v->NSoldati != static_cast<double>(squad))
+        out.push_back({who(*v), "NSoldati", num(v->NSoldati), std::to_string(squad) + " soldiers follow him"});
+    } else if (is_soldier(*v) && v->EroeID != NONE) {
+      const villager* h = rt.get<villager>(v->EroeID);
+      if (!h || !h->is_hero())
+        out.push_back({who(*v), "EroeID", num(v->EroeID), "a soldier following no hero"});
+      else if (v->NEroe != h->NEroe)
+        out.push_back({who(*v), "NEroe", num(v->NEroe), "not his hero's slot " + num(h->NEroe)});
+    }
+    if (v->is_fighter() && v->Prisoner != 1) {
+      if (v->InsideDungeon == 1 && (v->InsideVillage == 1 || v->TargetDungeon != 1))
+        out.push_back({who(*v), "InsideDungeon", "1", "inside a dungeon but in the village or on no expedition"});
+      // A healing orb's last sip may pass the maximum by one.
+      if (v->Hp > v->MaxHp + 0.05)
+        out.push_back({who(*v), "Hp", num(v->Hp), "above his maximum " + num(v->MaxHp)});
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<Violation> check_invariants(Runtime& rt, const InvariantLimits& limits) {
@@ -177,6 +220,8 @@ std::vector<Violation> check_invariants(Runtime& rt, const InvariantLimits& limi
         out.push_back({who(*v), "Partner", v->Partner.debug(), "the partner does not name it back"});
     }
   }
+
+  squads(rt, people, out);
 
   // The village: stocks, places, the slot pool.
   map* m = rt.first<map>();

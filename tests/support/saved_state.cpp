@@ -1,5 +1,7 @@
 #include "tests/support/saved_state.h"
 
+#include <algorithm>
+
 #include "core/global.h"
 #include "core/lilith.h"
 #include "platform/dump.h"
@@ -40,6 +42,11 @@ SavedState saved_state(Runtime& rt) {
     by_kind["clock"].push_back(json_number(l->Giorno) + " " + json_number(l->Ora) + " " + json_number(l->Minuti) +
                                " " + l->Stagione.debug() + " " + json_number(l->Anno));
   for (const auto& layer : rt.tiles().all()) by_kind["layers"].push_back(layer->name() + "=" + hash_hex(layer->hash()));
+  // Which object is made first is no saved field: a load makes the sites in
+  // their numbers' order and their monsters and chests site by site, while
+  // a played game remakes a site at the end when its hero leaves it.
+  for (auto& [kind, rows] : by_kind)
+    if (kind != "clock" && kind != "layers") std::sort(rows.begin(), rows.end());
   Global& g = global_of(rt);
   by_kind["globals"].push_back(g.Lingua.debug() + " " + json_number(g.NVillager) + " " + json_number(g.NRisorse));
   return by_kind;

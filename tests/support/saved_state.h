@@ -1,7 +1,7 @@
 #pragma once
-// Every saved field of every object, kind by kind in creation order, with the
-// clock, the regenerated layers and the saved globals: what a load must give
-// back.
+// Every saved field of every object, kind by kind (each kind's records in
+// order of their text), with the clock, the regenerated layers and the saved
+// globals: what a load must give back.
 
 #include <map>
 #include <string>

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "platform/rng.h"
+#include "tests/support/invariants.h"
 #include "tests/support/test_game.h"
 
 namespace hm {
@@ -30,6 +32,10 @@ class Soak {
   // The staffing, then frames up to the first of the next game day;
   // `pause` runs after frame `pause_at` of them, when given.
   void run_day(int pause_at = -1, const std::function<void()>& pause = {});
+  // The same with `each` called before every frame of the day but its first,
+  // with the frame's number; the day stops there when it returns true (and
+  // counts as played). True when it stopped.
+  bool run_day_watching(const std::function<bool(int frame)>& each);
   // As the player would at the start of a day.
   void staff();
 
@@ -38,7 +44,9 @@ class Soak {
   long long days() const { return days_; }
 
   struct Totals {
-    long hired = 0, assigned = 0, queued = 0, expeditions = 0;
+    long hired = 0, assigned = 0, queued = 0;
+    // Squads sent out, heroes back home from one, heroes who died on one.
+    long expeditions = 0, returned = 0, lost = 0;
   };
   const Totals& totals() const { return totals_; }
 
@@ -46,9 +54,16 @@ class Soak {
   // for; 0 plays only what the game produces.
   double wheat_per_day = 0;
 
-  // Sends an expedition when the game has them; the day's staffing calls it
-  // once a season. Empty until fighters and expeditions exist.
-  std::function<void(Soak&)> send_expedition;
+  // The expeditions, when set (play_expeditions): the day's staffing calls it
+  // first, before the idle are given work; true when it sent a squad out.
+  std::function<bool(Soak&)> send_expedition;
+  // The rules the days are checked by: with expeditions the chests' lump
+  // sums are in play.
+  InvariantLimits limits() const {
+    InvariantLimits l;
+    l.lump_sums = static_cast<bool>(send_expedition);
+    return l;
+  }
 
   // As the hire button does: 25 wheat for a newcomer at the gate.
   bool hire();
@@ -61,7 +76,19 @@ class Soak {
   Random choices_;
   long long days_ = 0;
   Totals totals_;
+  std::set<double> heroes_out_;  // seen out at a day's staffing
 };
+
+// The expeditions a player runs, through the job list, the squad choice, the
+// site tap, the dungeon walk and the escape button: a hero and two soldiers
+// kept up from the idle grown-ups (any other worker when none is idle), sent
+// on the first day of each season to the nearest site, walked to its nearest
+// spawn point on the second, called out on the third. Between the choices
+// the game plays the trip on its own: the briefing, the march, the fights and
+// the way home.
+bool play_expeditions(Soak& soak);
+// The hero of the first hero slot held, or null.
+villager* first_hero(Runtime& rt);
 
 // Saves the soak's game, loads it into a new game on the same folder, and
 // compares every saved field and the regenerated layers; then plays the

@@ -226,6 +226,11 @@ TEST_F(Fighters, GarrisonAndLeaveOverAFewDays) {
   night(12);
   night(23);
   EXPECT_EQ(s->SoldatiNeedToWork, 0);
+  // A night more without leave: due, and no lower (the load refuses a
+  // count below 0).
+  night(12);
+  night(23);
+  EXPECT_EQ(s->SoldatiNeedToWork, 0);
   // The rota's midnight: on leave, living it as free time.
   night(0);
   clock->leave_rota();
@@ -550,6 +555,36 @@ TEST_F(Fighters, AFollowerStrandedOnWaterTurnsForHomeOnce) {
     game.step();
     EXPECT_EQ(s->InsideDungeon, 0) << f;
   }
+}
+
+// The hero stopped on open water on his way out (no boat comes to him on the
+// world map) turns for home, his stranded follower with him; stopped so
+// again on the way home, he counts as home, and the site is free again.
+TEST_F(Fighters, AHeroStrandedOnWaterTurnsForHomeAndComesBack) {
+  dungeon* d = quiet_site(3000, 3000);
+  villager* h = hero_inside(*d, 2500, 2500);
+  h->InsideDungeon = 0;
+  d->EroeInside = 0;
+  villager* s = fighter("Soldato", 2500, 2500);
+  s->InsideVillage = 0;
+  s->TargetDungeon = 1;
+  s->TargetWork = d->id;
+  s->StartPathWork = 0;
+  attach(*s, *h);
+  h->PathInterrotto = s->PathInterrotto = 1;
+  game.step();
+  EXPECT_EQ(h->EscapingDungeon, 1);
+  EXPECT_NE(h->TargetHomeX, NONE);
+  game.step();
+  EXPECT_EQ(s->EscapingDungeon, 1);
+  // Stopped again on his way home.
+  h->PathInterrotto = 1;
+  game.step();
+  EXPECT_EQ(h->InsideVillage, 1);
+  EXPECT_EQ(h->TargetDungeon, 0);
+  EXPECT_EQ(h->PathInterrotto, 0);  // the next trip starts afresh
+  game.step();
+  EXPECT_EQ(d->EroeTarget, 0);
 }
 
 // ------------------------------------------------------------ prisoners

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/lilith.h"
+#include "core/move.h"
 #include "tests/village/life_fixture.h"
 #include "village/jobs.h"
 #include "world/dungeon.h"
@@ -370,6 +371,26 @@ TEST_F(VillagerDay, AFriendMeetingStopsBothWhereTheyStand) {
     EXPECT_EQ(w->timer(kOutingTimer), 600);
   }
   EXPECT_EQ(b->timer(kWanderTimer), 300);
+}
+
+// A hero on his way to the briefing walks on past a friend on an outing: his
+// walk there is planned once, and a stop would hold the expedition for good.
+TEST_F(VillagerDay, AFriendOnAnExpeditionIsNotStoppedForATalk) {
+  at(19);
+  villager* a = adult("Disoccupato", "Ada", "Femmina");
+  villager* b = adult("Eroe", "Bea", "Femmina");
+  a->x = b->x = v.TargetUscitaX;
+  a->y = v.TargetUscitaY - 48;
+  b->y = v.TargetUscitaY - 64;
+  b->TargetDungeon = 1;
+  move(*b, v.Grid, b->x + 48, b->y, b->Velocity, 0, 0, 0);
+  ASSERT_TRUE(b->path_active());
+  a->Amico = "Bea";
+  a->AmicoId = b->id;
+  a->path_cazzeggio(v.Grid, a->x + 48, a->y, a->Velocity);
+  EXPECT_TRUE(b->path_active());
+  EXPECT_EQ(b->AmicoMeeting, 0);
+  EXPECT_EQ(a->AmicoMeeting, 0);
 }
 
 // ------------------------------------------------------------ friends and partners
