@@ -1,5 +1,7 @@
 #include "tests/support/saved_state.h"
 
+#include <algorithm>
+
 #include "core/global.h"
 #include "core/lilith.h"
 #include "platform/dump.h"
@@ -43,6 +45,28 @@ SavedState saved_state(Runtime& rt) {
   Global& g = global_of(rt);
   by_kind["globals"].push_back(g.Lingua.debug() + " " + json_number(g.NVillager) + " " + json_number(g.NRisorse));
   return by_kind;
+}
+
+void settle_loaded_layers(SavedState& before, SavedState& after, const SavedState& later) {
+  std::vector<std::string>& now = after["layers"];
+  auto name_of = [](const std::string& row) { return row.substr(0, row.find('=')); };
+  auto l = later.find("layers");
+  if (l != later.end())
+    for (const std::string& row : l->second) {
+      bool known = false;
+      for (const std::string& r : now) known |= name_of(r) == name_of(row);
+      if (!known) now.push_back(row);
+    }
+  // The floor's flowers come from the layout (only the spring and winter
+  // passes lay the same look again), and the workplaces' looks from their
+  // workers as they arrive, so a worker saved at his slot works on beside an
+  // idle-looking workplace until his next arrival. The world's layers must
+  // match.
+  for (std::vector<std::string>* rows : {&now, &before["layers"]}) {
+    for (std::string& row : *rows)
+      if (row.rfind("Tiles_Village", 0) == 0) row = name_of(row);
+    std::sort(rows->begin(), rows->end());
+  }
 }
 
 std::string saved_state_difference(const SavedState& before, const SavedState& after) {

@@ -158,26 +158,7 @@ std::string save_load_and_live_on(Soak& soak, std::uint32_t seed, int days) {
   // taken five frames on (the clocks' minute ticks are not saved, so the
   // hour may turn in those frames in one game and not in the other).
   loaded.step(5);
-  {
-    std::vector<std::string> later = saved_state(loaded.rt())["layers"];
-    std::vector<std::string>& now = after["layers"];
-    auto name_of = [](const std::string& row) { return row.substr(0, row.find('=')); };
-    for (const std::string& row : later) {
-      bool known = false;
-      for (const std::string& r : now) known |= name_of(r) == name_of(row);
-      if (!known) now.push_back(row);
-    }
-    // The village's own layers are drawn afresh by a load: the floor's
-    // flowers by its layout (only the spring and winter passes lay the same
-    // look again), and the workplaces' looks by their workers as they
-    // arrive, so a worker saved at his slot works on beside an idle-looking
-    // workplace until his next arrival. The world's layers must match.
-    for (std::vector<std::string>* rows : {&now, &before["layers"]}) {
-      for (std::string& row : *rows)
-        if (row.rfind("Tiles_Village", 0) == 0) row = name_of(row);
-      std::sort(rows->begin(), rows->end());
-    }
-  }
+  settle_loaded_layers(before, after, saved_state(loaded.rt()));
   if (std::string d = saved_state_difference(before, after); !d.empty()) return "the load differs: " + d;
   Soak on(loaded, seed);
   for (int d = 0; d < days; ++d) {
