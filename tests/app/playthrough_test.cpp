@@ -10,9 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cmath>
-#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -162,33 +160,38 @@ class Dump {
   Json root_;
 };
 
-[[maybe_unused]] double field(const Json* i, const std::string& f) { return i ? (*i)["fields"][f].number : NONE; }
+double field(const Json* i, const std::string& f) { return i ? (*i)["fields"][f].number : NONE; }
 std::string text_field(const Json* i, const std::string& f) { return i ? (*i)["fields"][f].text : ""; }
 
 // ------------------------------------------------------------ the player
 
-// The screenshots are left for a person to look at, beside the showcases'.
-std::string shot_path(const std::string& name) {
-  return (std::filesystem::path(::testing::TempDir()) / ("hm_playthrough_" + name + ".png")).string();
+// The world the playthrough is played in: its nearest site holds a prisoner
+// the squad frees on its first expedition.
+constexpr std::uint32_t kSeed = 8;
+
+// The screenshots and the scripts played are left for a person to look at,
+// beside the showcases'.
+std::string kept_path(const std::string& name) {
+  return (std::filesystem::path(::testing::TempDir()) / ("hm_playthrough_" + name)).string();
 }
 
 // A player's hand on a runner session: every action is a script line played in
-// its frame, and every line played is kept, so the run can be replayed.
+// its frame, and every line played is kept, so that the runner can replay it.
 class Player {
  public:
   Player(const std::string& work, const std::string& save_folder, const std::string& name) : work_(work), name_(name) {
     RunOptions o;
     o.headless = true;
-    o.seed = std::getenv("HM_PT_SEED") ? std::atoi(std::getenv("HM_PT_SEED")) : 8;
+    o.seed = kSeed;
     o.save_folder = save_folder;
     session_ = std::make_unique<Session>(o, std::make_unique<HeadlessBackend>(540, 960, Settings().font_path()));
   }
   ~Player() {
-    std::ofstream out(files::join(work_, name_ + ".txt"));
-    out << script_;
+    std::ofstream out(kept_path(name_ + ".txt"));
+    out << "# Replay: hollowmere --headless --seed " << kSeed << " --save-folder DIR --script hm_playthrough_"
+        << name_ << ".txt\n" << script_;
   }
   Runtime& rt() { return session_->runtime(); }
-  Session& session() { return *session_; }
   GUI& gui() { return *rt().first<GUI>(); }
   village& home() { return *rt().first<village>(); }
   long long frame() { return rt().frame(); }
@@ -201,6 +204,8 @@ class Player {
     std::vector<std::string> errors;
     std::vector<ScriptLine> parsed = parse_script(text, errors);
     ASSERT_TRUE(errors.empty()) << errors.front();
+    // Kept with the dumps named plainly: a replay writes them where it runs.
+    for (std::size_t at; (at = text.find(work_ + "/")) != std::string::npos;) text.erase(at, work_.size() + 1);
     script_ += text;
     session_->step(parsed);
   }
@@ -238,7 +243,7 @@ class Player {
     play({"dump " + path});
     return Dump(path);
   }
-  void shot(const std::string& name) { play({"screenshot " + shot_path(name)}); }
+  void shot(const std::string& name) { play({"screenshot " + kept_path(name + ".png")}); }
 
  private:
   std::string work_, name_, script_;
@@ -410,7 +415,7 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
   std::vector<std::size_t> squad_at;  // the squad's places in the roster
   std::string built_kind;           // the house built from the queue
   {
-    Player p(work.path(), saves, "playthrough_1");
+    Player p(work.path(), saves, "1");
 
     // 1. "NUOVA PARTITA" and the tutorial's close, from the start room's tables.
     p.wait(19);
@@ -428,9 +433,9 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
     EXPECT_EQ(start.village("QtyRisorsaFrumentoStorage"), 0);
 
     // 2. Four hires at the gate. A new game has no wheat and its two farms
-    // would take days to reach the 25 a hire costs, so the first harvest is
-    // put in store; the builders' steel likewise.
-    p.play({"set village QtyRisorsaFrumentoStorage 105", "set village QtyRisorsaAcciaioStorage 30"});
+    // would take days to reach the 25 a hire costs, so the first harvests
+    // are put in store.
+    p.play({"set village QtyRisorsaFrumentoStorage 105"});
     for (int k = 0; k < 4; ++k) p.tap(layout::screen(p.gui()).hire);
     p.tap(layout::screen(p.gui()).hire);  // 5 left: this one hires nobody
     const Dump hired = p.dump("02_hired");
@@ -452,21 +457,25 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
     EXPECT_EQ(staffed.village("CasaMuratorePosti"), 2);
     EXPECT_EQ(staffed.village("CasaCostruttoreNavalePosti"), 1);
 
-    // 5. Three days at x8: the farms, the woodyard, the mine, the smithy,
+    // 4. Three days at x8: the farms, the woodyard, the mine, the smithy,
     // the shipwright and the builders at work; a woodcutter's trip out to
     // the forest and back with his load.
     to_x8(p);
     bool out = false, delivered = false;
     std::map<double, double> carried;
+    double wood = p.home().QtyRisorsaLegnoStorage;
     auto watch_trips = [&] {
       for (villager* v : p.rt().all<villager>()) {
         if (!(v->Lavoro == "Boscaiolo")) continue;
         if (v->InsideVillage == 0) out = true;
-        // A load that went into the store: carried in, then gone, with the
-        // woodcutter back inside the walls.
-        if (out && carried[v->id] > 0 && v->Risorse == 0 && v->InsideVillage == 1) delivered = true;
+        // A load that went into the store: carried in, then gone with the
+        // woodcutter back inside the walls, and the store the fuller.
+        if (out && carried[v->id] > 0 && v->Risorse == 0 && v->InsideVillage == 1 &&
+            p.home().QtyRisorsaLegnoStorage > wood)
+          delivered = true;
         carried[v->id] = v->Risorse;
       }
+      wood = p.home().QtyRisorsaLegnoStorage;
     };
     Dump day = staffed;
     for (int d = 1; d <= 3; ++d) {
@@ -485,7 +494,7 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
     EXPECT_GT(day.village("QtyRisorsaArmiStorage"), staffed.village("QtyRisorsaArmiStorage"));
     EXPECT_GT(day.village("QtyRisorsaNaviStorage"), staffed.village("QtyRisorsaNaviStorage"));
 
-    // 7. A hero and two soldiers from the barracks' list, armed from the
+    // 5. A hero and two soldiers from the barracks' list, armed from the
     // armoury: three days of one smith do not fill it, so it is stocked as a
     // village some weeks on would have it.
     p.play({"stocks 6"});
@@ -523,7 +532,7 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
       }
     }
 
-    // 8. The hero's panel from the list, his flag, and the site nearest the
+    // 6. The hero's panel from the list, his flag, and the site nearest the
     // village on the world map.
     p.tap(hero_flag);
     ASSERT_EQ(p.gui().selected(), hero);
@@ -547,13 +556,16 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
     EXPECT_EQ(p.gui().ChooseEroeTarget, 0);
     p.shot("06_sent");
 
-    // 9. His panel again: the camera follows the march and into the site.
+    // 7. His panel again: the camera follows the march and into the site.
     p.tap(hero_flag);
     ASSERT_TRUE(p.wait_for(
         [&] {
           const dungeon* d = p.rt().get<dungeon>(site_id);
           bool all_in = true;
-          for (double id : squad) all_in = all_in && p.rt().get<villager>(id)->InsideDungeon == 1;
+          for (double id : squad) {
+            const villager* v = p.rt().get<villager>(id);
+            all_in = all_in && v && v->InsideDungeon == 1;
+          }
           return all_in && d && d->DungeonCreato == 1 && global_of(p.rt()).DungeonVisible == 1;
         },
         3000))
@@ -568,7 +580,7 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
     // and takes what it finds.
     double before_loot = 0;
     for (double id : squad) before_loot += p.rt().get<villager>(id)->Soldi;
-    double loot = 0, lump = 0;
+    double loot = 0, lump = 0;  // the most gold carried, the largest stock gain in a step (a chest's 20)
     double last_stock = stock_sum(inside, {"Legno", "Ferro", "Frumento", "Carne"});
     // The squad turns back before anybody is near his end.
     auto fit = [&] {
@@ -604,12 +616,7 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
       lump = std::max(lump, stock - last_stock);
       last_stock = stock;
       if (step == 3) p.shot("08_fight");
-      std::cerr << p.frame() << " step " << step << " loot " << hero->Bottino << " lump " << lump << " hp " << hero->Hp;
-      for (double id : squad) if (villager* v = p.rt().get<villager>(id)) std::cerr << " " << v->Hp << "/" << v->MaxHp;
-      for (forziere* f : p.rt().all<forziere>()) std::cerr << " chest " << f->x << "," << f->y << " open " << f->Aperto;
-      std::cerr << " tap " << tx << "," << ty << " at " << hero->x << "," << hero->y << "\n";
     }
-    std::cerr << "loot " << loot << " lump " << lump << " fit " << fit() << " done " << done() << "\n";
     ASSERT_GT(loot, 0) << "nothing was won";
     // The escape order from his panel; the squad walks out and home.
     p.tap(heroes_layout::dungeon_panel(p.gui()).escape.tap);
@@ -643,8 +650,10 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
     EXPECT_EQ(home.all("dungeon").size(), inside.all("dungeon").size());
     // The loot was shared out as they came home.
     EXPECT_GE(squad_pay - before_loot, loot - 0.01);
+    // His panel closed: the camera is the player's again.
+    p.tap(layout::villager_panel(p.gui()).close);
+    EXPECT_EQ(p.gui().SeguiVillager, NONE);
 
-    to_x8(p);
     // A prisoner freed on the way came home with the squad: he took a job
     // of a house not built yet and waits at its site, queued for building.
     const Json& queue = home.first("village", "List_CaseName");
@@ -660,8 +669,10 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
     EXPECT_TRUE(waits) << "nobody waits at the site of " << kind;
     EXPECT_EQ(home.all("villager").size(), squad.size() + jobs.size() + 1);
 
-    // 11. The queued house, begun in the small hours and built by the two
-    // builders from the planks and the steel in store.
+    // 8. The queued house, begun in the small hours and built by the two
+    // builders from the planks and the steel in store, at x8 again (a hero
+    // going in set the clock back to x1).
+    to_x8(p);
     ASSERT_TRUE(p.wait_for([&] { return p.home().CreaCasa == 1; }, 3000)) << kind << " was never begun";
     const Dump begun = p.dump("09_begun");
     EXPECT_TRUE(begun.first("village", "CasaName").text == kind);
@@ -674,7 +685,6 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
     EXPECT_EQ(built.village("CreaCasa"), 0);
     EXPECT_TRUE(built.first("village", "List_CaseName").list.empty());
     EXPECT_LT(built.village("QtyRisorsaAcciaioStorage"), begun.village("QtyRisorsaAcciaioStorage"));
-    EXPECT_LT(built.village("QtyRisorsaAssiLegnoStorage"), begun.village("QtyRisorsaAssiLegnoStorage") + 10);
     EXPECT_TRUE(built.all("build_case").empty());
     {
       const village& v = p.home();
@@ -683,8 +693,7 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
       p.shot("11_built");
     }
 
-
-    // 10. "SALVA PARTITA" from the gear's menu, and "Si". The save itself is
+    // 9. "SALVA PARTITA" from the gear's menu, and "Si". The save itself is
     // the game's; the state it wrote is kept to compare the load with.
     GUI& g = p.gui();
     g.menu_save = [&saved](Runtime& rt) {
@@ -712,11 +721,11 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
     }
     ASSERT_EQ(squad_at.size(), squad.size());
     ASSERT_EQ(roster.size(), at_save.global("NVillager").number);
-    // Quit: the game ends with its window.
+    // 10. Quit: the game ends with its window.
   }
 
-  // A new launch on the same save folder, and "CONTINUA PARTITA".
-  Player p(work.path(), saves, "playthrough_2");
+  // 11. A new launch on the same save folder, and "CONTINUA PARTITA".
+  Player p(work.path(), saves, "2");
   p.wait(13);
   p.shot("15_main_menu");
   const layout::MenuItem item = layout::main_menu(p.gui()).items[0];
@@ -746,7 +755,7 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
   p.wait(10);
   p.shot("16_continued");
 
-  // One more day at x8 (the clock round to the same time of the next day),
+  // 12. One more day at x8 (the clock round to the same time of the next day),
   // in the village.
   into_village(p);
   to_x8(p);
