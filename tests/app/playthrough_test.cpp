@@ -478,9 +478,22 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
       wood = p.home().QtyRisorsaLegnoStorage;
     };
     Dump day = staffed;
+    Lilith& clock = *p.rt().first<Lilith>();
     for (int d = 1; d <= 3; ++d) {
+      // Noon: everybody with a job in the village at his workplace.
+      ASSERT_TRUE(p.wait_for(
+          [&] {
+            watch_trips();
+            return clock.Ora == 12;
+          },
+          3000));
+      if (d == 2) p.shot("03_noon");
+      const Dump noon = p.dump("04_noon_" + std::to_string(d));
+      for (const auto& [id, job] : jobs) {
+        if (job_facts(std::string_view(job))->role != JobRole::Village) continue;
+        EXPECT_EQ(field(noon.by_id(id), "Working"), 1) << job << " " << id << " not at work on day " << d;
+      }
       live_days(p, 1, watch_trips);
-      if (d == 2) p.shot("03_day_two");
       const Dump next = p.dump("04_day_" + std::to_string(d));
       SCOPED_TRACE("day " + std::to_string(d));
       for (const auto& [id, job] : jobs) EXPECT_EQ(text_field(next.by_id(id), "Lavoro"), job) << id;
