@@ -487,7 +487,13 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
             return clock.Ora == 12;
           },
           3000));
-      if (d == 2) p.shot("03_noon");
+      if (d == 2) {
+        // The farm at work, as a player scrolls to it.
+        const village& v = p.home();
+        p.play({"view " + Player::n(v.CasaContadinoX - 100) + " " + Player::n(v.CasaContadinoY - 120) + " 200 356"});
+        p.wait(6);
+        p.shot("03_noon");
+      }
       const Dump noon = p.dump("04_noon_" + std::to_string(d));
       for (const auto& [id, job] : jobs) {
         if (job_facts(std::string_view(job))->role != JobRole::Village) continue;
@@ -631,6 +637,8 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
       if (step == 3) p.shot("08_fight");
     }
     ASSERT_GT(loot, 0) << "nothing was won";
+    const Dump won = p.dump("07_won");
+    EXPECT_EQ(field(won.by_id(hero->id), "Bottino"), loot);
     // The escape order from his panel; the squad walks out and home.
     p.tap(heroes_layout::dungeon_panel(p.gui()).escape.tap);
     EXPECT_TRUE(hero->EscapeDungeon == 1 || hero->EscapingDungeon == 1);
