@@ -29,8 +29,8 @@
 #include "interface/gui_layout.h"
 #include "interface/gui_screen_layout.h"
 #include "platform/files.h"
-#include "platform/path_grid.h"
 #include "platform/headless/headless.h"
+#include "platform/path_grid.h"
 #include "tests/support/saved_state.h"
 #include "tests/support/temp_folder.h"
 #include "village/jobs.h"
@@ -90,8 +90,8 @@ class JsonReader {
       j.text = string();
     } else {
       std::size_t end = p_;
-      while (end < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[end])) || s_[end] == '-' ||
-                                 s_[end] == '+' || s_[end] == '.'))
+      while (end < s_.size() &&
+             (std::isalnum(static_cast<unsigned char>(s_[end])) || s_[end] == '-' || s_[end] == '+' || s_[end] == '.'))
         ++end;
       const std::string word = s_.substr(p_, end - p_);
       p_ = end;
@@ -188,8 +188,9 @@ class Player {
   }
   ~Player() {
     std::ofstream out(kept_path(name_ + ".txt"));
-    out << "# Replay: hollowmere --headless --seed " << kSeed << " --save-folder DIR --script hm_playthrough_"
-        << name_ << ".txt\n" << script_;
+    out << "# Replay: hollowmere --headless --seed " << kSeed << " --save-folder DIR --script hm_playthrough_" << name_
+        << ".txt\n"
+        << script_;
   }
   Runtime& rt() { return session_->runtime(); }
   GUI& gui() { return *rt().first<GUI>(); }
@@ -253,8 +254,8 @@ class Player {
 // ------------------------------------------------------------ the steps
 
 bool ready_for_a_job(const villager& v) {
-  return v.Lavoro == "Disoccupato" && v.NewLavoro.is_none() && v.InsideVillage == 1 && v.Sleep == 0 &&
-         v.Eta >= 21 && v.TargetDungeon == 0;
+  return v.Lavoro == "Disoccupato" && v.NewLavoro.is_none() && v.InsideVillage == 1 && v.Sleep == 0 && v.Eta >= 21 &&
+         v.TargetDungeon == 0;
 }
 
 // The village on view, as the view toggle shows it.
@@ -316,8 +317,8 @@ bool floor_ahead(Player& p, const dungeon& d, const villager& hero, double& tx, 
   // The resource bar covers the top left, the gear and the sundial the top.
   auto on_screen = [&](double x, double y) {
     return x >= left && x <= right && y >= top && y <= bottom &&
-           (y > view.y + view.h * 0.25 || (x > view.x + view.w * 0.4 && x < view.x + view.w * 0.85 &&
-                                            y > view.y + view.h * 0.08));
+           (y > view.y + view.h * 0.25 ||
+            (x > view.x + view.w * 0.4 && x < view.x + view.w * 0.85 && y > view.y + view.h * 0.08));
   };
   auto dist2 = [&](double x, double y) { return (x - hero.x) * (x - hero.x) + (y - hero.y) * (y - hero.y); };
   std::vector<std::pair<double, double>> aims;
@@ -411,9 +412,9 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
   std::map<double, std::string> jobs;  // every villager given a job, by id
   double squad_pay = 0;                // the squad's money when it came home
   std::vector<double> squad;
-  std::vector<std::string> roster;  // every villager's job at the save, in creation order
+  std::vector<std::string> roster;    // every villager's job at the save, in creation order
   std::vector<std::size_t> squad_at;  // the squad's places in the roster
-  std::string built_kind;           // the house built from the queue
+  std::string built_kind;             // the house built from the queue
   {
     Player p(work.path(), saves, "1");
 
@@ -630,8 +631,8 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
       p.wait_for([&] { return hero->StartPath == 0 || !fit(); }, 150);
       loot = std::max(loot, hero->Bottino);
       const village& v = p.home();
-      const double stock = v.QtyRisorsaLegnoStorage + v.QtyRisorsaFerroStorage + v.QtyRisorsaFrumentoStorage +
-                           v.QtyRisorsaCarneStorage;
+      const double stock =
+          v.QtyRisorsaLegnoStorage + v.QtyRisorsaFerroStorage + v.QtyRisorsaFrumentoStorage + v.QtyRisorsaCarneStorage;
       lump = std::max(lump, stock - last_stock);
       last_stock = stock;
       if (step == 3) p.shot("08_fight");
