@@ -776,6 +776,24 @@ TEST(Playthrough, AWholeGameAsAPlayerPlaysIt) {
   EXPECT_EQ(continued.village(built_flag(built_kind)), 1);
   p.wait(10);
   p.shot("16_continued");
+  // The squad whole again, by the new game's ids: the hero in his slot of
+  // the hero list, his soldiers his, and his flag there opening his panel.
+  {
+    const Dump squad_now = p.dump("13_squad");
+    const std::vector<const Json*> now = squad_now.all("villager");
+    const double hero_id = (*now[squad_at[0]])["id"].number;
+    EXPECT_EQ(text_field(now[squad_at[0]], "Lavoro"), "Eroe");
+    EXPECT_EQ(squad_now.global("Eroe1").number, hero_id);
+    EXPECT_EQ(field(now[squad_at[0]], "NSoldati"), 2);
+    for (std::size_t k = 1; k < squad_at.size(); ++k) EXPECT_EQ(field(now[squad_at[k]], "EroeID"), hero_id) << k;
+    const heroes_layout::HeroList list = heroes_layout::hero_list(p.gui());
+    if (p.gui().EspandiMenuEroe != 1) p.tap(list.button);
+    p.tap(list.flag[0].tap);
+    ASSERT_TRUE(p.gui().selected());
+    EXPECT_EQ(p.gui().selected()->id, hero_id);
+    EXPECT_EQ(p.gui().EspandiMenuVillager, 1);
+    p.tap(layout::villager_panel(p.gui()).close);
+  }
 
   // 12. One more day at x8 (the clock round to the same time of the next day),
   // in the village.
