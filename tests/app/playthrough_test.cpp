@@ -1,10 +1,12 @@
 // The whole game as a player plays it, headless, through the runner: a new
-// game, the tutorial closed, the starting houses staffed through the villager
-// panel and the job lists, days at x8, hires, a hero and his soldiers made at
-// the barracks and sent to the nearest site, a save from the menu, the game
-// quit and continued from the main menu, one more day. Every tap lands where
-// the interface's own layout tables put its button, or on the villager, house
-// or site the player means; every step is checked on the runner's dumps.
+// game and the tutorial closed, hires at the gate, the starting houses staffed
+// through the villager panel and the houses' job lists, three days at x8, a
+// hero and two soldiers made at the barracks and sent to the nearest site,
+// the prisoner freed there queueing his house and the builders raising it, a
+// save from the menu, the game quit and continued from the main menu, one
+// more day. Every tap lands where the interface's own layout tables put its
+// button, or on the villager, house, site or floor the player means; every
+// step is checked on the runner's dumps.
 
 #include <gtest/gtest.h>
 
