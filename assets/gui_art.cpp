@@ -24,13 +24,14 @@ void paint_fade(C& c, int) {
 void paint_panel(C& c, int frame) {
   // Dark panels, so the menus' white text reads: slate for the in-game menu,
   // walnut for dialogs, deep moss for the main menu; a thin brass frame.
+  // Opaque: what lies behind must not show through the text.
   static const int tint[3][3] = {{34, 42, 58}, {58, 40, 28}, {30, 48, 36}};
   const int* t = tint[frame % 3];
   for (int y = 0; y < c.h; ++y)
     for (int x = 0; x < c.w; ++x) {
       int n = static_cast<int>(noise(x / 2, y / 2, 7 + frame) % 9) - 4;
       int shade = (y * 12) / c.h;
-      c.set(x, y, C::rgba(t[0] + n + shade, t[1] + n + shade, t[2] + n + shade, 240));
+      c.set(x, y, C::rgba(t[0] + n + shade, t[1] + n + shade, t[2] + n + shade));
     }
   std::uint32_t brass = C::rgba(176, 140, 64), dark = C::rgba(20, 14, 8);
   c.frame(0, 0, c.w - 1, c.h - 1, dark);

@@ -186,7 +186,7 @@ void bar_back(C& c, int h) {
       if (ex * ex + ey * ey > 1) continue;
       bool edge = x >= kBarW - 3 || y >= h - 3 || ex * ex + ey * ey > 0.55;
       int n = jitter(x / 2, y / 2, 911, 3);
-      c.set(x, y, edge ? kBrass : rgb(46 + n, 40 + n, 52 + n, 235));
+      c.set(x, y, edge ? kBrass : rgb(46 + n, 40 + n, 52 + n));
     }
   c.rect(0, 0, kBarW - 4, 1, kBrassDark);
 }
@@ -201,11 +201,12 @@ void arrow(C& c, double cx, double cy, bool up) {
 void paint_risorse(C& c, int f) {
   c.fill(0);
   if (f == 1) {  // collapsed: a short strip with the arrow that opens it
+    // Stock icons only: the hire button is not here, so its picture is not either.
     bar_back(c, 36);
     icon_at(c, 7, 6, 10, 16);
-    icon_at(c, 9, 26, 10, 16);
-    icon_at(c, 16, 86, 10, 16);
-    icon_at(c, 22, 108, 10, 16);
+    icon_at(c, 8, 26, 10, 16);
+    icon_at(c, 9, 86, 10, 16);
+    icon_at(c, 16, 108, 10, 16);
     arrow(c, 325 / kBarScale, 100 / kBarScale, false);
     return;
   }
@@ -221,7 +222,7 @@ void paint_risorse(C& c, int f) {
       if (kCells[r][k] > 0) {
         // A sunk plate behind the figure, right of the icon.
         c.rect(static_cast<int>(left + 16), static_cast<int>(mid - 4), static_cast<int>(kColRight[k] / kBarScale + 0.5),
-               static_cast<int>(mid + 4), rgb(30, 26, 34, 235));
+               static_cast<int>(mid + 4), rgb(30, 26, 34));
         icon_at(c, kCells[r][k], left, mid - 8, 16);
       } else if (kCells[r][k] < 0) {  // the population: two villagers
         C who(24, 24);
@@ -234,11 +235,11 @@ void paint_risorse(C& c, int f) {
         for (int y = 0; y < 24; ++y)
           for (int x = 0; x < 24; ++x) c.over(static_cast<int>(left) + x * 2 / 3, static_cast<int>(mid - 8) + y * 2 / 3, who.get(x, y));
         c.rect(static_cast<int>(left + 16), static_cast<int>(mid - 4), static_cast<int>(kColRight[k] / kBarScale + 0.5),
-               static_cast<int>(mid + 4), rgb(30, 26, 34, 235));
+               static_cast<int>(mid + 4), rgb(30, 26, 34));
       }
     }
   }
-  arrow(c, 64, 141, true);  // within the collapse tap at (325, 650)
+  arrow(c, 325 / kBarScale, 720 / kBarScale, true);  // the collapse tap's centre, (325, 720)
 }
 
 // --- the round buttons ---

@@ -91,9 +91,13 @@ void snow_variant(C& c, int v) {
   double cover = 0.14 + 0.22 * (v % 6) / 5.0;
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
+      // The drifts thin out towards the cell's edges, so that no patch is cut
+      // square where the next cell's pattern begins.
+      const int edge = std::min(std::min(x, 15 - x), std::min(y, 15 - y));
+      const double keep = edge >= 4 ? 1 : edge / 4.0;
       double n = (noise(x / 3, y / 3, 400 + v) % 1000) / 1000.0 * 0.6 + (noise(x, y, 401 + v) % 1000) / 1000.0 * 0.4;
-      if (n < cover) c.set(x, y, grain(kSnow, x, y, 402 + v, 5));
-      else if (n < cover + 0.06) c.set(x, y, rgb(200, 214, 226));
+      if (n < cover * keep) c.set(x, y, grain(kSnow, x, y, 402 + v, 5));
+      else if (n < (cover + 0.06) * keep) c.set(x, y, rgb(200, 214, 226));
     }
   if (v % 4 == 0) {  // a few bird tracks
     for (int k = 0; k < 3; ++k) {

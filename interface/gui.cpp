@@ -205,6 +205,12 @@ void GUI::draw_toast(double x, double y) {
   st.xscale = st.yscale = Scale * 2;
   st.sep = 50;
   st.wrap = 400;
+  // A shadow under it: the toast stands over whatever the map shows there.
+  st.colour = c_black;
+  st.alpha = 0.6;
+  draw().text(x + 6, y + 6, ToastMessage.text(), st);
+  st.colour = c_white;
+  st.alpha = 1;
   draw().text(x, y, ToastMessage.text(), st);
 }
 

@@ -130,8 +130,10 @@ void draw_hero_dungeon_panel(GUI& g) {
   auto pic = [&](const heroes_layout::Element& e, int spr, int colour) {
     d.sprite(spr, e.image, e.x, e.y, e.scale, e.scale, 0, colour);
   };
-  pic(p.weapon, p.weapon.spr, hero->Arma == 1 ? c_white : c_black);
-  pic(p.armour, p.armour.spr, hero->Armatura == 1 ? c_white : c_black);
+  // What he lacks shows dim: black would vanish on the panel's slate.
+  constexpr int c_lacking = make_colour(110, 110, 120);
+  pic(p.weapon, p.weapon.spr, hero->Arma == 1 ? c_white : c_lacking);
+  pic(p.armour, p.armour.spr, hero->Armatura == 1 ? c_white : c_lacking);
   pic(p.squad, p.squad.spr, c_white);
 
   TextStyle st;
@@ -159,7 +161,7 @@ void draw_hero_dungeon_panel(GUI& g) {
   const std::size_t len = characters(nome);
   const double scale_name = len > 8 ? static_cast<double>(len) / 8.4 : 1;
   name.xscale = name.yscale = g.Scale / scale_name;
-  name.colour = hero->Sesso == "Maschio" ? make_colour(0, 0, 255) : make_colour(128, 0, 128);
+  name.colour = hero->Sesso == "Maschio" ? make_colour(120, 170, 255) : make_colour(236, 140, 230);
   d.text(p.name_x, p.name_y, nome, name);
   TextStyle age = name;
   age.xscale = age.yscale = g.Scale;

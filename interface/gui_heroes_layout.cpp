@@ -3,6 +3,7 @@
 #include "assets/dungeon_art.h"
 #include "assets/gui_art.h"
 #include "interface/gui.h"
+#include "interface/gui_screen_layout.h"
 #include "platform/geometry.h"
 
 namespace hm::heroes_layout {
@@ -15,11 +16,12 @@ HeroList hero_list(const GUI& g) {
   const double yo = g.YoffAds == NONE ? -4 : g.YoffAds;
   const double x = g.ww - 120;
   HeroList l;
-  l.button = {x, 750 + yo, 70 * g.Scale};
+  l.button = {x, 680 + yo, 70 * g.Scale};  // the screen's heroes button
   for (int k = 0; k < 3; ++k) {
     const double y = 900 + 250 * k + yo;
     l.ground[k] = {spr_gui_button, 2, x, y, g.Scale * 2, {}};
-    l.flag[k] = {spr_eroe_flag, k, x, y + 100, g.Scale * 3.5, {x, y + 100, 70 * g.Scale}};
+    // Tapped over the whole slot: the helmet's top down to the flag's foot.
+    l.flag[k] = {spr_eroe_flag, k, x, y + 100, g.Scale * 3.5, {x, y + 40, 70 * g.Scale}};
   }
   return l;
 }
@@ -31,7 +33,7 @@ DungeonPanel dungeon_panel(const GUI& g) {
   p.top = hh / 2 - 140;
   p.height = hh / 2 + 140;
   p.width = ww;
-  p.close = {100, hh / 2 + 420, 60 * S};
+  p.close = {100, painted_panel_y(hh, 3413.0 / 2 + 420), 60 * S};  // where the picture paints it
   const double left = ww / 2.325, right = ww / 1.7425;
   p.weapon = {spr_gui_icon, 0, left, p.row(3.725), S * 3, {}};
   p.armour = {spr_gui_icon, 1, right, p.row(3.725), S * 3, {}};

@@ -27,7 +27,7 @@ struct Element {
 
 // The "Eroi" button's tap circle (the button itself belongs to the right
 // column's drawing), then per hero slot its ground and its flag; the slot is
-// tapped about the foot of the flag.
+// tapped over both, between the ground's middle and the flag's foot.
 struct HeroList {
   Circle button;
   std::array<Element, 3> ground;

@@ -8,6 +8,7 @@
 #include "assets/gui_art.h"
 #include "assets/villager_art.h"
 #include "interface/gui.h"
+#include "interface/gui_layout.h"
 #include "interface/gui_screen_layout.h"
 #include "interface/traduttore.h"
 #include "platform/geometry.h"
@@ -40,7 +41,8 @@ struct RowPlaces {
   double icon[3], text[3];
 };
 const RowPlaces& rate_rows(int n) {
-  static const RowPlaces k1{{1.7}, {1.5}}, k2{{1.325, 2}, {1.2, 1.8}}, k3{{1.275, 1.7, 2.1}, {1.075, 1.5, 1.9}};
+  // Each figure beside its icon's middle.
+  static const RowPlaces k1{{1.7}, {1.7}}, k2{{1.325, 2}, {1.325, 2}}, k3{{1.275, 1.7, 2.1}, {1.275, 1.7, 2.1}};
   return n == 1 ? k1 : n == 2 ? k2 : k3;
 }
 const double* job_rows(int n) {
@@ -82,7 +84,7 @@ void GUI::tap_house_pick() {
 void GUI::tap_house_panel() {
   if (Casa.text().empty() && ChangeLavoro == 0) return;
   const HousePanelLayout l{ww, hh, Scale};
-  if (ChangeLavoro == 1 && point_distance(X, Y, 100, hh - 760) <= 60 * Scale) {
+  if (ChangeLavoro == 1 && layout::prompt(*this).cancel.hit(X, Y)) {
     SeguiVillagerApp = NONE;
     ChangeLavoro = 0;
     Casa = "";
@@ -196,7 +198,8 @@ void GUI::draw_house_panel() {
     for (int s = 0; s < 3; ++s) {
       if (kinds[s]->is_none()) continue;
       ScreenItem pos = l.beast(s + 1);
-      d.sprite(pos.spr, pos.pic, pos.x + (s == 1 ? -10 : 20), pos.y - 90, pos.scale, pos.scale);
+      // The straw mark under its feet: the beasts' pictures stand on their origin.
+      d.sprite(pos.spr, pos.pic, pos.x, pos.y - 10, pos.scale, pos.scale);
       draw_beast(d, *kinds[s], sprs[s], pos.x, pos.y, Scale);
       taken[s] = true;
       last = s;
@@ -239,11 +242,15 @@ void GUI::draw_house_panel() {
   }
   d.sprite(spr_gui_icon, integrity_icon(v->*(h->hp)), ww / 1.525, hh / 2 - 30, Scale * 1.85, Scale * 1.85);
   if (!caserma) {
-    panel_text(d, ww / 4, hh - 300, rate_figure_text(v->*(h->ora_inizio)), hs, c_white);
-    panel_text(d, ww * 3 / 4, hh - 300, rate_figure_text(v->*(h->ora_fine)), hs, c_white);
+    // The hours sit in their wells, on the arrows' line.
+    panel_text(d, ww / 4, shift_line_y(hh), rate_figure_text(v->*(h->ora_inizio)), hs, c_white);
+    panel_text(d, ww * 3 / 4, shift_line_y(hh), rate_figure_text(v->*(h->ora_fine)), hs, c_white);
   }
-  const std::size_t n = Casa.text().size();
-  panel_text(d, ww / 2, hh / 2 - 55, Casa.text(), n <= 10 ? Scale : Scale * 14 / n, c_white);
+  // The title in the player's language, like the job rows under it.
+  const std::string title = traduttore(rt(), Casa.text());
+  const std::size_t n = title.size();
+  // Long titles shrink to fit; none is drawn larger than a short one.
+  panel_text(d, ww / 2, hh / 2 - 55, title, n <= 14 ? Scale : Scale * 14 / n, c_white);
 }
 
 }  // namespace hm

@@ -1,6 +1,9 @@
 // Job assignment: "Cambia Lavoro", the house step, the job list, the choice.
 
+#include <cmath>
+
 #include "assets/art.h"
+#include "assets/gui_art.h"
 #include "interface/gui.h"
 #include "interface/gui_layout.h"
 #include "interface/traduttore.h"
@@ -134,6 +137,16 @@ void GUI::draw_job_list() {
     st.wrap = two ? 200 : -1;
     draw().text(x, two ? jl.two_word_y : jl.name_y, traduttore(rt(), job), st);
   };
+  // A plate for each job the house offers and for "Disoccupato": picture 6
+  // holds the four, laid out as the bar's picture 3 is stretched.
+  const double xs = ww / 240, ys = (hh / 2 + 140) / 231, top = hh / 2 - 140;
+  const double plate_y = (160 + 3413.0 / 16 * 4.4) / 8;  // line 4.9 in the picture's pixels
+  auto plate = [&](std::size_t k) {
+    const double cx = jl.x[k] / xs, left = std::floor(cx - 26), ptop = std::floor(plate_y - 12);
+    draw().sprite_part(assets::spr_gui, 6, left, ptop, 52, 24, left * xs, top + ptop * ys, xs, ys);
+  };
+  for (std::size_t k = 0; k < names.size(); ++k) plate(k);
+  plate(3);
   for (std::size_t k = 0; k < names.size(); ++k) put(jl.x[k], names[k], small_house ? Scale - 0.1 : Scale);
   put(jl.x[3], "Disoccupato", Scale - 0.1);
 }

@@ -76,8 +76,9 @@ Screen screen(const GUI& g) {
   sc.expand_resources = circle(l.bar_expand);
   sc.collapse_resources = circle(l.bar_collapse);
   sc.hire = circle(l.hire);
-  // The open hero list's three slots stand below the button, 250 units apart.
-  for (int k = 0; k < 4; ++k) sc.heroes[k] = {l.heroes.tx, l.heroes.ty + 250 * k, l.heroes.tr};
+  // The open hero list's three slots: each answers about its flag, 250 units apart.
+  sc.heroes[0] = circle(l.heroes);
+  for (int k = 1; k < 4; ++k) sc.heroes[k] = {l.heroes.tx, 940 + 250 * (k - 1) + top_offset(g), l.heroes.tr};
   return sc;
 }
 
@@ -126,18 +127,20 @@ VillagerPanel villager_panel(const GUI& g) {
 Prompt prompt(const GUI& g) {
   const double ww = g.ww, hh = g.hh, s = g.Scale;
   VillagerPanel p = villager_panel(g);
-  return {ww / 4, ww / 1.33, p.line(6), {100, hh - 760, 60 * s}, {80, hh - 760, 60 * s},
-          {100, hh - 1000, 60 * s}};
+  // The cancel marks answer where the bars' pictures paint them.
+  const double cancel = painted_panel_y(hh, 3413 - 760), list_cancel = painted_panel_y(hh, 3413 - 1000);
+  return {ww / 4, ww / 1.33, p.line(6), {100, cancel, 60 * s}, {80, cancel, 60 * s}, {100, list_cancel, 60 * s}};
 }
 
 JobList job_list(const GUI& g) {
-  const double ww = g.ww, s = g.Scale;
+  const double ww = g.ww;
   VillagerPanel p = villager_panel(g);
   JobList j;
   j.x = {ww / 7, ww / 2.8, ww / 1.55, ww / 1.168};
   j.name_y = p.line(4.75);
   j.two_word_y = p.line(4.65);
-  for (int k = 0; k < 4; ++k) j.tap[k] = {j.x[k], p.line(4.9), 60 * s};
+  // Each answers over its painted plate, 24 by 10 panel pixels about the point.
+  for (int k = 0; k < 4; ++k) j.tap[k] = {j.x[k], p.line(4.9), 180};
   return j;
 }
 

@@ -30,7 +30,12 @@ void screen_text(Draw& d, double x, double y, const std::string& s, double scale
   st.halign = h;
   st.valign = VAlign::Top;
   st.xscale = st.yscale = scale;
+  // A soft shadow keeps white labels readable over sand and snow.
+  st.colour = c_black;
+  st.alpha = 0.6;
+  d.text(x + 5, y + 5, s, st);
   st.colour = colour;
+  st.alpha = 1;
   d.text(x, y, s, st);
 }
 
@@ -52,7 +57,6 @@ void GUI::draw_screen() {
   draw_sundial();
   item(draw(), l.gear);
   if (EspandiMenuVillager == 0 && EspandiMenuCase == 0 && ChangeLavoro == 0) draw_right_column();
-  if (UccidiVillager == 1) draw_dismiss_dialog();
   draw_prompts();
   draw_villager_panel();
   draw_hero_dungeon_panel(*this);
@@ -60,6 +64,8 @@ void GUI::draw_screen() {
   // The panel has shown this frame's amounts: the next frame counts afresh.
   if (village* v = home()) reset_rate_counters(*v);
   draw_resource_bar();
+  // The dialog asks before anything else is done: nothing covers it.
+  if (UccidiVillager == 1) draw_dismiss_dialog();
   HpEroe = MaxHpEroe = HpBestia = MaxHpBestia = 0;
   for (int i = 0; i < 9; ++i) HpSoldato[i] = MaxHpSoldato[i] = 0;
 }
@@ -111,8 +117,9 @@ void GUI::draw_dismiss_dialog() {
   const ScreenLayout l = screen_layout(ww, hh, Scale, top());
   const ScreenItem& b = l.dismiss_box;
   draw().sprite_stretched(b.spr, b.pic, b.x, b.y, b.scale, b.tr);
-  screen_text(draw(), l.dismiss_question.x, l.dismiss_question.y,
-              traduttore(rt(), "Vuoi davvero eliminare questo Abitante?"), l.dismiss_question.scale);
+  // Wrapped as the other dialogs' questions: on one line it runs past the box.
+  text(l.dismiss_question.x, l.dismiss_question.y, traduttore(rt(), "Vuoi davvero eliminare questo Abitante?"),
+       l.dismiss_question.scale, 400, 50);
   screen_text(draw(), l.dismiss_yes.x, l.dismiss_yes.y, traduttore(rt(), "Si"), l.dismiss_yes.scale);
   screen_text(draw(), l.dismiss_no.x, l.dismiss_no.y, traduttore(rt(), "No"), l.dismiss_no.scale);
 }
@@ -146,7 +153,7 @@ bool GUI::tap_sundial() {
 void GUI::tap_hire() {
   const ScreenLayout l = screen_layout(ww, hh, Scale, top());
   village* v = home();
-  if (!v || !l.hire.hit(X, Y) || !(global.NVillager < 100) || !(v->QtyRisorsaFrumentoStorage > 25)) return;
+  if (!v || EspandiIconeRisorse != 1 || !l.hire.hit(X, Y) || !(global.NVillager < 100) || !(v->QtyRisorsaFrumentoStorage > 25)) return;
   toast("Villager Aggiunto");
   v->QtyRisorsaFrumentoStorage -= 25;
   make_hired_villager(rt(), v->TargetUscitaX, v->TargetUscitaY - 16);

@@ -20,16 +20,19 @@ ScreenLayout screen_layout(double ww, double hh, double s, double top) {
   ScreenLayout l;
   l.bar = {spr_gui_risorse, 0, 0, top, s * 3};
   l.bar_expand = {-1, 0, 0, 0, 1, 325, 100 + top, 50 * s};
-  l.bar_collapse = {-1, 0, 0, 0, 1, 325, 650 + top, 50 * s};
-  l.gear = {spr_gui_settings, 0, ww - 120, 150 + top, s / 5, ww - 120, 150 + top, 70 * s};
+  l.bar_collapse = {-1, 0, 0, 0, 1, 325, 720 + top, 50 * s};  // about the painted arrow
+  // Its circle stops short of the view toggle's picture below it.
+  l.gear = {spr_gui_settings, 0, ww - 120, 150 + top, s / 5, ww - 120, 150 + top, 60 * s};
   l.dial = {spr_gui_meridiana, 0, 1100, 19 + top, s / 2, 1100, 115 + top, 60 * s};
   l.hand = {spr_gui_meridiana, 2, 1100, 19 + top, s / 2};
   l.season = {spr_gui_meridiana, 3, 1100, 54 + top, s / 3};
   l.speed_text = {-1, 0, 1070, 9 + top, s};
-  l.view_toggle = {spr_gui_button, 1, ww - 120, 340 + top, s * 2, ww - 120, 400 + top, 70 * s};
-  l.heroes = {spr_gui_button, 2, ww - 120, 650 + top, s * 2, ww - 120, 750 + top, 70 * s};
+  l.view_toggle = {spr_gui_button, 1, ww - 120, 340 + top, s * 2, ww - 120, 340 + top, 70 * s};
+  // The heroes' button answers over its picture and its label below.
+  l.heroes = {spr_gui_button, 2, ww - 120, 650 + top, s * 2, ww - 120, 680 + top, 70 * s};
   l.heroes_text = {-1, 0, ww - 120, 720 + top, s};
-  l.hire = {spr_gui_icon, 22, 120, 697 + top, s * 2, 88, 732 + top, 50 * s};
+  // In the population's row, right of the collapse arrow, clear of the figures.
+  l.hire = {spr_gui_icon, 22, 540, 754 + top, s * 2, 540, 754 + top, 50 * s};
   l.dismiss_box = {spr_gui_menu, 1, ww / 8.55, hh / 5, ww / 1.3, 0, 0, hh / 2.5};
   l.dismiss_question = {-1, 0, ww / 2, hh / 2 - 800, s * 1.8};
   l.dismiss_yes = {-1, 0, ww / 2 - 400, hh / 2 + 70, s * 2, ww / 2 - 400, hh / 2 + 130, 90 * s};
@@ -197,8 +200,16 @@ ScreenItem HousePanelLayout::egg_button() const {
   return {spr_loot, 0, ww / 3.7, row(1.75), scale * 5, ww / 3.1, row(2), 50 * scale};
 }
 
+double painted_panel_y(double hh, double y16) {
+  // A picture 231 pixels of 8 units tall, laid out from 16:9's panel top.
+  const double top = hh / 2 - 140, height = hh / 2 + 140;
+  return top + (y16 - (3413.0 / 2 - 140)) * height / 1848;
+}
+
+double shift_line_y(double hh) { return painted_panel_y(hh, 3413 - 270); }
+
 int shift_arrow_at(double x, double y, double ww, double hh, double scale) {
-  const double line = hh - 270, r = 55 * scale;
+  const double line = shift_line_y(hh), r = 55 * scale;
   for (int i = 0; i < 4; ++i) {
     if (point_distance(x, y, ww / 8 * kShiftArrows[i].cx_eighths, line) > r) continue;
     // The first circle hit decides, the second must hold the tap too.

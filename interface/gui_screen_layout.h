@@ -114,6 +114,13 @@ struct ShiftArrow {
 };
 inline constexpr ShiftArrow kShiftArrows[4] = {
     {1.175, -1, true, 1}, {2.85, +1, true, 3}, {5.15, -1, false, 5}, {6.8, +1, false, 7}};
+// Where a lower panel's picture paints a point that lies at y16 on a 16:9
+// screen (hh 3413): the pictures are stretched from hh / 2 - 140 to the
+// bottom, so on other aspects a painted control drifts from its 16:9 place.
+double painted_panel_y(double hh, double y16);
+// The line of the shift's arrows and hours as the panel's picture paints it
+// (hh - 270 on 16:9).
+double shift_line_y(double hh);
 // The arrow a tap at (x, y) presses, or -1.
 int shift_arrow_at(double x, double y, double ww, double hh, double scale);
 // An hour after one step: the start moves within 6-12, the end within

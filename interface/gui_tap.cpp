@@ -86,9 +86,10 @@ void GUI::run_cascade() {
                 sc(g).view_toggle.tap.hit(g.X, g.Y);
        },
        [](L& g) { g.tap_screen_view_toggle(); return true; }, Ends::Always},
+      // The hire button is drawn on the open bar only: folded, it takes no taps.
       {16, [](L& g) {
          const village* v = g.home();
-         return sc(g).hire.hit(g.X, g.Y) && global_of(g.rt()).NVillager < 100 && v &&
+         return g.EspandiIconeRisorse == 1 && sc(g).hire.hit(g.X, g.Y) && global_of(g.rt()).NVillager < 100 && v &&
                 v->QtyRisorsaFrumentoStorage > 25;
        },
        [](L& g) { g.tap_screen_hire(); return true; }, Ends::GoesOn},

@@ -240,7 +240,8 @@ void GUI::draw_villager_panel() {
 
   // Name and age.
   const std::string name = as_text(v->Nome);
-  const int colour = v->Sesso == "Maschio" ? make_colour(0, 0, 255) : make_colour(128, 0, 128);
+  // Light enough to read on the panel's slate.
+  const int colour = v->Sesso == "Maschio" ? make_colour(120, 170, 255) : make_colour(236, 140, 230);
   const double name_scale = (name.size() > 8 ? 8.4 / name.size() : 1) * Scale * 1.6;
   left_text(p.name_x, p.name_y, name, name_scale, colour);
   left_text(p.age_x, p.name_y, std::to_string(static_cast<long long>(std::floor(v->Eta))), Scale * 2,
@@ -265,10 +266,12 @@ void GUI::draw_villager_panel() {
 
   // Gear of the fighters.
   const double icon = Scale * 2.5, flag = Scale * 5;
+  // What he lacks shows as a dim picture of it: black would vanish on the slate.
+  constexpr int c_lacking = make_colour(110, 110, 120);
   if (is_fighter(v->Lavoro)) {
-    d.sprite(spr_gui_icon, 0, p.weapon_x, p.gear_y, icon, icon, 0, v->Arma == 1 ? c_white : c_black);
+    d.sprite(spr_gui_icon, 0, p.weapon_x, p.gear_y, icon, icon, 0, v->Arma == 1 ? c_white : c_lacking);
     d.sprite(spr_gui_icon, 1, p.armour_x, p.gear_y, icon, icon, 0,
-             v->Armatura == 1 ? c_white : c_black);
+             v->Armatura == 1 ? c_white : c_lacking);
   }
   if (v->Lavoro == "Eroe") {
     d.sprite(spr_gui_icon, 2, p.weapon_x, p.soldiers_y, icon, icon);
@@ -293,10 +296,10 @@ void GUI::draw_villager_panel() {
     centred(p.change_job.draw_x, p.change_job_label_y, traduttore(rt(), "Cambia Lavoro"), Scale, 100, 40);
   if (takes_boat(v->Lavoro))
     d.sprite(spr_veicoli, 20, p.boat.draw_x, p.boat.draw_y, icon * 1.25, icon * 1.25, 0,
-             v->Nave == 1 ? c_white : c_black);
+             v->Nave == 1 ? c_white : c_lacking);
   if (takes_cart(v->Lavoro))
     d.sprite(spr_veicoli, 8, p.cart.draw_x, p.cart.draw_y, icon * 1.25, icon * 1.25, 0,
-             v->Carro == 1 ? c_white : c_black);
+             v->Carro == 1 ? c_white : c_lacking);
 
   // Money and mood.
   d.sprite(spr_gui_icon, 3, p.money_x, p.money_y, icon, icon);

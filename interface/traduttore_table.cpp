@@ -26,6 +26,7 @@ const TextRow kEnglishTable[] = {
     {"Soldato", "Soldier"},
     {"Arciere", "Archer"},
     {"Mago", "Wizard"},
+    {"Caserma", "Barracks"},
     {"Disoccupato", "Unemployed"},
     {"Prigioniero", "Prisoner"},
     {"NUOVA PARTITA", "NEW GAME"},

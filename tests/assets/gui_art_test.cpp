@@ -31,7 +31,7 @@ struct Counted {
 
 // The metadata stands without any pixels painted: the headless game reads it.
 TEST(GuiArt, ScreenSpritesHaveTheirPictures) {
-  const Counted kSprites[] = {{assets::spr_gui, "spr_gui", 6},
+  const Counted kSprites[] = {{assets::spr_gui, "spr_gui", 7},
                               {assets::spr_gui_meridiana, "spr_gui_meridiana", 7},
                               {assets::spr_gui_risorse, "spr_gui_risorse", 2},
                               {assets::spr_gui_icon, "spr_gui_icon", 28},

@@ -140,7 +140,7 @@ TEST_F(DungeonPanel, TheFirstTapOpensItThenCloseAndEscapeAnswer) {
 
   const auto close = panel().close;
   EXPECT_DOUBLE_EQ(close.x, 100);
-  EXPECT_DOUBLE_EQ(close.y, gui->hh / 2 + 420);
+  EXPECT_NEAR(close.y, gui->hh / 2 + 420, 5);  // where the picture paints it, near 16:9's place
   tap(close.x, close.y - 102);
   EXPECT_EQ(gui->SeguiVillager, NONE);
   EXPECT_EQ(rt.first<camera>()->SeguiVillager, NONE);

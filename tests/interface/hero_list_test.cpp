@@ -45,6 +45,19 @@ TEST_F(HeroList, ASlotButtonSelectsItsHeroAndOpensHisPanel) {
   EXPECT_EQ(gui->EspandiMenuVillager, 1);
 }
 
+TEST_F(HeroList, ASlotAnswersFromTheTopOfItsButtonToTheFootOfItsFlag) {
+  villager* first = make_hero(1);
+  gui->EspandiMenuEroe = 1;
+  const auto l = heroes_layout::hero_list(*gui);
+  const double half = 22 * l.ground[0].scale;  // the round button's picture, 44 pixels across
+  for (double y : {l.ground[0].y - half, l.flag[0].y}) {
+    gui->SeguiVillager = NONE;
+    gui->TapVillager = gui->EspandiMenuVillager = 0;
+    tap(l.ground[0].x, y);
+    EXPECT_EQ(gui->SeguiVillager, first->id) << y;
+  }
+}
+
 TEST_F(HeroList, AnEmptySlotHasNoButton) {
   make_hero(3);
   gui->EspandiMenuEroe = 1;

@@ -46,7 +46,7 @@ class ShiftArrows : public ::testing::TestWithParam<ArrowCase> {};
 TEST_P(ShiftArrows, EachAnswersWhereItsTwoCirclesOverlap) {
   const double ww = 1920, hh = 1920 / 0.56, s = 1.7;
   const ArrowCase& t = GetParam();
-  EXPECT_EQ(shift_arrow_at(ww / 8 * t.x_eighths, hh - 270 + t.dy, ww, hh, s), t.arrow);
+  EXPECT_EQ(shift_arrow_at(ww / 8 * t.x_eighths, shift_line_y(hh) + t.dy, ww, hh, s), t.arrow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +85,7 @@ class HouseFixture : public test::VillagerWorldFixture {
   }
   HousePanelLayout panel() const { return {gui->ww, gui->hh, gui->Scale}; }
   void tap_arrow(int i) {
-    tap_screen(gui->ww / 8 * (i == 0 ? 1.0875 : i == 1 ? 2.925 : i == 2 ? 5.075 : 6.9), gui->hh - 270);
+    tap_screen(gui->ww / 8 * (i == 0 ? 1.0875 : i == 1 ? 2.925 : i == 2 ? 5.075 : 6.9), shift_line_y(gui->hh));
   }
   std::vector<const DrawCmd*> texts(const std::string& s) {
     std::vector<const DrawCmd*> out;
@@ -128,7 +128,7 @@ TEST_F(HouseFixture, PickByDistanceAndOrder) {
 TEST_F(HouseFixture, OpeningPressesNoButtonAndCloseFreesThePick) {
   // The house's point lies where the screen shows the start-down arrow.
   build("Panettiere", 600, 700);
-  gui->tap(gui->ww / 8 * 1.0875, gui->hh - 270, 600, 700);
+  gui->tap(gui->ww / 8 * 1.0875, shift_line_y(gui->hh), 600, 700);
   EXPECT_EQ(gui->EspandiMenuCase, 1);
   EXPECT_EQ(vil->CasaPanettiereOraInizio, 8);
   // While it is open, another house is not picked.
@@ -186,15 +186,21 @@ TEST_F(HouseFixture, WorkersCountedWhereverTheyAreRatesAndTitle) {
   EXPECT_EQ(gui->Ncount2, 1);
   EXPECT_FALSE(texts("+ 2.50/h").empty());
   EXPECT_FALSE(texts("+ 3/h").empty());
-  ASSERT_EQ(texts("Boscaiolo").size(), 1u);  // the title: the job row reads "Woodcutter" in English
-  EXPECT_DOUBLE_EQ(texts("Boscaiolo")[0]->xscale, gui->Scale);
+  // The title and the job row both read "Woodcutter" in English; nothing stays in Italian.
+  EXPECT_TRUE(texts("Boscaiolo").empty());
+  const DrawCmd* title = nullptr;
+  for (const DrawCmd* c : texts("Woodcutter"))
+    if (c->y == gui->hh / 2 - 55) title = c;
+  ASSERT_NE(title, nullptr);
+  EXPECT_DOUBLE_EQ(title->xscale, gui->Scale);
 }
 
 TEST_F(HouseFixture, LongTitlesShrink) {
   const struct {
     const char* kind;
     double factor;
-  } table[] = {{"Allevatore", 1}, {"Alleva Bestie", 14.0 / 13}, {"Costruttore Navale", 14.0 / 18}};
+  } table[] = {{"Allevatore", 1}, {"Alleva Bestie", 1}, {"Costruttore Navale", 14.0 / 18}};
+  g.Lingua = "it";
   double x = 400;
   for (const auto& t : table) {
     gui->Casa = "";

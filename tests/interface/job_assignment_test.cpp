@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/gui_art.h"
 #include "core/save.h"
 #include "tests/interface/selection_fixture.h"
 #include "tests/support/case_name.h"
@@ -38,6 +39,38 @@ struct JobListGame : SelectionGame {
            gui->SeguiVillagerApp == NONE;
   }
 };
+
+// A job's plate answers out to its painted ends, and not a unit past its circle.
+TEST(JobAssignment, APlateAnswersToItsEnds) {
+  JobListGame g;
+  g.start(g.a);
+  g.smithy();
+  const layout::Circle c = layout::job_list(*g.gui).tap[0];
+  g.tap_screen(c.x - c.r - 1, c.y);
+  EXPECT_EQ(g.gui->ChangingLavoro, 1);
+  EXPECT_FALSE(g.a->NewLavoro == "Fabbro");
+  g.tap_screen(c.x - c.r, c.y);  // the plate's left end, by the "B" of its name
+  EXPECT_TRUE(g.a->NewLavoro == "Fabbro");
+}
+
+// Only the house's jobs and "Disoccupato" get a plate: no empty plate reads as a button.
+TEST(JobAssignment, PlatesOnlyForTheJobsOfTheHouse) {
+  const struct {
+    const char* name;
+    bool barracks;
+    int plates;
+  } table[] = {{"the smithy: one job", false, 2}, {"the barracks: three jobs", true, 4}};
+  for (const auto& t : table) {
+    JobListGame g;
+    g.start(g.a);
+    if (t.barracks) g.barracks(); else g.smithy();
+    g.step();
+    int plates = 0;
+    for (const DrawCmd& c : g.rt.draw_list().cmds())
+      if (c.type == DrawCmd::Type::SpritePart && c.sprite == assets::spr_gui && c.image == 6) ++plates;
+    EXPECT_EQ(plates, t.plates) << t.name;
+  }
+}
 
 TEST(JobAssignment, FromThePanelThroughAHouseToAJob) {
   JobListGame g;

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "assets/art.h"
+#include "assets/gui_art.h"
 #include "core/lilith.h"
 #include "interface/camera.h"
 #include "interface/gui.h"
+#include "interface/gui_heroes_layout.h"
+#include "interface/gui_layout.h"
 #include "interface/gui_screen_layout.h"
 #include "tests/villagers/world_fixture.h"
 
@@ -80,6 +85,93 @@ class Screen : public test::VillagerWorldFixture {
   Lilith* lilith = nullptr;
 };
 
+// Every control answers over the whole of its picture: a tap on the picture's
+// edge acts, whatever part of it the finger lands on.
+TEST_F(Screen, ControlsAnswerOverTheirPictures) {
+  const ScreenLayout l = layout();
+  const double button = 22 * gui->Scale * 2;  // half a round button's picture
+  const double icon = 12 * gui->Scale * 2;    // half the hire icon
+  const double arrow = 8.5 * gui->Scale * 3;  // the bar's arrow, a disc in its picture
+  const struct {
+    const char* name;
+    double x, y;
+    double* flag;
+    double before, after;
+  } table[] = {
+      {"view toggle, the picture's top", l.view_toggle.x, l.view_toggle.y - button, &g.VillageVisible, 0, 1},
+      {"view toggle, the picture's bottom", l.view_toggle.x, l.view_toggle.y + button, &g.VillageVisible, 0, 1},
+      {"heroes button, the picture's top", l.heroes.x, l.heroes.y - button, &gui->EspandiMenuEroe, 0, 1},
+      {"heroes button, its label", l.heroes_text.x, l.heroes_text.y + 40, &gui->EspandiMenuEroe, 0, 1},
+      {"bar arrow, its bottom", 325, 720 + gui->top() + arrow, &gui->EspandiIconeRisorse, 1, 0},
+      {"bar arrow, its top", 325, 720 + gui->top() - arrow, &gui->EspandiIconeRisorse, 1, 0},
+  };
+  for (const auto& t : table) {
+    *t.flag = t.before;
+    tap(t.x, t.y);
+    EXPECT_EQ(*t.flag, t.after) << t.name;
+    EXPECT_EQ(gui->EspandiMenu, 0) << t.name << ": the gear took it";
+    *t.flag = t.before;
+    gui->EspandiMenu = 0;
+  }
+  // The hire icon's four corners each hire.
+  vil->QtyRisorsaFrumentoStorage = 800;
+  g.NVillager = 10;
+  gui->EspandiIconeRisorse = 1;
+  for (double dx : {-icon, icon})
+    for (double dy : {-icon, icon}) {
+      const double before = vil->QtyRisorsaFrumentoStorage;
+      tap(l.hire.x + dx, l.hire.y + dy);
+      EXPECT_EQ(vil->QtyRisorsaFrumentoStorage, before - 25) << dx << " " << dy;
+    }
+  // The hire's circle and the arrow's stay apart: one tap never does both.
+  EXPECT_GT(std::hypot(l.hire.tx - l.bar_collapse.tx, l.hire.ty - l.bar_collapse.ty),
+            l.hire.tr + l.bar_collapse.tr);
+}
+
+// The lower panels' pictures are laid out for 16:9 and stretched: on both
+// phone aspects each red close or cancel mark is tapped where it is painted.
+TEST_F(Screen, PanelMarksAreTappedWherePainted) {
+  // The middle of the red disc in the picture's left column, in interface units.
+  auto painted_mark = [&](int frame, double& x, double& y) {
+    const assets::SpriteInfo* info = assets::sprite(assets::spr_gui);
+    assets::Canvas c(info->w, info->h);
+    info->paint(c, frame);
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int py = 0; py < c.h; ++py)
+      for (int px = 0; px < 40; ++px) {
+        const std::uint32_t p = c.get(px, py);
+        const int r = (p >> 16) & 255, gr = (p >> 8) & 255, b = p & 255;
+        if ((p >> 24) == 255 && r == 190 && gr == 50 && b == 40) sx += px + 0.5, sy += py + 0.5, ++n;
+      }
+    ASSERT_GT(n, 0) << "frame " << frame;
+    const double top = gui->hh / 2 - 140, k = (gui->hh / 2 + 140) / info->h;
+    x = sx / n * gui->ww / info->w;
+    y = top + sy / n * k;
+  };
+  for (double aspect : {0.56, 0.62}) {
+    gui->hh = gui->ww / aspect;
+    const layout::Prompt pr = layout::prompt(*gui);
+    const struct {
+      const char* name;
+      int frame;
+      layout::Circle tap;
+    } table[] = {
+        {"a prompt's cancel", 2, pr.cancel},
+        {"the job list's cancel", 3, pr.job_list_cancel},
+        {"the dungeon panel's close", 4, {heroes_layout::dungeon_panel(*gui).close.x,
+                                          heroes_layout::dungeon_panel(*gui).close.y, 102}},
+        {"the house panel's close", 1, {100, HousePanelLayout{gui->ww, gui->hh, gui->Scale}.close().ty, 102}},
+    };
+    for (const auto& t : table) {
+      double x = 0, y = 0;
+      painted_mark(t.frame, x, y);
+      EXPECT_NEAR(t.tap.x, x, 12) << t.name << " at " << aspect;
+      EXPECT_NEAR(t.tap.y, y, 12) << t.name << " at " << aspect;
+    }
+  }
+}
+
 TEST_F(Screen, TheBarShowsShipsCutAndWoodRounded) {
   vil->QtyRisorsaNaviStorage = 2.6;
   vil->QtyRisorsaLegnoStorage = 2.6;
@@ -95,7 +187,7 @@ TEST_F(Screen, TheBarShowsShipsCutAndWoodRounded) {
   EXPECT_EQ(people->text, "7");
   EXPECT_EQ(ships->halign, HAlign::Right);
   // Collapsed: the bar's other picture and no figures.
-  tap(325, 650 + t);
+  tap(325, 720 + t);
   EXPECT_EQ(gui->EspandiIconeRisorse, 0);
   game.step();
   EXPECT_EQ(text_at(kBarColumnX[2], kBarRowY[1] + t), nullptr);
@@ -113,7 +205,7 @@ TEST_F(Screen, HireNeedsMoreThanTwentyFiveWheatAndFewerThanAHundred) {
       {"26 wheat, 99 villagers", 26, 99, false, true},
       {"25 wheat is not enough", 25, 10, false, false},
       {"a hundred villagers", 500, 100, false, false},
-      {"the bar collapsed still hires", 100, 10, true, true},
+      {"the bar collapsed hides the button and hires nobody", 100, 10, true, false},
   };
   const ScreenItem hire = layout().hire;
   for (const auto& t : table) {
