@@ -314,7 +314,7 @@ bool floor_ahead(Player& p, const dungeon& d, const villager& hero, double& tx, 
   PathGrid* grid = p.rt().grids().get(d.Grid);
   if (!grid) return false;
   const View& view = p.rt().view();
-  const double bottom = view.y + view.h * (layout::villager_panel(p.gui()).top / p.gui().hh) - 12;
+  const double bottom = view.y + view.h * (heroes_layout::dungeon_panel(p.gui()).top / p.gui().hh) - 12;
   const double top = view.y + 12, left = view.x + 12, right = view.x + view.w - 12;
   // The resource bar covers the top left, the gear and the sundial the top.
   auto on_screen = [&](double x, double y) {
