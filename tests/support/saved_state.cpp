@@ -52,6 +52,34 @@ SavedState saved_state(Runtime& rt) {
   return by_kind;
 }
 
+void settle_loaded_layers(SavedState& before, SavedState& after, Runtime& loaded, bool interior_saved) {
+  std::vector<std::string>& now = after["layers"];
+  auto name_of = [](const std::string& row) { return row.substr(0, row.find('=')); };
+  SavedState later = saved_state(loaded);
+  for (const std::string& row : later["layers"]) {
+    bool known = false;
+    // The dungeon layer stands from the start, empty until an interior is
+    // built into it.
+    for (std::string& r : now)
+      if (name_of(r) == name_of(row)) {
+        known = true;
+        if (name_of(row) == "Tiles_Dungeon") r = row;
+      }
+    if (!known) now.push_back(row);
+  }
+  // The floor's flowers come from the layout (only the spring and winter
+  // passes lay the same look again), and the workplaces' looks from their
+  // workers as they arrive, so a worker saved at his slot works on beside an
+  // idle-looking workplace until his next arrival. The world's layers must
+  // match.
+  for (std::vector<std::string>* rows : {&now, &before["layers"]}) {
+    for (std::string& row : *rows)
+      if (row.rfind("Tiles_Village", 0) == 0 || (!interior_saved && row.rfind("Tiles_Dungeon", 0) == 0))
+        row = name_of(row);
+    std::sort(rows->begin(), rows->end());
+  }
+}
+
 std::string saved_state_difference(const SavedState& before, const SavedState& after) {
   for (const auto& [kind, rows] : before) {
     auto a = after.find(kind);

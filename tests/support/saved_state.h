@@ -15,6 +15,14 @@ using SavedState = std::map<std::string, std::vector<std::string>>;
 
 SavedState saved_state(Runtime& rt);
 
+// The layers of a load made comparable with the saved ones, read from the
+// loaded game a few frames on: a dungeon with its hero inside builds its
+// interior in those frames; the village's own layers, which a load draws
+// afresh, count by name only, and so does the dungeon layer unless the saved
+// game had a hero inside a built interior (else it keeps the last interior
+// built, which a load does not rebuild).
+void settle_loaded_layers(SavedState& before, SavedState& after, Runtime& loaded, bool interior_saved);
+
 // The first difference between two states, "" when they are equal.
 std::string saved_state_difference(const SavedState& before, const SavedState& after);
 

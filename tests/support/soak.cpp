@@ -302,6 +302,8 @@ std::string save_load_and_live_on(Soak& soak, std::uint32_t seed, int days) {
   Runtime& rt = soak.rt();
   if (!save_game(rt)) return "the save failed";
   SavedState before = saved_state(rt);
+  bool interior_saved = false;
+  rt.each<dungeon>([&](dungeon& d) { interior_saved |= d.EroeInside == 1 && d.DungeonCreato == 1; });
   // A save the reader refuses would offer no game to continue.
   if (std::string why; !read_save_file(rt, save_path(rt), why)) return "the save is refused: " + why;
   Settings s;
@@ -320,38 +322,7 @@ std::string save_load_and_live_on(Soak& soak, std::uint32_t seed, int days) {
   // taken five frames on (the clocks' minute ticks are not saved, so the
   // hour may turn in those frames in one game and not in the other).
   loaded.step(5);
-  {
-    std::vector<std::string> later = saved_state(loaded.rt())["layers"];
-    std::vector<std::string>& now = after["layers"];
-    auto name_of = [](const std::string& row) { return row.substr(0, row.find('=')); };
-    for (const std::string& row : later) {
-      bool known = false;
-      // The dungeon layer stands from the start, empty until the interior
-      // is built into it.
-      for (std::string& r : now)
-        if (name_of(r) == name_of(row)) {
-          known = true;
-          if (name_of(row) == "Tiles_Dungeon") r = row;
-        }
-      if (!known) now.push_back(row);
-    }
-    // The village's own layers are drawn afresh by a load: the floor's
-    // flowers by its layout (only the spring and winter passes lay the same
-    // look again), and the workplaces' looks by their workers as they
-    // arrive, so a worker saved at his slot works on beside an idle-looking
-    // workplace until his next arrival. The world's layers must match.
-    // The dungeon layer holds the interior of the site a hero is inside, once
-    // built; with none inside it keeps whatever was last built there, and a
-    // load builds nothing into it.
-    bool hero_inside = false;
-    rt.each<dungeon>([&](dungeon& d) { hero_inside |= d.EroeInside == 1 && d.DungeonCreato == 1; });
-    for (std::vector<std::string>* rows : {&now, &before["layers"]}) {
-      for (std::string& row : *rows)
-        if (row.rfind("Tiles_Village", 0) == 0 || (!hero_inside && row.rfind("Tiles_Dungeon", 0) == 0))
-          row = name_of(row);
-      std::sort(rows->begin(), rows->end());
-    }
-  }
+  settle_loaded_layers(before, after, loaded.rt(), interior_saved);
   if (std::string d = saved_state_difference(before, after); !d.empty()) return "the load differs: " + d;
   Soak on(loaded, seed);
   on.send_expedition = soak.send_expedition;
