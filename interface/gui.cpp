@@ -12,6 +12,7 @@
 #include "interface/fade.h"
 #include "interface/gui_heroes.h"
 #include "interface/gui_layout.h"
+#include "interface/gui_screen_layout.h"
 #include "interface/traduttore.h"
 #include "interface/tutorial_text.h"
 #include "platform/geometry.h"
@@ -196,14 +197,14 @@ void GUI::text(double x, double y, const std::string& s, double scale, double wr
   draw().text(x, y, s, st);
 }
 
-void GUI::draw_toast(double x, double y) {
+void GUI::draw_toast(double x, double y, VAlign valign) {
   if (ToastMessage.text().empty()) return;
   TextStyle st;
   st.font = fnt_main;
   st.halign = HAlign::Center;
-  st.valign = VAlign::Middle;
+  st.valign = valign;
   st.xscale = st.yscale = Scale * 2;
-  st.sep = 50;
+  st.sep = kToastSep;
   st.wrap = 400;
   // Over grass, water or a panel alike: the letters carry a dark rim.
   TextStyle rim = st;
@@ -244,11 +245,17 @@ void GUI::on_draw_overlay_end() {
     text(ww / 2, hh - 150, "V 0.0.8", Scale * 1.5);
   }
   draw_dialogs();
-  // Last, so that no panel or bar of the screen covers what it says.
+  // Last, so that no panel or bar of the screen covers what it says; only the
+  // dismiss dialog's question stands over it (the screen drew both).
   if (menu)
     draw_toast(ww / 2, menu_toast_y());
-  else if (!rt().first<fade>())
-    draw_toast(ww / 2, hh / 2 - 600);
+  else if (!rt().first<fade>() && !dismiss_dialog_shown())
+    draw_map_toast();
+}
+
+void GUI::draw_map_toast() {
+  const ScreenItem t = screen_layout(ww, hh, Scale, top()).toast;
+  draw_toast(t.x, t.y, VAlign::Top);
 }
 
 // ---------------------------------------------------------------- taps

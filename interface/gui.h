@@ -172,7 +172,9 @@ class GUI : public Object {
   void tap_house_step();
   void draw_job_list();
 
-  void draw_toast(double x, double y);
+  void draw_toast(double x, double y, VAlign valign = VAlign::Middle);
+  void draw_map_toast();
+  bool dismiss_dialog_shown() const { return UccidiVillager == 1 && ShowTutorial != 1 && EspandiMenu != 1; }
   double menu_toast_y() const;  // the start room's toasts, clear of its banner
   void draw_screen();
   void draw_sundial();

@@ -65,7 +65,10 @@ void GUI::draw_screen() {
   if (village* v = home()) reset_rate_counters(*v);
   draw_resource_bar();
   // The dialog asks before anything else is done: nothing covers it.
-  if (UccidiVillager == 1) draw_dismiss_dialog();
+  if (UccidiVillager == 1) {
+    draw_map_toast();
+    draw_dismiss_dialog();
+  }
   HpEroe = MaxHpEroe = HpBestia = MaxHpBestia = 0;
   for (int i = 0; i < 9; ++i) HpSoldato[i] = MaxHpSoldato[i] = 0;
 }

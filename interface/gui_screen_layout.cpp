@@ -1,8 +1,10 @@
 #include "interface/gui_screen_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "assets/art.h"
 #include "assets/dungeon_art.h"
 #include "assets/gui_art.h"
 #include "platform/geometry.h"
@@ -37,6 +39,11 @@ ScreenLayout screen_layout(double ww, double hh, double s, double top) {
   l.dismiss_question = {-1, 0, ww / 2, hh / 2 - 800, s * 1.8};
   l.dismiss_yes = {-1, 0, ww / 2 - 400, hh / 2 + 70, s * 2, ww / 2 - 400, hh / 2 + 130, 90 * s};
   l.dismiss_no = {-1, 0, ww / 2 + 400, hh / 2 + 70, s * 2, ww / 2 + 400, hh / 2 + 130, 90 * s};
+  // The first line half a line above its usual middle, 600 above the
+  // screen's; on wide phones under a banner that is over the expanded bar,
+  // so there it starts just below the bar and further lines go down.
+  const double bar_bottom = top + sprite(spr_gui_risorse)->h * l.bar.scale;
+  l.toast = {-1, 0, ww / 2, std::max(hh / 2 - 600 - kToastSep * s, bar_bottom + 30), s * 2};
   return l;
 }
 

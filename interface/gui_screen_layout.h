@@ -37,6 +37,7 @@ struct ScreenLayout {
   ScreenItem dismiss_box;       // x, y and scale as left, top, width; tr as height
   ScreenItem dismiss_question;
   ScreenItem dismiss_yes, dismiss_no;  // text points and answer circles
+  ScreenItem toast;                    // the top of the toast's first line
 };
 ScreenLayout screen_layout(double ww, double hh, double scale, double top);
 
@@ -47,6 +48,9 @@ struct BarFigure {
   int column, row;       // 0-based
   bool whole_part;       // shown cut to its whole part, else rounded
 };
+// A toast's line separation before its scale (twice the base scale).
+inline constexpr double kToastSep = 50;
+
 inline constexpr int kBarFigures = 16;
 const BarFigure* bar_figures();
 inline constexpr double kBarColumnX[4] = {152, 312, 472, 632};

@@ -60,6 +60,23 @@ TEST(ResourceBar, FiguresCutOrRoundedByKind) {
   EXPECT_EQ(cut, (std::vector<std::string>{"Navi", "Carri", "Armi", "Armature", "Tomi"}));
 }
 
+// A toast's first line keeps its usual place unless a banner pushes the
+// expanded bar down to it, as on a wide phone: then it starts below the bar.
+TEST(Toast, ItsFirstLineNeverLiesOverTheExpandedBar) {
+  const double ww = 1920, s = 1.7;
+  for (double aspect : {0.56, 0.62})
+    for (double top : {-4.0, 150.0, 200.0}) {
+      const double hh = ww / aspect;
+      const ScreenLayout l = screen_layout(ww, hh, s, top);
+      const double bar_bottom = top + assets::sprite(assets::spr_gui_risorse)->h * l.bar.scale;
+      EXPECT_GT(l.toast.y, bar_bottom) << aspect << " under " << top;
+      EXPECT_GE(l.toast.y, hh / 2 - 600 - kToastSep * s) << aspect << " under " << top;
+      if (aspect == 0.56 && top < 0) {
+        EXPECT_EQ(l.toast.y, hh / 2 - 600 - kToastSep * s);
+      }
+    }
+}
+
 class Screen : public test::VillagerWorldFixture {
  protected:
   Screen() {
