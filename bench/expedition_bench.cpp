@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bench/alloc_count.h"
+#include "bench/squad_fight.h"
 #include "core/lilith.h"
 #include "core/map.h"
 #include "interface/gui.h"
@@ -10,7 +11,6 @@
 #include "village/village.h"
 #include "villagers/villager.h"
 #include "world/dungeon.h"
-#include "world/enemy.h"
 
 namespace hm {
 namespace {
@@ -53,9 +53,7 @@ struct SquadFight {
     hero->TargetWorkY = ey;
     hero->Hp = hero->MaxHp = 1e9;
     game.step(3);  // in, and the interior built
-    const char* const squad[] = {"Soldato", "Soldato", "Soldato", "Soldato", "Soldato",
-                                 "Arciere", "Arciere", "Mago"};
-    for (const char* job : squad) {
+    for (const char* job : bench::kSquadJobs) {
       villager* s = make_hired_villager(rt, ex, ey);
       s->Lavoro = job;
       s->Arma = 1;
@@ -69,14 +67,7 @@ struct SquadFight {
       s->StartPathWork = 0;
       s->Hp = s->MaxHp = 1e9;
     }
-    site->List_Dungeon_Enemy.clear();  // no more spawning: eight monsters, no more
-    for (int k = 0; k < 8; ++k) {
-      enemy* e = rt.create<enemy>(ex + (k % 4) * 6 - 9, ey + (k / 4) * 6 - 3);
-      e->DungeonID = site->id;
-      e->Sprite = 31;
-      e->SetSpr = 1;
-      e->Hp = 1e12;
-    }
+    bench::hold_eight_monsters(rt, *site, ex, ey);
     game.step(60);
   }
 };

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "bench/squad_fight.h"
 #include "core/global.h"
 #include "core/lilith.h"
 #include "core/map.h"
@@ -19,7 +20,6 @@
 #include "village/village.h"
 #include "villagers/villager.h"
 #include "world/dungeon.h"
-#include "world/enemy.h"
 
 namespace hm {
 namespace {
@@ -83,25 +83,16 @@ struct FullVillageWithSquad : FullVillage {
     hero->TargetWorkX = ex;
     hero->TargetWorkY = ey;
     game.step(3);  // he takes his slot, goes in, the interior is built
-    const char* const squad[] = {"Soldato", "Soldato", "Soldato", "Soldato", "Soldato",
-                                 "Arciere", "Arciere", "Mago"};
     for (std::size_t k = 0; k < 8; ++k) {
       villager& s = *grown.at(k + 1);
-      out_of_the_village(s, squad[k]);
+      out_of_the_village(s, bench::kSquadJobs[k]);
       s.Arma = 1;
       s.NEroe = 1;
       s.EroeID = hero->id;
       s.InsideDungeon = 1;
       hero->NSoldati += 1;
     }
-    site->List_Dungeon_Enemy.clear();  // no more spawning: eight monsters, no more
-    for (int k = 0; k < 8; ++k) {
-      enemy* e = rt.create<enemy>(ex + (k % 4) * 6 - 9, ey + (k / 4) * 6 - 3);
-      e->DungeonID = site->id;
-      e->Sprite = 31;
-      e->SetSpr = 1;
-      e->Hp = 1e12;
-    }
+    bench::hold_eight_monsters(rt, *site, ex, ey);
     set_speed_level(rt, 2);
     game.step(60);
   }
