@@ -17,12 +17,21 @@
 namespace hm::test {
 namespace {
 
+// A new game staffed as the player would keep it, with wheat for hires while
+// no field yields yet and an expedition each season.
+struct StaffedSoak {
+  explicit StaffedSoak(std::uint32_t seed) : game(seed), soak(game, seed) {
+    soak.wheat_per_day = 60;
+    soak.send_expedition = play_expeditions;
+    soak.start();
+  }
+  TestGame game;
+  Soak soak;
+};
+
 TEST(Soak, AStaffedVillageKeepsEveryRuleThroughThreeYearsAtX8) {
-  TestGame game(31);
-  Soak soak(game, 31);
-  soak.wheat_per_day = 60;  // hires and a growing village while no field yields
-  soak.send_expedition = play_expeditions;
-  soak.start();
+  StaffedSoak staffed(31);
+  Soak& soak = staffed.soak;
   Runtime& rt = soak.rt();
   const long long created_at_start = rt.created_total();
   for (int d = 0; d < 3 * kDaysPerYear; ++d) {
@@ -39,11 +48,8 @@ TEST(Soak, AStaffedVillageKeepsEveryRuleThroughThreeYearsAtX8) {
 }
 
 TEST(Soak, SavesAtSeededMomentsComeBackWholeAndLiveOnADay) {
-  TestGame game(44);
-  Soak soak(game, 44);
-  soak.wheat_per_day = 60;
-  soak.send_expedition = play_expeditions;
-  soak.start();
+  StaffedSoak staffed(44);
+  Soak& soak = staffed.soak;
   // Ten moments in the first game year, each on a day of its own, by the
   // test's own draw.
   Random r;
@@ -70,11 +76,8 @@ TEST(Soak, SavesAtSeededMomentsComeBackWholeAndLiveOnADay) {
 // a day: a gatherer away at his extraction point, a hero's briefing, the
 // squad's march, the squad in the dungeon, the way home.
 TEST(Soak, SavesAtEachStageOfATripComeBackWholeAndLiveOnADay) {
-  TestGame game(57);
-  Soak soak(game, 57);
-  soak.wheat_per_day = 60;
-  soak.send_expedition = play_expeditions;
-  soak.start();
+  StaffedSoak staffed(57);
+  Soak& soak = staffed.soak;
   Runtime& rt = soak.rt();
   struct Stage {
     const char* name;

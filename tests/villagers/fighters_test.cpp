@@ -75,15 +75,20 @@ class Fighters : public DungeonFixture {
     }
     return done() ? limit : -1;
   }
-  // A squad member standing inside a quiet site, at (x, y) of its interior.
-  villager* inside(dungeon& d, villager& h, const char* job, double x, double y) {
+  // A squad member out of the village, bound for a quiet site, at (x, y).
+  villager* bound_for(dungeon& d, villager& h, const char* job, double x, double y) {
     villager* v = fighter(job, x, y);
     v->InsideVillage = 0;
-    v->InsideDungeon = 1;
     v->TargetDungeon = 1;
     v->TargetWork = d.id;
     v->StartPathWork = 0;
     attach(*v, h);
+    return v;
+  }
+  // A squad member standing inside a quiet site, at (x, y) of its interior.
+  villager* inside(dungeon& d, villager& h, const char* job, double x, double y) {
+    villager* v = bound_for(d, h, job, x, y);
+    v->InsideDungeon = 1;
     return v;
   }
   // A hero of slot 1 inside a quiet site, as entering leaves him.
@@ -541,12 +546,7 @@ TEST_F(Fighters, AFollowerStrandedOnWaterTurnsForHomeOnce) {
   h->EscapingDungeon = 1;
   h->TargetWorkX = d->x + 8;
   h->TargetWorkY = d->y + 12;
-  villager* s = fighter("Soldato", 2500, 2500);
-  s->InsideVillage = 0;
-  s->TargetDungeon = 1;
-  s->TargetWork = d->id;
-  s->StartPathWork = 0;
-  attach(*s, *h);
+  villager* s = bound_for(*d, *h, "Soldato", 2500, 2500);
   s->PathInterrotto = 1;
   game.step();
   EXPECT_EQ(s->EscapingDungeon, 1);
@@ -565,12 +565,7 @@ TEST_F(Fighters, AHeroStrandedOnWaterTurnsForHomeAndComesBack) {
   villager* h = hero_inside(*d, 2500, 2500);
   h->InsideDungeon = 0;
   d->EroeInside = 0;
-  villager* s = fighter("Soldato", 2500, 2500);
-  s->InsideVillage = 0;
-  s->TargetDungeon = 1;
-  s->TargetWork = d->id;
-  s->StartPathWork = 0;
-  attach(*s, *h);
+  villager* s = bound_for(*d, *h, "Soldato", 2500, 2500);
   h->PathInterrotto = s->PathInterrotto = 1;
   game.step();
   EXPECT_EQ(h->EscapingDungeon, 1);
