@@ -749,7 +749,15 @@ std::optional<std::string> as_player(const std::string& folder, const std::funct
   return got;
 }
 
-void read_only(const std::string& folder) { ::chmod(folder.c_str(), 0555); }
+// Runs `body` as the player over the folder made read-only, then gives the
+// folder back; skips where no unprivileged user can be taken.
+void expect_in_read_only_folder(const std::string& folder, const std::function<std::string()>& body) {
+  ::chmod(folder.c_str(), 0555);
+  const std::optional<std::string> found = as_player(folder, body);
+  ::chmod(folder.c_str(), 0755);
+  if (!found) GTEST_SKIP() << "no unprivileged user to run the read-only folder as";
+  EXPECT_EQ(*found, "");
+}
 
 // What the folder holds: each name with its first line.
 std::map<std::string, std::string> folder_state(const std::string& folder) {
@@ -804,16 +812,12 @@ TEST(SaveRecovery, ADamagedSaveInAReadOnlyFolderLoadsTheBackupWhereItIs) {
   std::string path = two_saves(folder);
   ASSERT_TRUE(files::write_text(path, kDamaged));
   auto before = folder_state(folder);
-  read_only(folder);
-  auto found = as_player(folder, [&]() -> std::string {
+  expect_in_read_only_folder(folder, [&]() -> std::string {
     auto stock = launch_and_continue(folder);
     if (stock != std::optional<double>(111)) return "the backup was not loaded";
     if (folder_state(folder) != before) return "a file changed";
     return "";
   });
-  ::chmod(folder.c_str(), 0755);
-  if (!found) GTEST_SKIP() << "no unprivileged user to run the read-only folder as";
-  EXPECT_EQ(*found, "");
 }
 
 TEST(SaveRecovery, BothDamagedInAReadOnlyFolderOffersNothingAndStaysInTheMenu) {
@@ -823,8 +827,7 @@ TEST(SaveRecovery, BothDamagedInAReadOnlyFolderOffersNothingAndStaysInTheMenu) {
   ASSERT_TRUE(files::write_text(path, kDamaged));
   ASSERT_TRUE(files::write_text(path + ".bak", "neither is this"));
   auto before = folder_state(folder);
-  read_only(folder);
-  auto found = as_player(folder, [&]() -> std::string {
+  expect_in_read_only_folder(folder, [&]() -> std::string {
     std::string toast;
     auto stock = launch_and_continue(folder, &toast);
     if (stock) return *stock == -1 ? "the tap left the menu" : "a game was continued";
@@ -832,9 +835,6 @@ TEST(SaveRecovery, BothDamagedInAReadOnlyFolderOffersNothingAndStaysInTheMenu) {
     if (folder_state(folder) != before) return "a file changed";
     return "";
   });
-  ::chmod(folder.c_str(), 0755);
-  if (!found) GTEST_SKIP() << "no unprivileged user to run the read-only folder as";
-  EXPECT_EQ(*found, "");
 }
 
 TEST(SaveRecovery, ADamagedFileIsSetAsideUnderAFreeName) {
