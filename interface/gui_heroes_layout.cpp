@@ -33,7 +33,7 @@ DungeonPanel dungeon_panel(const GUI& g) {
   p.top = hh / 2 - 140;
   p.height = hh / 2 + 140;
   p.width = ww;
-  p.close = {100, painted_panel_y(hh, 3413.0 / 2 + 420), 60 * S};  // where the picture paints it
+  p.close = {100, painted_panel_y(hh, kPanelRefHh / 2 + 420), 60 * S};  // where the picture paints it
   const double left = ww / 2.325, right = ww / 1.7425;
   p.weapon = {spr_gui_icon, 0, left, p.row(3.725), S * 3, {}};
   p.armour = {spr_gui_icon, 1, right, p.row(3.725), S * 3, {}};

@@ -6,6 +6,7 @@
 #include "assets/gui_art.h"
 #include "interface/gui.h"
 #include "interface/gui_layout.h"
+#include "interface/gui_screen_layout.h"
 #include "interface/traduttore.h"
 #include "platform/geometry.h"
 #include "village/jobs.h"
@@ -139,8 +140,9 @@ void GUI::draw_job_list() {
   };
   // A plate for each job the house offers and for "Disoccupato": picture 6
   // holds the four, laid out as the bar's picture 3 is stretched.
-  const double xs = ww / 240, ys = (hh / 2 + 140) / 231, top = hh / 2 - 140;
-  const double plate_y = (160 + 3413.0 / 16 * 4.4) / 8;  // line 4.9 in the picture's pixels
+  const assets::SpriteInfo* pic = assets::sprite(assets::spr_gui);
+  const double xs = ww / pic->w, ys = (hh / 2 + 140) / pic->h, top = hh / 2 - 140;
+  const double plate_y = panel_pixel_y(kPanelRefHh / 2 + 20 + 4.4 * kPanelRefHh / 16);  // line 4.9 on 16:9
   auto plate = [&](std::size_t k) {
     const double cx = jl.x[k] / xs, left = std::floor(cx - 26), ptop = std::floor(plate_y - 12);
     draw().sprite_part(assets::spr_gui, 6, left, ptop, 52, 24, left * xs, top + ptop * ys, xs, ys);

@@ -139,7 +139,8 @@ Prompt prompt(const GUI& g) {
   const double ww = g.ww, hh = g.hh, s = g.Scale;
   VillagerPanel p = villager_panel(g);
   // The cancel marks answer where the bars' pictures paint them.
-  const double cancel = painted_panel_y(hh, 3413 - 760), list_cancel = painted_panel_y(hh, 3413 - 1000);
+  const double cancel = painted_panel_y(hh, kPanelRefHh - 760),
+               list_cancel = painted_panel_y(hh, kPanelRefHh - 1000);
   return {ww / 4, ww / 1.33, p.line(6), {100, cancel, 60 * s}, {80, cancel, 60 * s}, {100, list_cancel, 60 * s}};
 }
 

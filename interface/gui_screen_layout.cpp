@@ -207,13 +207,14 @@ ScreenItem HousePanelLayout::egg_button() const {
   return {spr_loot, 0, ww / 3.7, row(1.75), scale * 5, ww / 3.1, row(2), 50 * scale};
 }
 
+double panel_pixel_y(double y16) { return (y16 - (kPanelRefHh / 2 - 140)) / 8; }
+
 double painted_panel_y(double hh, double y16) {
-  // A picture 231 pixels of 8 units tall, laid out from 16:9's panel top.
   const double top = hh / 2 - 140, height = hh / 2 + 140;
-  return top + (y16 - (3413.0 / 2 - 140)) * height / 1848;
+  return top + panel_pixel_y(y16) * height / sprite(spr_gui)->h;
 }
 
-double shift_line_y(double hh) { return painted_panel_y(hh, 3413 - 270); }
+double shift_line_y(double hh) { return painted_panel_y(hh, kPanelRefHh - 270); }
 
 int shift_arrow_at(double x, double y, double ww, double hh, double scale) {
   const double line = shift_line_y(hh), r = 55 * scale;

@@ -118,9 +118,14 @@ struct ShiftArrow {
 };
 inline constexpr ShiftArrow kShiftArrows[4] = {
     {1.175, -1, true, 1}, {2.85, +1, true, 3}, {5.15, -1, false, 5}, {6.8, +1, false, 7}};
-// Where a lower panel's picture paints a point that lies at y16 on a 16:9
-// screen (hh 3413): the pictures are stretched from hh / 2 - 140 to the
-// bottom, so on other aspects a painted control drifts from its 16:9 place.
+// The lower panels' pictures are painted for a 16:9 screen, kPanelRefHh
+// units tall, at 8 units a pixel from its panel top (hh / 2 - 140); on every
+// screen they are stretched from hh / 2 - 140 to the bottom, so on other
+// aspects a painted control drifts from its 16:9 place.
+inline constexpr double kPanelRefHh = 3413;
+// The picture's pixel row of a point that lies at y16 on the 16:9 screen.
+double panel_pixel_y(double y16);
+// Where a lower panel's picture paints that point on a screen hh tall.
 double painted_panel_y(double hh, double y16);
 // The line of the shift's arrows and hours as the panel's picture paints it
 // (hh - 270 on 16:9).
