@@ -28,23 +28,6 @@ void toast(Runtime& rt, const char* italian) {
   if (GUI* g = rt.first<GUI>()) g->toast(italian);
 }
 
-bool entry_exists(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-}
-
-// A damaged save is kept beside the game, never overwritten or deleted: it
-// moves to the first free name of save.damaged, save.damaged.1, ... False
-// when it cannot be moved (a read-only folder); it then stays where it is.
-bool set_aside(const std::string& path) {
-  for (int n = 0; n < 100; ++n) {
-    const std::string damaged = path + ".damaged" + (n == 0 ? std::string() : "." + std::to_string(n));
-    if (entry_exists(damaged)) continue;
-    return files::rename(path, damaged);
-  }
-  return false;
-}
-
 // Puts a sound file's copy at the save path: written beside it first, then
 // renamed, so a failure leaves nothing half-written in the save's place.
 void restore_from(const std::string& sound, const std::string& path) {
@@ -53,39 +36,54 @@ void restore_from(const std::string& sound, const std::string& path) {
   if (!line || !files::write_text(tmp, *line) || !files::rename(tmp, path)) files::remove(tmp);
 }
 
-// The save to load, checked, and the folder put right where it can be:
-// - a sound save is loaded;
-// - a damaged save is set aside and a sound backup takes its place; when it
-//   cannot be set aside, the backup is loaded from where it is and both files
-//   stay as they are;
-// - with no save, a sound temporary file is a save interrupted between its
-//   two renames: the rotation is completed; else a sound backup is loaded.
-// Nothing when no file is sound; the player is told when files were there.
+// What stands at one of the save's names. Only a file is read: a folder, a
+// FIFO or a broken link counts as damaged, and a FIFO is never opened.
+struct Found {
+  bool there = false;
+  std::optional<CheckedSave> sound;
+  bool damaged() const { return there && !sound; }
+};
+Found look_at(Runtime& rt, const std::string& path) {
+  Found f;
+  f.there = files::entry_exists(path);
+  std::string why;
+  if (f.there && files::exists(path)) f.sound = read_save_file(rt, path, why);
+  return f;
+}
+
+// The save to load, checked, and the folder put right where it can be. The
+// newest sound copy is loaded: the save, else an interrupted save's
+// temporary file (the rotation is then completed), else the backup.
+// - Whatever is damaged at the save's name is set aside, and the backup too
+//   before a later rotation could delete it; a sound backup then takes the
+//   save's place. In a folder that lets nothing move, the sound copy is
+//   loaded from where it stands and every file stays.
+// - A damaged temporary file is what a save cut short leaves; the next save
+//   writes over it, unless it is all there is: it is then set aside.
+// - Anything at the temporary name that is no file is set aside.
+// The player is told when the save's own name held no sound save, or when
+// files were there and none is sound.
 std::optional<CheckedSave> recover_save(Runtime& rt) {
   const std::string path = save_path(rt), bak = path + ".bak", tmp = path + ".tmp";
-  std::string why;
-  if (files::exists(path)) {
-    if (auto s = read_save_file(rt, path, why)) return s;
-    if (files::exists(bak))
-      if (auto b = read_save_file(rt, bak, why)) {
-        if (set_aside(path)) restore_from(bak, path);
-        toast(rt, "Salvataggio danneggiato: caricato il precedente");
-        return b;
-      }
-    set_aside(path);
-    toast(rt, "Salvataggio danneggiato: impossibile caricarlo");
+  Found s = look_at(rt, path), t = look_at(rt, tmp), b = look_at(rt, bak);
+  const bool nothing_sound = !s.sound && !t.sound && !b.sound;
+  if (s.damaged()) set_aside(path, path);
+  if (b.damaged()) set_aside(bak, path);
+  if (t.there && !t.sound && (nothing_sound || !files::plain_file(tmp))) set_aside(tmp, path);
+  if (nothing_sound) {
+    if (s.there || t.there || b.there) toast(rt, "Salvataggio danneggiato: impossibile caricarlo");
     return std::nullopt;
   }
-  if (files::exists(tmp))
-    if (auto t = read_save_file(rt, tmp, why)) {
-      files::rename(tmp, path);
-      return t;
-    }
-  if (files::exists(bak)) {
-    if (auto b = read_save_file(rt, bak, why)) return b;
-    toast(rt, "Salvataggio danneggiato: impossibile caricarlo");
+  if (s.damaged()) toast(rt, "Salvataggio danneggiato: caricato il precedente");
+  if (s.sound) return s.sound;
+  // The save's name is free unless a damaged save could not be moved.
+  const bool free = !files::entry_exists(path);
+  if (t.sound) {
+    if (free) files::rename(tmp, path);
+    return t.sound;
   }
-  return std::nullopt;
+  if (free && s.there) restore_from(bak, path);
+  return b.sound;
 }
 
 // The first sound file of the three, touching nothing.

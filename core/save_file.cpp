@@ -44,6 +44,15 @@ bool check_unlock_run(save::Reader& r, std::string& why) {
 
 }  // namespace
 
+bool set_aside(const std::string& entry, const std::string& save) {
+  for (int n = 0; n < 100; ++n) {
+    const std::string damaged = save + ".damaged" + (n == 0 ? std::string() : "." + std::to_string(n));
+    if (files::entry_exists(damaged)) continue;
+    return files::rename(entry, damaged);
+  }
+  return false;
+}
+
 bool write_save_file(Runtime& rt, const std::string& path, const std::string& serialised) {
   if (rt.device().is_android()) {
     // The two folders, made whenever they are missing.
@@ -52,12 +61,29 @@ bool write_save_file(Runtime& rt, const std::string& path, const std::string& se
     if (files::dir_exists(top)) files::make_dirs(files::join(top, "Hollowmere"));
   }
   const std::string tmp = path + ".tmp", bak = path + ".bak";
+  // The temporary name takes a plain file only: a link would write through to
+  // its target, a folder or a FIFO would fail the write.
+  if (files::entry_exists(tmp) && !files::plain_file(tmp) && !set_aside(tmp, path)) return false;
   if (!files::write_text(tmp, base64_encode(serialised))) {
     files::remove(tmp);
     return false;
   }
+  // The save's name: anything but a file goes aside rather than into the
+  // backup's place.
+  if (files::entry_exists(path) && !files::exists(path) && !set_aside(path, path)) {
+    files::remove(tmp);
+    return false;
+  }
   if (files::exists(path)) {
-    if (files::exists(bak)) files::remove(bak);
+    // The rotation deletes the backup: only a sound one.
+    if (files::entry_exists(bak)) {
+      std::string why;
+      const bool sound = files::exists(bak) && read_save_file(rt, bak, why);
+      if (!(sound ? files::remove(bak) : set_aside(bak, path))) {
+        files::remove(tmp);
+        return false;
+      }
+    }
     if (!files::rename(path, bak)) {
       files::remove(tmp);
       return false;
@@ -65,7 +91,7 @@ bool write_save_file(Runtime& rt, const std::string& path, const std::string& se
   }
   if (!files::rename(tmp, path)) {
     // Put the previous save back where it was.
-    if (files::exists(bak) && !files::exists(path)) files::rename(bak, path);
+    if (files::exists(bak) && !files::entry_exists(path)) files::rename(bak, path);
     files::remove(tmp);
     return false;
   }

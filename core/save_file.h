@@ -28,9 +28,17 @@ bool check_extraction_points(Runtime& rt, save::Reader& r, std::size_t& points, 
 
 // Writes the serialised list as one base64 line: to a temporary file in the
 // same folder first, flushed, then the previous save becomes the ".bak" and
-// the temporary file the save. False when anything failed; the previous save
-// is then still in place.
+// the temporary file the save. Whatever the rotation would delete or could
+// not pass (a backup that is no sound save, a folder, a FIFO or a link at one
+// of the names) is set aside first. False when anything failed; the previous
+// save and the backup are then still in place.
 bool write_save_file(Runtime& rt, const std::string& path, const std::string& serialised);
+
+// Moves what stands at `entry` (one of the save's names, whatever it is) to
+// the first free name of save.damaged, save.damaged.1, ... beside the save at
+// `save`: a damaged save is kept, never overwritten or deleted. False when it
+// cannot be moved (a read-only folder); it then stays where it is.
+bool set_aside(const std::string& entry, const std::string& save);
 
 // A save list that passed every check, with where its world state begins.
 struct CheckedSave {

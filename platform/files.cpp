@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -18,21 +20,26 @@ bool exists(const std::string& path) {
 }
 
 std::optional<std::string> read_first_line(const std::string& path, std::size_t max_bytes) {
+  // Only a file is read: opening a FIFO would wait for a writer.
+  if (!exists(path)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string line;
-  char c;
-  while (in.get(c)) {
-    if (c == '\n') break;
-    if (line.size() >= max_bytes) break;
-    line += c;
+  char chunk[1 << 14];
+  while (line.size() < max_bytes && in) {
+    in.read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, max_bytes - line.size())));
+    const std::size_t got = static_cast<std::size_t>(in.gcount());
+    const char* end = static_cast<const char*>(std::memchr(chunk, '\n', got));
+    line.append(chunk, end ? static_cast<std::size_t>(end - chunk) : got);
+    if (end || got == 0) break;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
 
 bool write_text(const std::string& path, const std::string& text) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // Never waits: a FIFO with no reader refuses the write at once.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK, 0644);
   if (fd < 0) return false;
   const char* p = text.data();
   std::size_t left = text.size();
@@ -48,6 +55,16 @@ bool write_text(const std::string& path, const std::string& text) {
   bool ok = ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   return ok;
+}
+
+bool entry_exists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+bool plain_file(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(fs::symlink_status(path, ec));
 }
 
 bool remove(const std::string& path) {

@@ -6,7 +6,12 @@
 
 namespace hm::files {
 
+// A file, itself or at the end of a link.
 bool exists(const std::string& path);
+// Anything at the name: a file, a folder, a FIFO, a link even when broken.
+bool entry_exists(const std::string& path);
+// A file that is no link.
+bool plain_file(const std::string& path);
 // The first line, without its line end; nothing when the file cannot be read.
 std::optional<std::string> read_first_line(const std::string& path, std::size_t max_bytes = 64u << 20);
 // Writes the text with no line end, flushed to disk before it returns.

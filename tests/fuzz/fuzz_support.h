@@ -3,21 +3,33 @@
 // the real saves kept in the repository.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/global.h"
+#include "core/lilith.h"
+#include "core/map.h"
+#include "core/object.h"
+#include "core/world_steps.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "tests/support/test_game.h"
 
 namespace hm::fuzz {
 
 // A fresh folder for this process alone (workers run side by side), removed
-// when the process ends.
+// when the process ends; in memory where the system has a folder for that,
+// since every input writes and syncs its files.
 inline std::string own_folder(const char* name) {
   static std::string folder;
-  folder = (std::filesystem::temp_directory_path() / (std::string(name) + "_XXXXXX")).string();
+  std::error_code ec;
+  const std::filesystem::path base =
+      std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+  folder = (base / (std::string(name) + "_XXXXXX")).string();
   if (!::mkdtemp(folder.data())) std::abort();
   std::atexit([] {
     std::error_code ec;
@@ -48,6 +60,48 @@ inline std::vector<std::string> real_saves() {
     if (auto line = files::read_first_line(n)) out.push_back(*line);
   if (out.empty()) std::abort();
   return out;
+}
+
+// A game launched into its main menu, kept for every input: the launch read
+// and both phases of the load run on it again and again without a world
+// being built.
+inline test::TestGame& menu_game(const std::string& folder) {
+  static test::TestGame* game = nullptr;
+  if (!game) {
+    game = new test::TestGame(3, in_folder(folder));
+    game->step(13);
+  }
+  return *game;
+}
+
+// The launch read again (map's timer 0 without the terrain it computes for
+// the world build): the three files checked and the folder put right, as a
+// fresh launch finds the game before it.
+inline void launch_read(test::TestGame& g) {
+  map* m = g.rt().first<map>();
+  m->pending_save.reset();
+  global_of(g.rt()).LOAD = 0;
+  m->Seed = Value();
+  load_phase1(*m);
+}
+
+// A checked save list read by both phases of the load in the menu, where no
+// village, villager or site stands: the header into the map, every record of
+// the world state through the reader into scratch records.
+inline void read_without_world(test::TestGame& g, List values) {
+  map* m = g.rt().first<map>();
+  m->pending_save = std::make_shared<List>(std::move(values));
+  m->Seed = Value();
+  load_phase1(*m);
+  Lilith clock(g.rt());
+  load_phase2(clock);
+}
+
+// One input in `every` by its bytes' hash, the same each time it runs.
+inline bool one_in(const std::string& bytes, std::uint64_t every) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  return h % every == 0;
 }
 
 }  // namespace hm::fuzz

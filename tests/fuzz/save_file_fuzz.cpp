@@ -1,15 +1,20 @@
 // The fuzzer's bytes as the save file itself, beside a sound backup, in a
-// folder of this process's own. The launch reads the file through base64 and
-// the checks and falls back to the backup when it refuses it. Whatever the
-// bytes, a sound game is offered, a refused file is kept aside unchanged, and
-// an accepted one loads into a game that comes up sound.
+// folder of this process's own. The launch read, run again on one game in its
+// menu, takes the file through base64 and the checks and falls back to the
+// backup when it refuses it. Whatever the bytes, a sound game is offered and
+// a refused file is kept aside unchanged; an accepted one stays as it is, is
+// read by both phases of the load, and one in kContinueEvery is continued
+// into a running game (save_fuzz loads edited saves in depth).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/global.h"
+#include "core/map.h"
 #include "core/object.h"
 #include "core/save.h"
 #include "core/save_file.h"
@@ -19,7 +24,10 @@
 
 namespace {
 
+constexpr std::uint64_t kContinueEvery = 8;
+
 std::string g_folder, g_backup;
+std::vector<std::string> g_real;
 
 std::string whole_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -30,7 +38,11 @@ std::string whole_file(const std::string& path) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   g_folder = hm::fuzz::own_folder("hm_save_file_fuzz");
-  g_backup = hm::fuzz::real_saves().front();
+  g_real = hm::fuzz::real_saves();
+  // The smallest: it is read, checked and copied for every input.
+  g_backup = *std::min_element(g_real.begin(), g_real.end(),
+                               [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+  hm::fuzz::menu_game(g_folder);  // launched on the empty folder
   return 0;
 }
 
@@ -40,24 +52,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   hm::fuzz::clear_folder(g_folder);
   if (!hm::files::write_text(path, bytes) || !hm::files::write_text(path + ".bak", g_backup)) __builtin_trap();
 
-  static hm::test::TestGame* checker = nullptr;
-  if (!checker) checker = new hm::test::TestGame(3, hm::fuzz::in_folder(g_folder));
-  std::string why;
-  const bool sound = hm::read_save_file(checker->rt(), path, why).has_value();
-
-  hm::test::TestGame g(4, hm::fuzz::in_folder(g_folder));
-  g.step(13);
+  hm::test::TestGame& menu = hm::fuzz::menu_game(g_folder);
+  hm::fuzz::launch_read(menu);
   // The file, or else its backup, is offered; a refused file is kept aside
   // as it was and the backup takes its place.
-  if (!hm::continue_offered(g.rt())) __builtin_trap();
-  if (sound) {
-    // Accepted: it stays as it is and continues into a running game.
-    if (whole_file(path) != bytes) __builtin_trap();
-    g.tap_gui(960, 400);  // "CONTINUA PARTITA"
-    g.step(30);
-    if (g.rt().room() != hm::R_Map || hm::global_of(g.rt()).LOAD != 0) __builtin_trap();
+  if (!hm::continue_offered(menu.rt())) __builtin_trap();
+  if (hm::files::entry_exists(path + ".damaged")) {
+    if (whole_file(path + ".damaged") != bytes || whole_file(path) != g_backup) __builtin_trap();
     return 0;
   }
-  if (whole_file(path + ".damaged") != bytes || whole_file(path) != g_backup) __builtin_trap();
+  // Accepted: it stays as it is, and the list the launch kept for the
+  // load's second phase is read.
+  if (whole_file(path) != bytes) __builtin_trap();
+  hm::fuzz::read_without_world(menu, *menu.rt().first<hm::map>()->pending_save);
+  const std::string line = hm::files::read_first_line(path).value_or("");
+  if (std::find(g_real.begin(), g_real.end(), line) != g_real.end() || !hm::fuzz::one_in(bytes, kContinueEvery))
+    return 0;
+  hm::test::TestGame g(4, hm::fuzz::in_folder(g_folder));
+  g.step(13);
+  g.tap_gui(960, 400);  // "CONTINUA PARTITA"
+  g.step(30);
+  if (g.rt().room() != hm::R_Map || hm::global_of(g.rt()).LOAD != 0) __builtin_trap();
   return 0;
 }

@@ -1,7 +1,10 @@
 // Feeds damaged saves to the reader: a real save list's text (the first byte
 // picks one of the repository's saves) with the fuzzer's edits (bytes
-// changed, the text cut short). Whatever the reader accepts is then loaded
-// into a game, which must come up sound.
+// changed, the text cut short). Whatever the checks accept is read by both
+// phases of the load in the menu, without a world; one accepted edit in
+// kLoadEvery is loaded into a new game, as a player continues it, which must
+// come up sound. The world build makes a load a hundred times dearer than a
+// check: the sample keeps the run's inputs many and its loads still varied.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,6 +20,8 @@
 
 namespace {
 
+constexpr std::uint64_t kLoadEvery = 8;
+
 std::vector<std::string> g_texts;  // the real saves' serialised lists
 std::string g_folder;
 
@@ -26,12 +31,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   g_folder = hm::fuzz::own_folder("hm_save_fuzz");
   for (const std::string& line : hm::fuzz::real_saves())
     if (auto text = hm::base64_decode(line)) g_texts.push_back(*text);
+  hm::fuzz::menu_game(g_folder);  // launched on the empty folder
   return g_texts.empty() ? 1 : 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  std::string text = g_texts[data[0] % g_texts.size()];
+  const std::string& real = g_texts[data[0] % g_texts.size()];
+  std::string text = real;
   std::size_t i = 1;
   if (size > 1 && data[1] < 16) {
     // Cut the text short.
@@ -44,13 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t pos = (static_cast<std::size_t>(data[i]) << 8 | data[i + 1]) * 7919 % text.size();
     text[pos] = static_cast<char>(data[i + 2]);
   }
-  static hm::test::TestGame* checker = nullptr;
-  if (!checker) checker = new hm::test::TestGame(3, hm::fuzz::in_folder(g_folder));
+  hm::test::TestGame& menu = hm::fuzz::menu_game(g_folder);
   hm::ParseResult parsed = hm::deserialize(text);
   std::string why;
-  auto checked = hm::check_save_list(checker->rt(), parsed.values, why);
+  auto checked = hm::check_save_list(menu.rt(), parsed.values, why);
   if (!parsed.ok || !checked) return 0;
-  // Accepted: load it for real, from the file, as a player would.
+  hm::fuzz::read_without_world(menu, std::move(checked->values));
+  // A real save as it stands was loaded when it was written.
+  if (text == real || !hm::fuzz::one_in(text, kLoadEvery)) return 0;
+  // Loaded for real, from the file, as a player would.
   hm::fuzz::clear_folder(g_folder);
   hm::files::write_text(hm::files::join(g_folder, "save"), hm::base64_encode(text));
   hm::test::TestGame g(4, hm::fuzz::in_folder(g_folder));

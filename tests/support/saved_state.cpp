@@ -1,6 +1,7 @@
 #include "tests/support/saved_state.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/global.h"
 #include "core/lilith.h"
@@ -78,6 +79,39 @@ void settle_loaded_layers(SavedState& before, SavedState& after, Runtime& loaded
         row = name_of(row);
     std::sort(rows->begin(), rows->end());
   }
+}
+
+namespace {
+
+// Where the token "field=value" of `field` starts in a row of such tokens
+// and how long it is; npos when the row has none.
+std::pair<std::size_t, std::size_t> token_of(const std::string& row, const std::string& field) {
+  const std::string key = field + "=";
+  std::size_t at = row.rfind(key, 0) == 0 ? 0 : row.find(' ' + key);
+  if (at == std::string::npos) return {at, 0};
+  if (at != 0) ++at;
+  const std::size_t end = row.find(' ', at);
+  return {at, (end == std::string::npos ? row.size() : end) - at};
+}
+
+}  // namespace
+
+void settle_first_frame(SavedState& after, const SavedState& next) {
+  auto v = after.find("village");
+  auto n = next.find("village");
+  if (v != after.end() && n != next.end() && v->second.size() == 1 && n->second.size() == 1) {
+    std::string& row = v->second[0];
+    const auto [at, len] = token_of(row, "AssegnaBestia");
+    const auto [nat, nlen] = token_of(n->second[0], "AssegnaBestia");
+    if (at != std::string::npos && nat != std::string::npos) row.replace(at, len, n->second[0].substr(nat, nlen));
+  }
+  auto layers = after.find("layers");
+  auto next_layers = next.find("layers");
+  if (layers == after.end() || next_layers == next.end()) return;
+  for (std::string& row : layers->second)
+    if (row.rfind("Tiles_Risorse=", 0) == 0)
+      for (const std::string& r : next_layers->second)
+        if (r.rfind("Tiles_Risorse=", 0) == 0) row = r;
 }
 
 std::string saved_state_difference(const SavedState& before, const SavedState& after) {

@@ -23,6 +23,13 @@ SavedState saved_state(Runtime& rt);
 // built, which a load does not rebuild).
 void settle_loaded_layers(SavedState& before, SavedState& after, Runtime& loaded, bool interior_saved);
 
+// What the load's own frame sets going and the next frame finishes, taken
+// from `next` (the loaded game one frame on) into `after` (the load's frame):
+// the village raises the egg's prompt again, since whether the interface
+// showed it is not saved, and hands it over in the next frame; the extraction
+// points it makes clear the deposit tiles under them in their first frame.
+void settle_first_frame(SavedState& after, const SavedState& next);
+
 // The first difference between two states, "" when they are equal.
 std::string saved_state_difference(const SavedState& before, const SavedState& after);
 

@@ -317,11 +317,15 @@ std::string save_load_and_live_on(Soak& soak, std::uint32_t seed, int days) {
   SavedState after = saved_state(loaded.rt());
   // A game starts at x1; the soak's played at x8 on.
   set_speed_level(loaded.rt(), 2);
-  // The layers as they stand when the load is done; a dungeon with its hero
-  // inside builds its interior in the next frames, so a layer made then is
-  // taken five frames on (the clocks' minute ticks are not saved, so the
-  // hour may turn in those frames in one game and not in the other).
-  loaded.step(5);
+  // The fields as they stand when the load is done, but for the little the
+  // load's frame sets going and the next one finishes.
+  loaded.step();
+  settle_first_frame(after, saved_state(loaded.rt()));
+  // A dungeon with its hero inside builds its interior in the next frames,
+  // so a layer made then is taken five frames on (the clocks' minute ticks
+  // are not saved, so the hour may turn in those frames in one game and not
+  // in the other).
+  loaded.step(4);
   settle_loaded_layers(before, after, loaded.rt(), interior_saved);
   if (std::string d = saved_state_difference(before, after); !d.empty()) return "the load differs: " + d;
   Soak on(loaded, seed);
