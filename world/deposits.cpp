@@ -14,6 +14,7 @@
 #include "platform/geometry.h"
 #include "platform/rng.h"
 #include "world/dungeon.h"
+#include "world/risorsa.h"
 #include "world/terrain.h"
 #include "world/village_site.h"
 #include "world/water.h"
@@ -50,6 +51,11 @@ class Ground {
         river_(layer(m, m.River_map_id)),
         dep_(layer(m, m.Risorse_map_id)),
         has_village_(village_site::village_box(m, village_)) {
+    // An extraction point has cleared its deposit's tiles: its cells look
+    // free on the layer but are taken.
+    m.rt().each<risorsa>([this](risorsa& r) {
+      if (std::isfinite(r.X) && std::isfinite(r.Y)) points_.push_back(r.cells());
+    });
     const List& list = global_of(m.rt()).List_Risorse;
     const std::vector<Value>& items = list.items();
     for (std::size_t p = 0; p + 2 < items.size(); p += 3) {
@@ -64,13 +70,22 @@ class Ground {
     dungeons_.push_back({d.x, d.y});
   }
 
-  // Is the deposit layer empty over the cells [i0, i1] x [j0, j1]?
+  // Is the deposit layer empty over the cells [i0, i1] x [j0, j1], with no
+  // extraction point standing there?
   bool deposit_free(int i0, int j0, int i1, int j1) const {
+    if (on_point(i0, j0, i1, j1)) return false;
     if (!dep_) return true;
     for (int i = i0; i <= i1; ++i)
       for (int j = j0; j <= j1; ++j)
         if (dep_->get_cell(i, j) != 0) return false;
     return true;
+  }
+
+  // Does an extraction point stand on any of the cells [i0, i1] x [j0, j1]?
+  bool on_point(int i0, int j0, int i1, int j1) const {
+    for (const risorsa::Cells& c : points_)
+      if (c.i0 <= i1 && c.i1 >= i0 && c.j0 <= j1 && c.j1 >= j0) return true;
+    return false;
   }
 
   // Does any recorded dungeon site's picture cover a cell of [i0, i1] x [j0, j1]?
@@ -104,7 +119,7 @@ class Ground {
 
   bool fish_cell(int i, int j) const {
     if (cell(water_, i, j) != water::kWater && cell(river_, i, j) != water::kRiver) return false;
-    if (cell(dep_, i + 1, j) != 0 || cell(dep_, i - 1, j) != 0) return false;
+    if (cell(dep_, i + 1, j) != 0 || cell(dep_, i - 1, j) != 0 || on_point(i, j, i + 1, j)) return false;
     return !on_site(i, j, i + 1, j) && !on_village(i, j, i + 1, j);
   }
 
@@ -150,6 +165,7 @@ class Ground {
   village_site::Box village_{};
   bool has_village_;
   std::vector<Cell> site_cells_;
+  std::vector<risorsa::Cells> points_;
   bool dungeons_loaded_ = false;
   std::vector<Point> dungeons_;
 };
@@ -308,6 +324,13 @@ bool record_ok(const List& list, long pos) {
 }
 
 bool free_block(const map& m, int i, int j, double clearance) { return Ground(m).free_block(i, j, clearance); }
+
+bool deposit_tile(int tile) {
+  for (int base : {kWoodBase, kIronBase})
+    for (int r = 0; r <= 2; ++r)
+      if (tile >= base + 8 * r && tile <= base + 8 * r + 2) return true;
+  return tile == kFishA || tile == kFishA + 1 || tile == kFishB || tile == kFishB + 1;
+}
 
 bool fish_cell(const map& m, int i, int j) { return Ground(m).fish_cell(i, j); }
 

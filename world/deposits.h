@@ -43,12 +43,16 @@ bool record_ok(const List& list, long pos);
 
 // May a 3 x 3 block stand at cell (i, j)? Its corner clear of the village's
 // picture by `clearance` and the block off it; no water or river tile at the
-// block's corners; no deposit tile anywhere under it; off every dungeon site.
+// block's corners; no deposit tile and no extraction point anywhere under it;
+// off every dungeon site.
 bool free_block(const map& m, int i, int j, double clearance);
 // May a fish deposit stand at cell (i, j)? Plain water or plain river under
-// it, no deposit tile beside it on either side, off every dungeon site and
-// off the village's picture.
+// it, no deposit tile beside it on either side, no extraction point under it,
+// off every dungeon site and off the village's picture.
 bool fish_cell(const map& m, int i, int j);
+// A tile of a deposit's look (a block's nine, a fish deposit's two), not one
+// of the river decorations the layer also holds.
+bool deposit_tile(int tile);
 
 void paint_block(map& m, Kind k, int i, int j);
 // Makes the look draw, but the look itself follows from the world seed and the

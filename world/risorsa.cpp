@@ -45,15 +45,19 @@ int risorsa::wear_step(double vitality, double start) {
   return 3;
 }
 
+risorsa::Cells risorsa::cells() const {
+  const int i = TileLayer::cell_of(X), j = TileLayer::cell_of(Y);
+  return is_block(TipoRisorsa) ? Cells{i, j, i + 2, j + 2} : Cells{i, j, i + 1, j};
+}
+
 void risorsa::clear_deposit() {
   TileLayer* dep = nullptr;
   if (map* m = rt().first<map>()) dep = rt().tiles().get(static_cast<int>(m->Risorse_map_id));
   if (!dep) dep = rt().tiles().get("Tiles_Risorse");
   if (!dep) return;
-  const int rows = is_block(TipoRisorsa) ? 3 : 1;
-  const int cols = is_block(TipoRisorsa) ? 3 : 2;
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) dep->set(X + 16.0 * c, Y + 16.0 * r, 0);
+  const Cells c = cells();
+  for (int j = c.j0; j <= c.j1; ++j)
+    for (int i = c.i0; i <= c.i1; ++i) dep->set_cell(i, j, 0);
 }
 
 void risorsa::fish_step() {

@@ -20,6 +20,12 @@ class risorsa : public Object {
 
   // The wear picture's offset from `Index` for a vitality.
   static int wear_step(double vitality, double start);
+  // The deposit cells the point stands on, which its first frame clears: a
+  // 3 x 3 block for wood and iron, two cells across for fish.
+  struct Cells {
+    int i0, j0, i1, j1;
+  };
+  Cells cells() const;
 
   Value TipoRisorsa = 0;
   double X = NONE, Y = NONE;

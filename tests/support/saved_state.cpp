@@ -6,6 +6,9 @@
 #include "core/global.h"
 #include "core/lilith.h"
 #include "platform/dump.h"
+#include "platform/tiles.h"
+#include "world/deposits.h"
+#include "world/risorsa.h"
 
 namespace hm::test {
 
@@ -112,6 +115,27 @@ void settle_first_frame(SavedState& after, const SavedState& next) {
     if (row.rfind("Tiles_Risorse=", 0) == 0)
       for (const std::string& r : next_layers->second)
         if (r.rfind("Tiles_Risorse=", 0) == 0) row = r;
+}
+
+void settle_saved_deposits(SavedState& before, Runtime& saved, Runtime& loaded) {
+  TileLayer* deposits = saved.tiles().get("Tiles_Risorse");
+  TileLayer* laid = loaded.tiles().get("Tiles_Risorse");
+  if (!deposits || !laid) return;
+  TileLayer settled(deposits->name(), deposits->depth(), deposits->tileset());
+  const int cells = static_cast<int>(global_of(saved).mapSize);
+  for (int j = 0; j < cells; ++j)
+    for (int i = 0; i < cells; ++i) {
+      const int t = deposits->get_cell(i, j), l = laid->get_cell(i, j);
+      settled.set_cell(i, j, t == 0 && l != 0 && !deposits::deposit_tile(l) ? l : t);
+    }
+  saved.each<risorsa>([&](risorsa& r) {
+    if (r.DeleteTile != 0) return;
+    const risorsa::Cells c = r.cells();
+    for (int j = c.j0; j <= c.j1; ++j)
+      for (int i = c.i0; i <= c.i1; ++i) settled.set_cell(i, j, 0);
+  });
+  for (std::string& row : before["layers"])
+    if (row.rfind("Tiles_Risorse=", 0) == 0) row = "Tiles_Risorse=" + hash_hex(settled.hash());
 }
 
 std::string saved_state_difference(const SavedState& before, const SavedState& after) {

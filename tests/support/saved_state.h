@@ -30,6 +30,14 @@ void settle_loaded_layers(SavedState& before, SavedState& after, Runtime& loaded
 // points it makes clear the deposit tiles under them in their first frame.
 void settle_first_frame(SavedState& after, const SavedState& next);
 
+// The deposit layer of the saved game as the load leaves it, from the loaded
+// game once its extraction points have cleared their cells: a point made in
+// the save's own frame clears its deposit in its first frame, in both games;
+// and where a fish deposit covered a river decoration and its point cleared
+// both, the load, which lays the decorations anew and no used deposit, shows
+// the decoration again.
+void settle_saved_deposits(SavedState& before, Runtime& saved, Runtime& loaded);
+
 // The first difference between two states, "" when they are equal.
 std::string saved_state_difference(const SavedState& before, const SavedState& after);
 

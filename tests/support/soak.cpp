@@ -30,10 +30,8 @@ village* village_of(Runtime& rt) {
   return m ? rt.get<village>(m->Village) : nullptr;
 }
 
-bool house_built(village& vl, const JobFacts& job) {
-  const HouseKind* h = house_kind(job.house);
-  return h && vl.*(h->built) == 1;
-}
+// Every shift has ended, and nobody has gone to bed (20:00 at the earliest).
+constexpr double kEveningHour = 19;
 
 std::string clock_text(Runtime& rt) {
   Lilith* l = rt.first<Lilith>();
@@ -44,100 +42,13 @@ std::string clock_text(Runtime& rt) {
 
 }  // namespace
 
-Soak::Soak(TestGame& game, std::uint32_t seed) : game_(game) { choices_.set_seed(seed ^ 0x50a4u); }
+Soak::Soak(TestGame& game, std::uint32_t seed) : game_(game), hand_(game.rt()) { choices_.set_seed(seed ^ 0x50a4u); }
 
 void Soak::start() {
   game_.new_game();
   game_.settle();
-  Runtime& rt = game_.rt();
-  if (GUI* gui = rt.first<GUI>()) gui->ShowTutorial = 0;
-  set_speed_level(rt, 2);
-}
-
-bool Soak::hire() {
-  Runtime& rt = game_.rt();
-  village* vl = village_of(rt);
-  Global& g = global_of(rt);
-  if (!vl || g.NVillager >= 100 || vl->QtyRisorsaFrumentoStorage <= 25) return false;
-  vl->QtyRisorsaFrumentoStorage -= 25;
-  make_hired_villager(rt, vl->TargetUscitaX, vl->TargetUscitaY - 16);
-  ++totals_.hired;
-  return true;
-}
-
-bool Soak::assign(villager& v, const char* job) {
-  // The job list's own test: the places taken and the requests waiting.
-  GUI* gui = game_.rt().first<GUI>();
-  if (!gui || v.Lavoro == job || !gui->job_has_place(job, &v)) return false;
-  v.NewLavoro = job;
-  ++totals_.assigned;
-  return true;
-}
-
-void Soak::staff() {
-  Runtime& rt = game_.rt();
-  village* vl = village_of(rt);
-  if (!vl) return;
-  // Hire while the wheat allows, a few a day as a player would.
-  const double room = vl->MaxQtyRisorsaFrumentoStorage - vl->QtyRisorsaFrumentoStorage;
-  if (room > 0) vl->QtyRisorsaFrumentoStorage += std::min(room, wheat_per_day);
-  for (int i = 0; i < 3 && hire(); ++i) {
-  }
-  // The heroes who were out: home again, or gone.
-  for (auto it = heroes_out_.begin(); it != heroes_out_.end();) {
-    villager* h = rt.get<villager>(*it);
-    if (h && h->TargetDungeon != 0) {
-      ++it;
-      continue;
-    }
-    ++(h ? totals_.returned : totals_.lost);
-    it = heroes_out_.erase(it);
-  }
-  // The expeditions choose their fighters before the idle are given work.
-  if (send_expedition && send_expedition(*this)) ++totals_.expeditions;
-  rt.each<villager>([&](villager& v) {
-    if (v.is_hero() && v.TargetDungeon != 0) heroes_out_.insert(v.id);
-  });
-  // A job for every idle grown-up the job change is offered to: the
-  // village's jobs whose house stands, the one with most free places first,
-  // ties by the driver's draw. The fighters wait for expeditions.
-  std::vector<villager*> idle;
-  rt.each<villager>([&](villager& v) {
-    if (v.Lavoro == "Disoccupato" && v.NewLavoro == NONE && v.TargetDungeon == 0 && v.InsideVillage == 1 &&
-        v.Eta >= 21 && !(v.Action == "Costruzione Casa") && !(v.Nome == "Prigioniero"))
-      idle.push_back(&v);
-  });
-  for (villager* v : idle) {
-    // Requests not taken yet hold their places, as the job list counts them.
-    std::map<const JobFacts*, int> pending;
-    rt.each<villager>([&](villager& o) {
-      if (const JobFacts* f = job_facts(o.NewLavoro); f && !(o.Lavoro == o.NewLavoro)) ++pending[f];
-    });
-    const JobFacts* best = nullptr;
-    double best_free = 0;
-    for (int j = 0; j < kJobs; ++j) {
-      const JobFacts& f = jobs()[j];
-      if (f.role == JobRole::Fighter || (f.waits_for_house && !house_built(*vl, f))) continue;
-      const double free = vl->*(f.posti_max) - vl->*(f.posti) - pending[&f];
-      const double score = free + choices_.unit() * 0.5;
-      if (free >= 1 && score > best_free) {
-        best = &f;
-        best_free = score;
-      }
-    }
-    if (best) assign(*v, best->name);
-  }
-  // The construction queue: every unbuilt house a new game offers, in turn.
-  if (vl->List_CaseName.empty() && vl->CasaName == NONE && vl->CreaCasa == 0)
-    for (int h = 0; h < kHouseKinds; ++h) {
-      const HouseKind& k = house_kinds()[h];
-      const JobFacts* f = job_facts(std::string_view(k.name));
-      if (vl->*(k.built) == 0 && (!f || !f->unlockable)) {
-        vl->List_CaseName.add(k.name);
-        ++totals_.queued;
-        break;
-      }
-    }
+  hand_.close_tutorial();
+  set_speed_level(game_.rt(), 2);
 }
 
 void Soak::run_day(int pause_at, const std::function<void()>& pause) {
@@ -151,9 +62,16 @@ bool Soak::run_day_watching(const std::function<bool(int frame)>& each) {
   Runtime& rt = game_.rt();
   // A hero going into his dungeon sets the clock to x1; the player sets it
   // back to x8 on the sundial.
+  bool evening_done = false;
   auto step = [&] {
     game_.step();
     if (speed_level(rt) != 2) set_speed_level(rt, 2);
+    // The evening's round once the shift is over, the workers home.
+    const Lilith* now = rt.first<Lilith>();
+    if (!evening_done && now && now->Ora >= kEveningHour) {
+      evening_done = true;
+      evening();
+    }
   };
   staff();
   step();
@@ -182,20 +100,23 @@ namespace {
 bool is_soldier(const villager& v) { return v.Lavoro == "Soldato" || v.Lavoro == "Arciere" || v.Lavoro == "Mago"; }
 
 // A grown-up in the village the job change is offered to, with no request
-// waiting and no fighter's job: an idle one first, else the first worker.
-villager* recruit(Runtime& rt) {
-  villager *idle = nullptr, *worker = nullptr;
-  rt.each<villager>([&](villager& v) {
-    if (!(v.NewLavoro == NONE) || v.TargetDungeon != 0 || v.InsideVillage != 1 || v.Eta < 21 ||
-        v.Action == "Costruzione Casa" || v.Nome == "Prigioniero" || v.is_fighter() || v.Lavoro == "Prigioniero")
+// waiting and no fighter's job, made a fighter by the hand: one whose
+// passion the job is first, then the idle, then a worker awake; never one
+// who despises it. False when no tap got through.
+bool recruit(Soak& soak, const char* job) {
+  std::vector<std::pair<int, villager*>> ranked;
+  soak.rt().each<villager>([&](villager& v) {
+    if (!(v.NewLavoro == NONE) || v.TargetDungeon != 0 || v.InsideVillage != 1 || v.Eta < 21 || v.Sleep != 0 ||
+        v.Action == "Costruzione Casa" || v.Nome == "Prigioniero" || v.is_fighter() || v.Lavoro == "Prigioniero" ||
+        v.Disprezzo == job)
       return;
-    if (v.Lavoro == "Disoccupato") {
-      if (!idle) idle = &v;
-    } else if (!worker) {
-      worker = &v;
-    }
+    ranked.push_back({v.Passione == job ? 0 : v.Lavoro == "Disoccupato" ? 1 : 2, &v});
   });
-  return idle ? idle : worker;
+  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // A villager drawn in front may take the tap: the next one is tried.
+  for (std::size_t k = 0; k < ranked.size() && k < 4; ++k)
+    if (soak.assign(*ranked[k].second, job)) return true;
+  return false;
 }
 
 long requests_for(Runtime& rt, const char* job) {
@@ -267,7 +188,7 @@ bool play_expeditions(Soak& soak) {
   }
   if (!hero) {
     if (requests_for(rt, "Eroe") == 0 && gui->job_has_place("Eroe", nullptr))
-      if (villager* v = recruit(rt)) gui->choose_job(*v, "Eroe");
+      recruit(soak, "Eroe");
     return false;
   }
   // Two soldiers in his squad: free ones chosen for him, else new ones.
@@ -282,9 +203,7 @@ bool play_expeditions(Soak& soak) {
     ++squad;
   }
   for (long asked = requests_for(rt, "Soldato"); squad + asked < 2 && gui->job_has_place("Soldato", nullptr); ++asked) {
-    villager* v = recruit(rt);
-    if (!v) break;
-    gui->choose_job(*v, "Soldato");
+    if (!recruit(soak, "Soldato")) break;
   }
   if (season_day != 1 || squad < 2 || gui->EspandiMenuVillager == 1 || gui->EspandiMenuCase == 1) return false;
   dungeon* site = nearest_site(rt, *vl);
@@ -321,6 +240,7 @@ std::string save_load_and_live_on(Soak& soak, std::uint32_t seed, int days) {
   // load's frame sets going and the next one finishes.
   loaded.step();
   settle_first_frame(after, saved_state(loaded.rt()));
+  settle_saved_deposits(before, rt, loaded.rt());
   // A dungeon with its hero inside builds its interior in the next frames,
   // so a layer made then is taken five frames on (the clocks' minute ticks
   // are not saved, so the hour may turn in those frames in one game and not

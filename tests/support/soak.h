@@ -1,7 +1,8 @@
 #pragma once
-// The soak: a seeded new game played at x8 by a driver that keeps the village
-// staffed with the controls a player has (hire for wheat, a job for each idle
-// grown-up within the places, the houses queued), checked once a game day.
+// The soak: a seeded new game played at x8 by a driver that plays it as a
+// sensible player, with the controls a player has (hires, job changes,
+// dismissals, gifts of boats and carts, beasts and eggs, expeditions), all of
+// them taps through the interface; checked once a game day.
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "platform/rng.h"
 #include "tests/support/invariants.h"
+#include "tests/support/soak_hand.h"
 #include "tests/support/test_game.h"
 
 namespace hm {
@@ -29,22 +31,32 @@ class Soak {
 
   // A new game, the tutorial closed, the clock at x8.
   void start();
-  // The staffing, then frames up to the first of the next game day;
-  // `pause` runs after frame `pause_at` of them, when given.
+  // The staffing, then frames up to the first of the next game day, with
+  // the evening's round on the way; `pause` runs after frame `pause_at` of
+  // them, when given.
   void run_day(int pause_at = -1, const std::function<void()>& pause = {});
   // The same with `each` called before every frame of the day but its first,
   // with the frame's number; the day stops there when it returns true (and
   // counts as played). True when it stopped.
   bool run_day_watching(const std::function<bool(int frame)>& each);
-  // As the player would at the start of a day.
+  // As the player does at the start of a day, the workers asleep: hires, the
+  // expeditions, and jobs for the idle, who are awake. Breeders first, then
+  // masons, wood and farms, then the rest; no more workers than the
+  // breakfasts the meat in store pays for (the breeders, who make it,
+  // always); each job to a villager whose passion it is where one is free,
+  // never to one who despises it.
   void staff();
+  // As the player does after the shift, the workers awake in the village:
+  // too many workers for the meat laid off, boats and carts given to the
+  // gatherers, now and then an idle villager sent away.
+  void evening();
 
   TestGame& game() { return game_; }
   Runtime& rt() { return game_.rt(); }
   long long days() const { return days_; }
 
   struct Totals {
-    long hired = 0, assigned = 0, queued = 0;
+    long hired = 0, assigned = 0, laid_off = 0, dismissed = 0, boats = 0, carts = 0;
     // Squads sent out, heroes back home from one, heroes who died on one.
     long expeditions = 0, returned = 0, lost = 0;
   };
@@ -65,14 +77,17 @@ class Soak {
     return l;
   }
 
-  // As the hire button does: 25 wheat for a newcomer at the gate.
+  // The hire button: 25 wheat for a newcomer at the gate.
   bool hire();
-  // As a job tap does: the request in NewLavoro, within the job's places
-  // (the taken ones and the requests waiting); the villager takes it.
+  // The job change through the villager's panel and his new job's house,
+  // within the job's places (the taken ones and the requests waiting); the
+  // villager takes it in his frame work.
   bool assign(villager& v, const char* job);
+  Hand& hand() { return hand_; }
 
  private:
   TestGame& game_;
+  Hand hand_;
   Random choices_;
   long long days_ = 0;
   Totals totals_;

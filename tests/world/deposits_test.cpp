@@ -13,6 +13,7 @@
 #include "platform/dump.h"
 #include "tests/world/world_fixture.h"
 #include "world/dungeon.h"
+#include "world/risorsa.h"
 #include "world/terrain.h"
 #include "world/village_site.h"
 
@@ -416,6 +417,42 @@ TEST(Deposits, BlockAndFishCellTests) {
   // cover the picture; one cell further left it clears it.
   EXPECT_FALSE(deposits::free_block(*f.m, 56, 56, 32));
   EXPECT_TRUE(deposits::free_block(*f.m, 55, 56, 32));
+}
+
+}  // namespace hm
+
+namespace hm {
+
+// The village's extraction points clear their deposits' tiles: the cells look
+// empty on the layer but stay the points', so no deposit, fish or site placed
+// later (the top-up's ground tests) lands under one; once a point is gone
+// its cells are free ground again.
+TEST(Deposits, AnExtractionPointsCellsAreNoFreeGround) {
+  test::TestGame game(7);
+  game.new_game();
+  game.settle();
+  Runtime& rt = game.rt();
+  const map& m = *rt.first<map>();
+  std::vector<risorsa*> points = rt.all<risorsa>();
+  ASSERT_GE(points.size(), 2u);
+  const TileLayer& dep = *rt.tiles().get("Tiles_Risorse");
+  for (risorsa* r : points) {
+    SCOPED_TRACE(r->TipoRisorsa.debug());
+    ASSERT_EQ(r->DeleteTile, 1);
+    const risorsa::Cells c = r->cells();
+    EXPECT_EQ(dep.get_cell(c.i1, c.j1), 0);
+    if (r->TipoRisorsa == "Pesce") {
+      EXPECT_FALSE(deposits::fish_cell(m, c.i0, c.j0));
+      EXPECT_FALSE(deposits::fish_cell(m, c.i1, c.j1));  // its far cell only
+      continue;
+    }
+    EXPECT_FALSE(deposits::free_block(m, c.i0, c.j0, 0));
+    EXPECT_FALSE(deposits::free_block(m, c.i1, c.j1, 0));  // a block over its last cell only
+    const double x = r->X, y = r->Y;
+    rt.destroy(r);
+    game.step();
+    EXPECT_TRUE(deposits::free_block(m, TileLayer::cell_of(x), TileLayer::cell_of(y), 0));
+  }
 }
 
 }  // namespace hm

@@ -11,6 +11,7 @@
 #include "core/world_steps.h"
 #include "tests/support/test_game.h"
 #include "village/village.h"
+#include "world/risorsa.h"
 
 namespace hm::test {
 
@@ -28,8 +29,10 @@ class WorldFixture {
   TileLayer& layer(const std::string& name) { return *rt().tiles().get(name); }
   PathGrid& grid() { return *rt().grids().get(m->Grid); }
 
-  // Empty layers, fresh path grids and no village, as a world build finds them.
+  // Empty layers, fresh path grids and no village or extraction point, as a
+  // world build finds them.
   void reset() {
+    for (risorsa* r : rt().all<risorsa>()) rt().destroy(r);
     for (village* v : rt().all<village>()) rt().destroy(v);
     m->Village = NONE;
     for (const std::string& n : kWorldLayers) layer(n).clear();

@@ -1,0 +1,49 @@
+#pragma once
+// The soak driver's hand: taps through the interface's own dispatcher, in the
+// order a player's finger makes them, at the points the layout tables give or
+// on the villager or house meant. Each flow says whether it got through; one
+// that is not answered leaves the interface's panels and prompts closed.
+
+#include <string>
+
+#include "platform/runtime.h"
+
+namespace hm {
+class GUI;
+class villager;
+}  // namespace hm
+
+namespace hm::test {
+
+class Hand {
+ public:
+  explicit Hand(Runtime& rt) : rt_(rt) {}
+
+  // The tutorial's close button, while the tutorial shows.
+  void close_tutorial();
+  // The hire button, with the resource bar opened for it.
+  bool hire();
+  // The villager's panel, "Cambia Lavoro", his job's house, the job in its
+  // list ("Disoccupato" from the house of the job he has).
+  bool change_job(villager& v, const std::string& job);
+  // The villager's panel, its dismiss button and the dialog's "Si".
+  bool dismiss(villager& v);
+  // The villager's panel and its boat or cart button.
+  bool give_boat(villager& v);
+  bool give_cart(villager& v);
+
+ private:
+  GUI* gui() const;
+  // A point of the interface, with the room point under it.
+  void tap(double gx, double gy);
+  // A room point, with the interface point over it.
+  void tap_room(double rx, double ry);
+  bool into_village();
+  bool open_panel(villager& v);
+  // Whatever panel, selection or job change is open, closed.
+  void close_all();
+
+  Runtime& rt_;
+};
+
+}  // namespace hm::test
