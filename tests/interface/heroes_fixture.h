@@ -22,7 +22,6 @@ class HeroesFixture : public VillagerWorldFixture {
   HeroesFixture() {
     gui = rt.first<GUI>();
     gui->ShowTutorial = 0;
-    gui->Village = vil->id;
     gui->ToastMessage = "";
     g.VillageVisible = 1;
     g.DungeonVisible = 0;
