@@ -86,6 +86,7 @@ TEST_F(Expedition, TapsThatFindNoFreeSiteOrNoHeroChangeNothing) {
     EXPECT_EQ(site->EroeTarget, 0);
     EXPECT_EQ(gui->ChooseEroeTarget, 1);
     gui->EspandiMenuVillager = 0;
+    rt.destroy(hero);  // his slot is the next case's
   }
 }
 

@@ -27,11 +27,12 @@ class HeroesFixture : public VillagerWorldFixture {
     g.DungeonVisible = 0;
   }
 
-  // A hero in slot k (1 to 3), at home.
+  // A hero in slot k (1 to 3), at home, who has taken his slot as a hero does.
   villager* make_hero(int k) {
     villager* h = make_villager("Eroe");
     h->NEroe = k;
-    (k == 1 ? g.Eroe1 : k == 2 ? g.Eroe2 : g.Eroe3) = h->id;
+    h->register_hero();
+    EXPECT_EQ(k == 1 ? g.Eroe1 : k == 2 ? g.Eroe2 : g.Eroe3, h->id);
     return h;
   }
 
