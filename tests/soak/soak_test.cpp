@@ -38,14 +38,44 @@ TEST(Soak, AStaffedVillageKeepsEveryRuleThroughThreeYearsAtX8) {
     soak.run_day();
     ASSERT_EQ(invariant_report(rt, soak.limits()), "") << "after day " << d + 1;
   }
-  // The driver did play: jobs went round, newcomers came, squads went out
-  // and came back (or fell).
-  EXPECT_GT(soak.totals().assigned, 0);
-  EXPECT_GT(soak.totals().hired, 0);
+  // The driver did play, every flow of its hand answered: jobs went round
+  // and some were given up for want of meat, newcomers came and idle ones
+  // were sent away, boats were handed out, squads went out and came back
+  // (or fell).
+  const Soak::Totals& t = soak.totals();
+  EXPECT_GT(t.assigned, 0);
+  EXPECT_GT(t.laid_off, 0);
+  EXPECT_GT(t.hired, 0);
+  EXPECT_GT(t.dismissed, 0);
+  EXPECT_GT(t.boats, 0);
   EXPECT_GT(rt.created_total(), created_at_start);
-  EXPECT_GE(soak.totals().expeditions, 8);
-  EXPECT_GT(soak.totals().returned, 0);
+  EXPECT_GE(t.expeditions, 8);
+  EXPECT_GT(t.returned, 0);
 }
+
+// With nothing but what its own fields and herds give, the village the
+// driver keeps lives on: three years at x8 and still ten or more, its squads
+// sent out once it can spare and arm them.
+class UnaidedSoak : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(UnaidedSoak, KeepsTenVillagersThroughThreeYearsAtX8) {
+  TestGame game(GetParam());
+  Soak soak(game, GetParam());
+  soak.send_expedition = play_expeditions;
+  soak.start();
+  Runtime& rt = soak.rt();
+  for (int d = 0; d < 3 * kDaysPerYear; ++d) {
+    soak.run_day();
+    ASSERT_EQ(invariant_report(rt, soak.limits()), "") << "after day " << d + 1;
+  }
+  EXPECT_GE(rt.count<villager>(), 10);
+  EXPECT_GT(soak.totals().expeditions, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, UnaidedSoak, ::testing::Values(1u, 2u),
+                         [](const ::testing::TestParamInfo<std::uint32_t>& info) {
+                           return "seed_" + std::to_string(info.param);
+                         });
 
 TEST(Soak, SavesAtSeededMomentsComeBackWholeAndLiveOnADay) {
   StaffedSoak staffed(44);

@@ -7,7 +7,9 @@
 #include "core/lilith.h"
 #include "platform/dump.h"
 #include "platform/tiles.h"
+#include "platform/path_grid.h"
 #include "world/deposits.h"
+#include "world/dungeon.h"
 #include "world/risorsa.h"
 
 namespace hm::test {
@@ -136,6 +138,31 @@ void settle_saved_deposits(SavedState& before, Runtime& saved, Runtime& loaded) 
   });
   for (std::string& row : before["layers"])
     if (row.rfind("Tiles_Risorse=", 0) == 0) row = "Tiles_Risorse=" + hash_hex(settled.hash());
+}
+
+namespace {
+
+std::string interiors_row(Runtime& rt) {
+  const TileLayer* layer = rt.tiles().get("Tiles_Dungeon");
+  TileLayer inside("Tiles_Dungeon", 0, 0);
+  if (layer)
+    rt.each<dungeon>([&](dungeon& d) {
+      const PathGrid* g = rt.grids().get(d.Grid);
+      if (d.EroeInside != 1 || !g) return;
+      const int i0 = TileLayer::cell_of(g->left()), j0 = TileLayer::cell_of(g->top());
+      const int cells = g->cell() / 16;
+      for (int j = j0; j < j0 + g->height() * cells; ++j)
+        for (int i = i0; i < i0 + g->width() * cells; ++i) inside.set_cell(i, j, layer->get_cell(i, j));
+    });
+  return "Tiles_Dungeon=" + hash_hex(inside.hash());
+}
+
+}  // namespace
+
+void settle_interiors(SavedState& before, SavedState& after, Runtime& saved, Runtime& loaded) {
+  for (auto [state, rt] : {std::pair{&before, &saved}, std::pair{&after, &loaded}})
+    for (std::string& row : (*state)["layers"])
+      if (row.rfind("Tiles_Dungeon=", 0) == 0) row = interiors_row(*rt);
 }
 
 std::string saved_state_difference(const SavedState& before, const SavedState& after) {

@@ -38,6 +38,11 @@ void settle_first_frame(SavedState& after, const SavedState& next);
 // the decoration again.
 void settle_saved_deposits(SavedState& before, Runtime& saved, Runtime& loaded);
 
+// With a hero inside a built interior, the dungeon layer of both games taken
+// over the interiors with a hero inside only: the layer keeps every interior
+// built before, each over its own site, and a load builds only those.
+void settle_interiors(SavedState& before, SavedState& after, Runtime& saved, Runtime& loaded);
+
 // The first difference between two states, "" when they are equal.
 std::string saved_state_difference(const SavedState& before, const SavedState& after);
 

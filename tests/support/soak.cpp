@@ -32,6 +32,8 @@ village* village_of(Runtime& rt) {
 
 // Every shift has ended, and nobody has gone to bed (20:00 at the earliest).
 constexpr double kEveningHour = 19;
+// The grown-ups a village has before it spares three for a squad.
+constexpr long kSquadFrom = 12;
 
 std::string clock_text(Runtime& rt) {
   Lilith* l = rt.first<Lilith>();
@@ -183,12 +185,21 @@ bool play_expeditions(Soak& soak) {
       if (season_day == 2)
         walk_to_monsters(*gui, *hero);
       else
-        hero->EscapeDungeon = 1;  // the panel's escape button
+        soak.hand().escape(*hero);
     }
     return false;
   }
+  // A squad of three is more than a small village can spare, and none is
+  // taken on before the smithy has a weapon for each who still lacks one (a
+  // fighter takes one while more than one is in store).
+  long grown = 0, unarmed = 3;
+  rt.each<villager>([&](villager& v) {
+    grown += v.Eta >= 21 && !(v.Lavoro == "Prigioniero");
+    unarmed -= v.is_fighter() && v.Arma == 1;
+  });
+  const bool can_take_on = grown >= kSquadFrom && vl->QtyRisorsaArmiStorage > std::max(0L, unarmed);
   if (!hero) {
-    if (requests_for(rt, "Eroe") == 0 && gui->job_has_place("Eroe", nullptr))
+    if (can_take_on && requests_for(rt, "Eroe") == 0 && gui->job_has_place("Eroe", nullptr))
       recruit(soak, "Eroe");
     return false;
   }
@@ -198,24 +209,19 @@ bool play_expeditions(Soak& soak) {
   for (villager* v : rt.all<villager>()) {
     if (squad >= 2 || !hero_takes_soldier(*hero)) break;
     if (!is_soldier(*v) || v->EroeID != NONE || v->NEroe != 0 || v->TargetDungeon != 0) continue;
-    gui->SeguiVillagerApp = v->id;
-    gui->ChooseSoldatiEroe = 1;
-    attach_soldier(*gui, *hero, false);
-    ++squad;
+    if (soak.hand().attach(*v, *hero)) ++squad;
   }
-  for (long asked = requests_for(rt, "Soldato"); squad + asked < 2 && gui->job_has_place("Soldato", nullptr); ++asked) {
+  for (long asked = requests_for(rt, "Soldato");
+       can_take_on && squad + asked < 2 && gui->job_has_place("Soldato", nullptr); ++asked) {
     if (!recruit(soak, "Soldato")) break;
   }
-  if (season_day != 1 || squad < 2 || gui->EspandiMenuVillager == 1 || gui->EspandiMenuCase == 1) return false;
+  // Out on a season's first day, every one of them with a weapon from the
+  // smithy.
+  bool armed = hero->Arma == 1;
+  rt.each<villager>([&](villager& v) { armed &= !(is_soldier(v) && v.EroeID == hero->id) || v.Arma == 1; });
+  if (season_day != 1 || squad < 2 || !armed) return false;
   dungeon* site = nearest_site(rt, *vl, *hero);
-  if (!site) return false;
-  // The hero's send order, then a tap on the site's picture.
-  gui->EroeID = hero->id;
-  gui->ChooseEroeTarget = 1;
-  gui->SelectTargetX = site->x;
-  gui->SelectTargetY = site->y;
-  tap_dungeon_target(*gui);
-  return hero->TargetDungeon == 1;
+  return site && soak.hand().send(*hero, *site);
 }
 
 std::string save_load_and_live_on(Soak& soak, std::uint32_t seed, int days) {
@@ -248,6 +254,7 @@ std::string save_load_and_live_on(Soak& soak, std::uint32_t seed, int days) {
   // in the other).
   loaded.step(4);
   settle_loaded_layers(before, after, loaded.rt(), interior_saved);
+  if (interior_saved) settle_interiors(before, after, rt, loaded.rt());
   if (std::string d = saved_state_difference(before, after); !d.empty()) return "the load differs: " + d;
   Soak on(loaded, seed);
   on.send_expedition = soak.send_expedition;

@@ -47,7 +47,8 @@ class Soak {
   // never to one who despises it.
   void staff();
   // As the player does after the shift, the workers awake in the village:
-  // too many workers for the meat laid off, boats and carts given to the
+  // the expeditions' choices again, too many workers for the meat laid off,
+  // a beast or a hatched egg for a hero, boats and carts given to the
   // gatherers, now and then an idle villager sent away.
   void evening();
 
@@ -56,7 +57,7 @@ class Soak {
   long long days() const { return days_; }
 
   struct Totals {
-    long hired = 0, assigned = 0, laid_off = 0, dismissed = 0, boats = 0, carts = 0;
+    long hired = 0, assigned = 0, laid_off = 0, dismissed = 0, boats = 0, carts = 0, beasts = 0;
     // Squads sent out, heroes back home from one, heroes who died on one.
     long expeditions = 0, returned = 0, lost = 0;
   };
@@ -94,13 +95,15 @@ class Soak {
   std::set<double> heroes_out_;  // seen out at a day's staffing
 };
 
-// The expeditions a player runs, through the job list, the squad choice, the
-// site tap, the dungeon walk and the escape button: a hero and two soldiers
-// kept up from the idle grown-ups (any other worker when none is idle), sent
-// on the first day of each season to the nearest site, walked to its nearest
-// spawn point on the second, called out on the third. Between the choices
-// the game plays the trip on its own: the briefing, the march, the fights and
-// the way home.
+// The expeditions a player runs, by the hand's taps on the job list, the
+// squad's flags, the site and the escape button (the walk in the dungeon by
+// the interface's own walk order): a hero and two soldiers taken on in a
+// village of twelve grown-ups or more, from those whose passion the job is,
+// then the idle, then a worker awake, never one who despises it; sent on the
+// first day of a season, all three armed, to the nearest site the hero can
+// reach, walked to its nearest spawn point on the second, called out on the
+// third. Between the choices the game plays the trip on its own: the
+// briefing, the march, the fights and the way home.
 bool play_expeditions(Soak& soak);
 // The hero of the first hero slot held, or null.
 villager* first_hero(Runtime& rt);

@@ -6,11 +6,14 @@
 #include "core/global.h"
 #include "core/map.h"
 #include "interface/gui.h"
+#include "interface/gui_heroes.h"
+#include "interface/gui_heroes_layout.h"
 #include "interface/gui_layout.h"
 #include "interface/gui_screen_layout.h"
 #include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
+#include "world/dungeon.h"
 
 namespace hm::test {
 
@@ -44,6 +47,8 @@ void Hand::close_tutorial() {
 void Hand::close_all() {
   GUI* g = gui();
   if (!g) return;
+  // A page the game opens by itself (the beasts' page, say) takes every tap.
+  close_tutorial();
   const layout::Prompt p = layout::prompt(*g);
   if (g->ChangingLavoro == 1) tap(p.job_list_cancel.x, p.job_list_cancel.y);
   if (g->ChangeLavoro == 1) tap(p.cancel.x, p.cancel.y);
@@ -55,6 +60,13 @@ void Hand::close_all() {
     const layout::Circle c = layout::villager_panel(*g).close;
     tap(c.x, c.y);
   }
+  if (g->EspandiMenuCase == 1) {
+    const ScreenItem c = HousePanelLayout{g->ww, g->hh, g->Scale}.close();
+    tap(c.tx, c.ty);
+  }
+  // A choice left waiting blocks the panels: "not now", as a player says it.
+  if (g->ChooseEroeTarget == 1 || g->ChooseSoldatiEroe == 1) tap(p.cancel.x, p.cancel.y);
+  if (!g->AssegnaBestia.is_none()) tap(p.beast_cancel.x, p.beast_cancel.y);
 }
 
 bool Hand::into_village() {
@@ -143,6 +155,129 @@ bool Hand::give_cart(villager& v) {
   tap(c.x, c.y);
   close_all();
   return v.Carro == 1;
+}
+
+bool Hand::tap_hero_flag(const villager& hero) {
+  GUI* g = gui();
+  if (!g) return false;
+  const Global& gl = global_of(rt_);
+  const double slots[3] = {gl.Eroe1, gl.Eroe2, gl.Eroe3};
+  int k = 0;
+  while (k < 3 && slots[k] != hero.id) ++k;
+  if (k == 3) return false;
+  const heroes_layout::HeroList list = heroes_layout::hero_list(*g);
+  if (g->EspandiMenuEroe != 1) tap(list.button.x, list.button.y);
+  if (g->EspandiMenuEroe != 1) return false;
+  tap(list.flag[k].tap.x, list.flag[k].tap.y);
+  return true;
+}
+
+bool Hand::attach(villager& soldier, villager& hero) {
+  if (!open_panel(soldier)) return false;
+  GUI& g = *gui();
+  const layout::Circle flag = layout::villager_panel(g).flag.tap;
+  tap(flag.x, flag.y);
+  if (g.ChooseSoldatiEroe != 1) {
+    close_all();
+    return false;
+  }
+  const bool tapped = tap_hero_flag(hero);
+  if (g.ChooseSoldatiEroe == 1) {  // the choice was not answered: cancelled
+    const layout::Prompt p = layout::prompt(g);
+    tap(p.cancel.x, p.cancel.y);
+  }
+  return tapped && soldier.EroeID == hero.id;
+}
+
+bool Hand::send(villager& hero, const dungeon& site) {
+  GUI* g = gui();
+  close_all();
+  if (!g || hero.InsideVillage != 1 || !into_village() || !tap_hero_flag(hero)) return false;
+  if (!(g->selected() == &hero && g->EspandiMenuVillager == 1)) {
+    close_all();
+    return false;
+  }
+  const layout::Circle flag = layout::villager_panel(*g).flag.tap;
+  tap(flag.x, flag.y);
+  if (g->ChooseEroeTarget != 1) {
+    close_all();
+    return false;
+  }
+  tap_room(site.x + 8, site.y);  // the middle of the site's picture
+  if (g->ChooseEroeTarget == 1) {
+    const layout::Prompt p = layout::prompt(*g);
+    tap(p.cancel.x, p.cancel.y);
+  }
+  return hero.TargetDungeon == 1;
+}
+
+bool Hand::escape(villager& hero) {
+  GUI* g = gui();
+  close_all();
+  if (!g || hero.InsideDungeon != 1 || !tap_hero_flag(hero)) return false;
+  if (g->selected() == &hero) {
+    const heroes_layout::Circle c = heroes_layout::dungeon_panel(*g).escape.tap;
+    tap(c.x, c.y);
+    const heroes_layout::Circle close = heroes_layout::dungeon_panel(*g).close;
+    tap(close.x, close.y);
+  }
+  return hero.EscapeDungeon == 1;
+}
+
+bool Hand::hand_out_beast() {
+  GUI* g = gui();
+  village* vl = g ? g->home() : nullptr;
+  if (!g || !vl) return false;
+  villager* taker = nullptr;
+  const Global& gl = global_of(rt_);
+  for (double id : {gl.Eroe1, gl.Eroe2, gl.Eroe3})
+    if (villager* h = rt_.get<villager>(id); h && !taker && hero_takes_beast(*h)) taker = h;
+  if (!taker) return false;
+  if (g->AssegnaBestia.is_none()) {
+    // The breeder's house panel offers the hatched egg again, or a parked
+    // beast.
+    const bool hatched = !(vl->Uovo == 0) && !vl->Uovo.is_none() && vl->AssegnaBestia == 0 &&
+                         vl->UovoCount >= vl->UovoCountMax;
+    const Value* parked[3] = {&vl->Bestia1, &vl->Bestia2, &vl->Bestia3};
+    int k = 0;
+    while (k < 3 && parked[k]->is_none()) ++k;
+    const HouseKind* house = house_kind("Alleva Bestie");
+    if ((!hatched && k == 3) || !house || vl->*(house->built) != 1) return false;
+    close_all();
+    if (!into_village()) return false;
+    // The first tap picks the house and opens its panel.
+    tap_room(vl->*(house->tap_x), vl->*(house->tap_y));
+    if (g->EspandiMenuCase != 1 || !(g->Casa == "Alleva Bestie")) {
+      close_all();
+      return false;
+    }
+    const HousePanelLayout l{g->ww, g->hh, g->Scale};
+    const ScreenItem b = hatched ? l.egg_button() : l.beast(k + 1);
+    tap(b.tx, b.ty);
+    if (g->AssegnaBestia.is_none()) {
+      close_all();
+      return false;
+    }
+  } else {
+    // The village's own offer of a hatched egg: the panels it closes first.
+    const Value offer = g->AssegnaBestia;
+    GUI& gg = *g;
+    if (gg.selected() && gg.EspandiMenuVillager == 1) {
+      const layout::Circle c = layout::villager_panel(gg).close;
+      tap(c.x, c.y);
+    }
+    if (!(gg.AssegnaBestia == offer)) return false;
+  }
+  const Value before = taker->Bestia;
+  tap_hero_flag(*taker);
+  if (!g->AssegnaBestia.is_none()) {
+    // Nobody took it: "not now", to be offered again from the panel.
+    const layout::Prompt p = layout::prompt(*g);
+    tap(p.beast_cancel.x, p.beast_cancel.y);
+    return false;
+  }
+  // An egg hatches into his beast in the village's next frame work.
+  return !(taker->Bestia == before) || vl->AggiornaBestie == 1;
 }
 
 }  // namespace hm::test

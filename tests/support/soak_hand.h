@@ -10,6 +10,7 @@
 
 namespace hm {
 class GUI;
+class dungeon;
 class villager;
 }  // namespace hm
 
@@ -31,6 +32,18 @@ class Hand {
   // The villager's panel and its boat or cart button.
   bool give_boat(villager& v);
   bool give_cart(villager& v);
+  // The soldier's panel and its flag, then his hero's flag in the hero list.
+  bool attach(villager& soldier, villager& hero);
+  // The hero's flag in the hero list, his panel's flag, the site's picture on
+  // the world map.
+  bool send(villager& hero, const dungeon& site);
+  // The hero's flag in the hero list and his dungeon panel's escape button.
+  bool escape(villager& hero);
+  // What the beast breeder has for a hero, handed to the first hero in the
+  // village without a beast: the hatched egg the village offers by itself,
+  // else a parked beast from the breeder's house panel. True when a hero got
+  // one.
+  bool hand_out_beast();
 
  private:
   GUI* gui() const;
@@ -40,6 +53,8 @@ class Hand {
   void tap_room(double rx, double ry);
   bool into_village();
   bool open_panel(villager& v);
+  // The hero list opened and the flag of the hero slot holding `hero` tapped.
+  bool tap_hero_flag(const villager& hero);
   // Whatever panel, selection or job change is open, closed.
   void close_all();
 

@@ -82,17 +82,19 @@ Village look(Runtime& rt, const village& vl) {
 
 // The jobs a player fills, in his order, each with the workers he wants in
 // it for a village of `grown` grown-ups: breeders first, then masons, wood
-// and farms; then planks, iron and steel for building, boats, and one of
-// each trade whose house stands; then more wood and farms.
+// and farms; then iron, steel and the smithy for the squads' weapons, planks
+// for building, boats, and one of each trade whose house stands; then more
+// wood and farms.
 std::vector<std::pair<const char*, long>> wanted(long grown) {
   const long breeders = std::max(2L, static_cast<long>(std::ceil(grown / kFedByABreeder)));
   return {{"Allevatore", breeders},
           {"Muratore", kMasons},
           {"Boscaiolo", 2},
           {"Contadino", 2},
-          {"Falegname", 1},
           {"Minatore", 1},
           {"Operaio", 1},
+          {"Fabbro", 1},
+          {"Falegname", 1},
           {"Costruttore Navale", 1},
           {"Alleva Bestie", 1},
           {"Pescatore", 1},
@@ -101,7 +103,6 @@ std::vector<std::pair<const char*, long>> wanted(long grown) {
           {"Apicoltore", 1},
           {"Fioraio", 1},
           {"Costruttore Carri", 1},
-          {"Fabbro", 1},
           {"Armaiolo", 1},
           {"Accademia Maghi", 1},
           {"Boscaiolo", 2 + grown / 10},
@@ -190,6 +191,8 @@ void Soak::evening() {
   Runtime& rt = game_.rt();
   village* vl = village_of(rt);
   if (!vl) return;
+  // The squad's choices again, with the workers awake to be taken on.
+  if (send_expedition && send_expedition(*this)) ++totals_.expeditions;
   Village now = look(rt, *vl);
   // Too many workers for tomorrow's breakfasts: the last taken on in the
   // player's order go back to idle, the breeders never.
@@ -205,6 +208,8 @@ void Soak::evening() {
       }
     }
   }
+  // A beast or a hatched egg for a hero without one.
+  if (hand_.hand_out_beast()) ++totals_.beasts;
   // Boats and carts from the stores to the gatherers who have none.
   for (villager* v : now.people) {
     const bool gatherer = v->Lavoro == "Boscaiolo" || v->Lavoro == "Minatore" || v->Lavoro == "Pescatore";
