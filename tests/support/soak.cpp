@@ -103,16 +103,18 @@ bool is_soldier(const villager& v) { return v.Lavoro == "Soldato" || v.Lavoro ==
 
 // A grown-up in the village the job change is offered to, with no request
 // waiting and no fighter's job, made a fighter by the hand: one whose
-// passion the job is first, then the idle, then a worker awake; never one
-// who despises it. False when no tap got through.
+// passion the job is first, then the idle, then a worker awake, from the job
+// the player staffs last; never one who despises it. False when no tap got
+// through.
 bool recruit(Soak& soak, const char* job) {
-  std::vector<std::pair<int, villager*>> ranked;
+  std::vector<std::pair<long, villager*>> ranked;
   soak.rt().each<villager>([&](villager& v) {
     if (!(v.NewLavoro == NONE) || v.TargetDungeon != 0 || v.InsideVillage != 1 || v.Eta < 21 || v.Sleep != 0 ||
         v.Action == "Costruzione Casa" || v.Nome == "Prigioniero" || v.is_fighter() || v.Lavoro == "Prigioniero" ||
         v.Disprezzo == job)
       return;
-    ranked.push_back({v.Passione == job ? 0 : v.Lavoro == "Disoccupato" ? 1 : 2, &v});
+    const long rank = v.Passione == job ? 0 : v.Lavoro == "Disoccupato" ? 1 : 1000 - Soak::priority(v.Lavoro);
+    ranked.push_back({rank, &v});
   });
   std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   // A villager drawn in front may take the tap: the next one is tried.

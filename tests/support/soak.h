@@ -85,6 +85,9 @@ class Soak {
   // villager takes it in his frame work.
   bool assign(villager& v, const char* job);
   Hand& hand() { return hand_; }
+  // Where a job stands in the player's order of staffing, 0 the first (the
+  // breeders); the jobs he does not staff come last.
+  static long priority(const Value& job);
 
  private:
   TestGame& game_;

@@ -102,7 +102,9 @@ bool Hand::open_panel(villager& v) {
 }
 
 bool Hand::change_job(villager& v, const std::string& job) {
-  const JobFacts* facts = job_facts(std::string_view(job == "Disoccupato" ? v.Lavoro.text() : job));
+  // "Disoccupato" stands at the end of every house's list: the house of the
+  // job he has.
+  const JobFacts* facts = job == "Disoccupato" ? job_facts(v.Lavoro) : job_facts(std::string_view(job));
   const HouseKind* house = facts ? house_kind(facts->house) : nullptr;
   village* vl = gui() ? gui()->home() : nullptr;
   if (!house || !vl || !open_panel(v)) return false;

@@ -125,6 +125,13 @@ std::vector<villager*> candidates(const std::vector<villager*>& people, const ch
 
 }  // namespace
 
+long Soak::priority(const Value& job) {
+  const std::vector<std::pair<const char*, long>> order = wanted(0);
+  for (std::size_t k = 0; k < order.size(); ++k)
+    if (job == order[k].first) return static_cast<long>(k);
+  return static_cast<long>(order.size());
+}
+
 bool Soak::hire() {
   if (!hand_.hire()) return false;
   ++totals_.hired;
