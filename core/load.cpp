@@ -193,6 +193,10 @@ void load_phase2(Lilith& lilith) {
   }
   // Two living villagers never share a name.
   take_loaded_names(rt);
+  // The heroes take their saved slots now: a hero asleep would take his only
+  // once awake, and meanwhile his squad would follow nobody and a hero made
+  // in between would take his slot, and his squad with it.
+  for (villager* p : rt.all<villager>()) p->register_hero();
   // The dungeons, each found by its number; then their monsters and chests.
   double monsters = 0, chests = 0;
   std::vector<std::pair<dungeon*, std::pair<double, double>>> sites;

@@ -158,7 +158,7 @@ void dungeon::on_destroy() {
 
   camera* c = camera_of(r, cam);
   if (c) {
-    for (double* ref : {&c->Dungeon1, &c->Dungeon2, &c->Dungeon3})
+    for (double* ref : {&c->Dungeon, &c->Dungeon1, &c->Dungeon2, &c->Dungeon3})
       if (*ref == id) *ref = NONE;
   }
   if (global.DungeonVisible == 1) {

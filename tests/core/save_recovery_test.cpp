@@ -347,7 +347,9 @@ TEST_P(SaveCorner, OffersTheNewestSoundCopyKeepsTheRestAsideAndSavesAfter) {
   auto now = folder_state(folder);
   for (const auto& [name, what] : c.aside) EXPECT_EQ(now[name], what) << name;
   // The launch completed the rotation: the save is the game offered.
-  if (c.continued) EXPECT_FALSE(files::entry_exists(path + ".tmp"));
+  if (c.continued) {
+    EXPECT_FALSE(files::entry_exists(path + ".tmp"));
+  }
   test::TestGame& g = *l.game;
   if (!c.continued) {
     ASSERT_EQ(g.rt().room(), R_Menu);

@@ -30,10 +30,18 @@ void Hand::tap(double gx, double gy) {
 }
 
 void Hand::tap_room(double rx, double ry) {
-  double dx, dy, ux, uy;
-  rt_.room_to_display(rx, ry, dx, dy);
-  rt_.gui_to_display(1, 1, ux, uy);  // display pixels per interface unit
-  if (GUI* g = gui()) g->tap(dx / ux, dy / uy, rx, ry);
+  GUI* g = gui();
+  if (!g) return;
+  // The view is moved first, as a player drags it, so that the point lies
+  // clear of every fixed control: below the resource bar, left of the right
+  // column, above the lower panels.
+  const double gx = g->ww / 2, gy = g->hh * 0.38;
+  double dx, dy;
+  rt_.gui_to_display(gx, gy, dx, dy);
+  View& view = rt_.view();
+  view.x = rx - dx * view.w / rt_.device().display_width();
+  view.y = ry - dy * view.h / rt_.device().display_height();
+  tap(gx, gy);
 }
 
 void Hand::close_tutorial() {
@@ -49,6 +57,15 @@ void Hand::close_all() {
   if (!g) return;
   // A page the game opens by itself (the beasts' page, say) takes every tap.
   close_tutorial();
+  // The in-game menu or one of its dialogs, had a tap opened them: "No",
+  // then "CHIUDI MENU".
+  const bool dialog = g->ConfermaNuovaPartita == 1 || g->ConfermaSalvaPartita == 1 || g->ConfermaCaricaPartita == 1 ||
+                      g->ConfermaTutorial == 1 || g->ConfermaAssistenza == 1 || g->ConfermaSupporto == 1;
+  if (dialog) tap(layout::dialog(*g).no.tap.x, layout::dialog(*g).no.tap.y);
+  if (g->EspandiMenu == 1) {
+    const layout::MenuItem close = layout::game_menu(*g)[6];
+    tap((close.left + close.right) / 2, (close.top + close.bottom) / 2);
+  }
   const layout::Prompt p = layout::prompt(*g);
   if (g->ChangingLavoro == 1) tap(p.job_list_cancel.x, p.job_list_cancel.y);
   if (g->ChangeLavoro == 1) tap(p.cancel.x, p.cancel.y);

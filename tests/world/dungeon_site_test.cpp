@@ -141,6 +141,7 @@ TEST_F(DungeonSite, AGiveUpIsReplacedAndTheReplacementBuilds) {
   EXPECT_EQ(rep->EroeInside, 1);
   EXPECT_EQ(rep->EroeID, hero->id);
   EXPECT_EQ(cam->Dungeon3, NONE);
+  EXPECT_EQ(cam->Dungeon, NONE);
   // The view shown was the removed site's: back to the world view.
   EXPECT_EQ(g.DungeonVisible, 0);
   EXPECT_EQ(cam->ChangeLayer, 1);
