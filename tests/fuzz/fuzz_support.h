@@ -3,7 +3,6 @@
 // the real saves kept in the repository.
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -95,13 +94,6 @@ inline void read_without_world(test::TestGame& g, List values) {
   load_phase1(*m);
   Lilith clock(g.rt());
   load_phase2(clock);
-}
-
-// One input in `every` by its bytes' hash, the same each time it runs.
-inline bool one_in(const std::string& bytes, std::uint64_t every) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
-  return h % every == 0;
 }
 
 }  // namespace hm::fuzz

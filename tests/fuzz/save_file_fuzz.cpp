@@ -3,8 +3,8 @@
 // menu, takes the file through base64 and the checks and falls back to the
 // backup when it refuses it. Whatever the bytes, a sound game is offered and
 // a refused file is kept aside unchanged; an accepted one stays as it is, is
-// read by both phases of the load, and one in kContinueEvery is continued
-// into a running game (save_fuzz loads edited saves in depth).
+// read by both phases of the load, and, unless it is one of the real saves
+// as they stand, continued into a running game.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -23,8 +23,6 @@
 #include "tests/support/test_game.h"
 
 namespace {
-
-constexpr std::uint64_t kContinueEvery = 8;
 
 std::string g_folder, g_backup;
 std::vector<std::string> g_real;
@@ -66,8 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (whole_file(path) != bytes) __builtin_trap();
   hm::fuzz::read_without_world(menu, *menu.rt().first<hm::map>()->pending_save);
   const std::string line = hm::files::read_first_line(path).value_or("");
-  if (std::find(g_real.begin(), g_real.end(), line) != g_real.end() || !hm::fuzz::one_in(bytes, kContinueEvery))
-    return 0;
+  if (std::find(g_real.begin(), g_real.end(), line) != g_real.end()) return 0;
   hm::test::TestGame g(4, hm::fuzz::in_folder(g_folder));
   g.step(13);
   g.tap_gui(960, 400);  // "CONTINUA PARTITA"

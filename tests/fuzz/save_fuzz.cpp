@@ -1,10 +1,10 @@
 // Feeds damaged saves to the reader: a real save list's text (the first byte
 // picks one of the repository's saves) with the fuzzer's edits (bytes
 // changed, the text cut short). Whatever the checks accept is read by both
-// phases of the load in the menu, without a world; one accepted edit in
-// kLoadEvery is loaded into a new game, as a player continues it, which must
-// come up sound. The world build makes a load a hundred times dearer than a
-// check: the sample keeps the run's inputs many and its loads still varied.
+// phases of the load in the menu of one game kept for every input, without
+// a world, and then loaded into a new game, as a player continues it, which
+// must come up sound; an edit that leaves the save as it was (most short
+// inputs) is not loaded again.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,8 +19,6 @@
 #include "tests/support/test_game.h"
 
 namespace {
-
-constexpr std::uint64_t kLoadEvery = 8;
 
 std::vector<std::string> g_texts;  // the real saves' serialised lists
 std::string g_folder;
@@ -58,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!parsed.ok || !checked) return 0;
   hm::fuzz::read_without_world(menu, std::move(checked->values));
   // A real save as it stands was loaded when it was written.
-  if (text == real || !hm::fuzz::one_in(text, kLoadEvery)) return 0;
+  if (text == real) return 0;
   // Loaded for real, from the file, as a player would.
   hm::fuzz::clear_folder(g_folder);
   hm::files::write_text(hm::files::join(g_folder, "save"), hm::base64_encode(text));
