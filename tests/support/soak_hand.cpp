@@ -160,20 +160,13 @@ bool Hand::dismiss(villager& v) {
   return !rt_.get<villager>(id);
 }
 
-bool Hand::give_boat(villager& v) {
+bool Hand::give(villager& v, bool boat) {
   if (!open_panel(v)) return false;
-  const layout::Circle c = layout::villager_panel(*gui()).boat.tap;
+  const layout::VillagerPanel panel = layout::villager_panel(*gui());
+  const layout::Circle c = boat ? panel.boat.tap : panel.cart.tap;
   tap(c.x, c.y);
   close_all();
-  return v.Nave == 1;
-}
-
-bool Hand::give_cart(villager& v) {
-  if (!open_panel(v)) return false;
-  const layout::Circle c = layout::villager_panel(*gui()).cart.tap;
-  tap(c.x, c.y);
-  close_all();
-  return v.Carro == 1;
+  return (boat ? v.Nave : v.Carro) == 1;
 }
 
 bool Hand::tap_hero_flag(const villager& hero) {

@@ -30,8 +30,8 @@ class Hand {
   // The villager's panel, its dismiss button and the dialog's "Si".
   bool dismiss(villager& v);
   // The villager's panel and its boat or cart button.
-  bool give_boat(villager& v);
-  bool give_cart(villager& v);
+  bool give_boat(villager& v) { return give(v, true); }
+  bool give_cart(villager& v) { return give(v, false); }
   // The soldier's panel and its flag, then his hero's flag in the hero list.
   bool attach(villager& soldier, villager& hero);
   // The hero's flag in the hero list, his panel's flag, the site's picture on
@@ -53,6 +53,7 @@ class Hand {
   void tap_room(double rx, double ry);
   bool into_village();
   bool open_panel(villager& v);
+  bool give(villager& v, bool boat);
   // The hero list opened and the flag of the hero slot holding `hero` tapped.
   bool tap_hero_flag(const villager& hero);
   // Whatever panel, selection or job change is open, closed.

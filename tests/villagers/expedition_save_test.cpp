@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/global.h"
 #include "core/save.h"
 #include "interface/gui.h"
+#include "core/lilith.h"
+#include "tests/support/soak.h"
+#include "tests/support/soak_hand.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_game.h"
 #include "village/village.h"
@@ -100,6 +104,60 @@ TEST(ExpeditionSave, ALoadMidDungeonKeepsTheSiteTaken) {
   other->NEroe = 2;
   g.step();
   EXPECT_FALSE(send_hero_to_dungeon(*other, *d));
+}
+
+// A hero saved asleep holds his slot from the load on, before he wakes: a
+// hero made in between gets another, and the squad stays with its own.
+TEST(ExpeditionSave, ALoadedHeroHoldsHisSlotBeforeHeWakes) {
+  test::TempFolder tmp;
+  std::string hero_name;
+  {
+    test::TestGame g(5, in_folder(tmp.path()));
+    g.new_game();
+    g.settle();
+    Runtime& rt = g.rt();
+    test::Hand hand(rt);
+    hand.close_tutorial();
+    // The starting villagers stand together at the gate, the one in front
+    // over the others: each job goes to the first a tap reaches, once they
+    // have walked apart.
+    g.step(200);
+    villager *h = nullptr, *s = nullptr;
+    for (villager* v : rt.all<villager>())
+      if (!h && hand.change_job(*v, "Eroe"))
+        h = v;
+      else if (h && !s && hand.change_job(*v, "Soldato"))
+        s = v;
+    ASSERT_TRUE(h && s);
+    g.step(2);
+    ASSERT_EQ(global_of(rt).Eroe1, h->id);
+    ASSERT_TRUE(hand.attach(*s, *h));
+    hero_name = h->Nome.text();
+    set_speed_level(rt, 2);
+    for (int i = 0; i < 2 * test::kFramesPerDayAtX8 && h->Sleep != 1; ++i) g.step();
+    ASSERT_EQ(h->Sleep, 1);
+    ASSERT_TRUE(save_game(rt));
+  }
+  test::TestGame g(6, in_folder(tmp.path()));
+  g.step(13);
+  g.tap_gui(960, 400);  // "CONTINUA PARTITA"
+  for (int i = 0; i < 10 && g.rt().room() != R_Map; ++i) g.step();
+  g.step();  // the world build and the load's second phase
+  Runtime& rt = g.rt();
+  villager *hero = nullptr, *soldier = nullptr, *newcomer = nullptr;
+  for (villager* v : rt.all<villager>()) {
+    if (v->Nome == hero_name) hero = v;
+    else if (v->Lavoro == "Soldato") soldier = v;
+    else if (!newcomer && v->Lavoro == "Disoccupato" && v->Eta >= 21) newcomer = v;
+  }
+  ASSERT_TRUE(hero && soldier && newcomer);
+  ASSERT_EQ(hero->Sleep, 1);
+  EXPECT_EQ(global_of(rt).Eroe1, hero->id);
+  rt.first<GUI>()->choose_job(*newcomer, "Eroe");
+  EXPECT_EQ(newcomer->NEroe, 2);
+  g.step(3);
+  EXPECT_EQ(global_of(rt).Eroe1, hero->id);
+  EXPECT_EQ(soldier->EroeID, hero->id);
 }
 
 }  // namespace
