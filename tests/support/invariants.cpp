@@ -7,6 +7,7 @@
 
 #include "core/global.h"
 #include "core/map.h"
+#include "core/save_checks.h"
 #include "platform/dump.h"
 #include "village/jobs.h"
 #include "village/village.h"
@@ -108,8 +109,8 @@ void slot_pool(const std::string& object, const List& pool, const std::vector<vi
 void stocks(village& vl, const std::string& object, bool lump_sums, std::vector<Violation>& out) {
   // Every stock at or above 0 and at most its cap plus one step: a worker's
   // step at x8, or a gatherer's load (a cart's, with the last step past it).
-  // The lump sums (a chest, a dismissal) pass the cap but stop at the
-  // overshoot bound.
+  // With the lump sums in play a chest's passes the cap but stops at the
+  // overshoot bound, and a dismissal's wheat knows no cap at all.
   struct Stock {
     const char* name;
     double village::*qty;
@@ -138,7 +139,10 @@ void stocks(village& vl, const std::string& object, bool lump_sums, std::vector<
   };
   for (const Stock& s : kStocks) {
     const double q = vl.*(s.qty), cap = vl.*(s.cap);
-    const double bound = lump_sums ? cap + kStockOvershoot : cap + (s.load ? load : work_step);
+    const bool wheat = s.qty == &V::QtyRisorsaFrumentoStorage;
+    const double bound = !lump_sums ? cap + (s.load ? load : work_step)
+                         : wheat    ? save::kOpenEnded
+                                    : cap + kStockOvershoot;
     if (q < 0) out.push_back({object, s.name, num(q), "a stock below 0"});
     if (q > bound) out.push_back({object, s.name, num(q), "a stock past its cap " + num(cap) + " and " + num(bound - cap)});
   }
