@@ -132,14 +132,18 @@ TEST_P(EveryText, EachHasItsRowOrStandsAsItIs) {
   Runtime& rt = g.rt();
   look(g, "the main menu", "NUOVA PARTITA", 13);
   GUI* gui = rt.first<GUI>();
-  const std::pair<double GUI::*, const char*> menu_dialogs[] = {
-      {&GUI::ConfermaAssistenza, "Per info, feedback o problemi contattaci:"},
-      {&GUI::ConfermaSupporto, "Aiutarci a crescere"}};
-  for (auto [dialog, own] : menu_dialogs) {
-    gui->*dialog = 1;
-    look(g, "a dialog of the main menu", own);
-    gui->*dialog = 0;
-  }
+  // Each dialog its flag opens, with its question.
+  using Dialogs = std::vector<std::pair<double GUI::*, const char*>>;
+  auto dialogs = [&](const Dialogs& list, const std::string& where) {
+    for (auto [dialog, own] : list) {
+      gui->*dialog = 1;
+      look(g, where, own);
+      gui->*dialog = 0;
+    }
+  };
+  dialogs({{&GUI::ConfermaAssistenza, "Per info, feedback o problemi contattaci:"},
+           {&GUI::ConfermaSupporto, "Aiutarci a crescere"}},
+          "a dialog of the main menu");
   g.tap_gui(960, 660);  // "NUOVA PARTITA"
   look(g, "the loading cover", "Caricamento...", 2);
   g.settle();
@@ -156,18 +160,13 @@ TEST_P(EveryText, EachHasItsRowOrStandsAsItIs) {
   gui->ShowTutorial = 0;
   gui->EspandiMenu = 1;
   look(g, "the in-game menu", "SALVA PARTITA");
-  const std::pair<double GUI::*, const char*> game_dialogs[] = {
-      {&GUI::ConfermaNuovaPartita, "Vuoi iniziare una nuova partita?"},
-      {&GUI::ConfermaSalvaPartita, "Vuoi salvare la partita?"},
-      {&GUI::ConfermaCaricaPartita, "Vuoi caricare la partita precedente?"},
-      {&GUI::ConfermaTutorial, "Vuoi guardare le immagini del Tutorial?"},
-      {&GUI::ConfermaAssistenza, "Per info, feedback o problemi contattaci:"},
-      {&GUI::ConfermaSupporto, "Aiutarci a crescere"}};
-  for (auto [dialog, own] : game_dialogs) {
-    gui->*dialog = 1;
-    look(g, "a dialog of the in-game menu", own);
-    gui->*dialog = 0;
-  }
+  dialogs({{&GUI::ConfermaNuovaPartita, "Vuoi iniziare una nuova partita?"},
+           {&GUI::ConfermaSalvaPartita, "Vuoi salvare la partita?"},
+           {&GUI::ConfermaCaricaPartita, "Vuoi caricare la partita precedente?"},
+           {&GUI::ConfermaTutorial, "Vuoi guardare le immagini del Tutorial?"},
+           {&GUI::ConfermaAssistenza, "Per info, feedback o problemi contattaci:"},
+           {&GUI::ConfermaSupporto, "Aiutarci a crescere"}},
+          "a dialog of the in-game menu");
   gui->EspandiMenu = 0;
 
   // --- every house stamped as its building site stamps it, and its panel;

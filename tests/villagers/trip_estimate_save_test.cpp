@@ -19,12 +19,6 @@
 namespace hm {
 namespace {
 
-Settings in_folder(const std::string& folder) {
-  Settings s;
-  s.set("save_folder", folder);
-  return s;
-}
-
 village& village_of(Runtime& rt) { return *rt.get<village>(rt.first<map>()->Village); }
 
 villager* named(Runtime& rt, const Value& name) {
@@ -54,7 +48,7 @@ TEST(TripEstimate, AWoodcutterMadeMinerAndSavedBeforeHisFirstIronBringsNoWoodFig
   Value name;
   double iron_before_load = 0;
   {
-    test::TestGame g(5, in_folder(tmp.path()));
+    test::TestGame g(5, test::in_folder(tmp.path()));
     g.new_game();
     g.settle();
     Runtime& rt = g.rt();
@@ -82,7 +76,7 @@ TEST(TripEstimate, AWoodcutterMadeMinerAndSavedBeforeHisFirstIronBringsNoWoodFig
     ASSERT_TRUE(save_game(rt));
   }
 
-  test::TestGame g(99, in_folder(tmp.path()));
+  test::TestGame g(99, test::in_folder(tmp.path()));
   g.step(13);
   g.tap_gui(960, 400);  // "CONTINUA PARTITA"
   for (int i = 0; i < 10 && g.rt().room() != R_Map; ++i) g.step();
