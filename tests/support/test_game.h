@@ -11,7 +11,7 @@
 
 namespace hm::test {
 
-// Settings that save in `folder`.
+// Settings that save in `folder`, for a game that a later one continues.
 inline Settings in_folder(const std::string& folder) {
   Settings s;
   s.set("save_folder", folder);
