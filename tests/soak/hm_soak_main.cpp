@@ -75,9 +75,9 @@ int main(int argc, char** argv) {
   Runtime& rt = soak.rt();
   std::printf("seed %u, %d game years at x8, %zu save moments, %d wheat a day from the driver, expeditions %s\n",
               seed, years, moments.size(), wheat, expeditions ? "on" : "off");
-  std::printf("%5s %4s %9s %9s %9s %10s %9s %8s %6s %7s %8s %7s %9s %5s %5s %6s %5s %5s %5s\n", "year", "day",
-              "frame", "villagers", "instances", "created", "rss_kb", "wheat", "meat", "hired", "assigned", "laid_off",
-              "dismissed", "boats", "carts", "beasts", "sent", "home", "lost");
+  std::printf("%5s %4s %9s %9s %9s %10s %9s %8s %6s %6s %7s %8s %7s %9s %5s %5s %6s %5s %5s %5s\n", "year", "day",
+              "frame", "villagers", "instances", "created", "rss_kb", "wheat", "meat", "wood", "hired", "assigned",
+              "laid_off", "dismissed", "boats", "carts", "beasts", "sent", "home", "lost");
   long max_rss = 0;
   int max_instances = 0, max_villagers = 0, failed_saves = 0, saves_done = 0, saves_on_a_trip = 0;
   std::size_t next = 0;
@@ -107,10 +107,10 @@ int main(int argc, char** argv) {
     if ((d + 1) % every == 0 || !why.empty() || d + 1 == days) {
       village* vl = rt.get<village>(rt.first<map>()->Village);
       const Soak::Totals& t = soak.totals();
-      std::printf("%5d %4d %9lld %9d %9d %10lld %9ld %8.1f %6.1f %7ld %8ld %7ld %9ld %5ld %5ld %6ld %5ld %5ld %5ld\n",
+      std::printf("%5d %4d %9lld %9d %9d %10lld %9ld %8.1f %6.1f %6.1f %7ld %8ld %7ld %9ld %5ld %5ld %6ld %5ld %5ld %5ld\n",
                   d / kDaysPerYear, d % kDaysPerYear + 1, rt.frame(), rt.count<villager>(), instances,
                   rt.created_total(), rss, vl ? vl->QtyRisorsaFrumentoStorage : 0.0,
-                  vl ? vl->QtyRisorsaCarneStorage : 0.0, t.hired, t.assigned, t.laid_off, t.dismissed, t.boats,
+                  vl ? vl->QtyRisorsaCarneStorage : 0.0, vl ? vl->QtyRisorsaLegnoStorage : 0.0, t.hired, t.assigned, t.laid_off, t.dismissed, t.boats,
                   t.carts, t.beasts, t.expeditions, t.returned, t.lost);
       std::fflush(stdout);
     }

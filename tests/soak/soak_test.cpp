@@ -12,6 +12,8 @@
 #include "platform/rng.h"
 #include "tests/support/invariants.h"
 #include "tests/support/soak.h"
+#include "core/map.h"
+#include "village/village.h"
 #include "villagers/villager.h"
 
 namespace hm::test {
@@ -38,19 +40,40 @@ TEST(Soak, AStaffedVillageKeepsEveryRuleThroughThreeYearsAtX8) {
     soak.run_day();
     ASSERT_EQ(invariant_report(rt, soak.limits()), "") << "after day " << d + 1;
   }
-  // The driver did play, every flow of its hand answered: jobs went round
-  // and some were given up for want of meat, newcomers came and idle ones
-  // were sent away, boats were handed out, squads went out and came back
-  // (or fell).
+  // The driver did play, its hand's taps answered: jobs went round,
+  // newcomers came and idle ones were sent away, boats were handed out,
+  // squads went out and came back (or fell).
   const Soak::Totals& t = soak.totals();
   EXPECT_GT(t.assigned, 0);
-  EXPECT_GT(t.laid_off, 0);
   EXPECT_GT(t.hired, 0);
   EXPECT_GT(t.dismissed, 0);
   EXPECT_GT(t.boats, 0);
   EXPECT_GT(rt.created_total(), created_at_start);
   EXPECT_GE(t.expeditions, 8);
   EXPECT_GT(t.returned, 0);
+}
+
+// A lay-off as the hand makes it when the meat runs short: the worker's
+// panel, "Cambia Lavoro", his job's house and "Disoccupato" at the list's
+// end; his place is free again.
+TEST(SoakHand, LaysOffThroughTheJobListsLastButton) {
+  TestGame game(5);
+  Soak soak(game, 5);
+  soak.start();
+  Runtime& rt = soak.rt();
+  game.step(200);  // the starting villagers walk apart from the gate
+  villager* worker = nullptr;
+  for (villager* v : rt.all<villager>())
+    if (!worker && soak.assign(*v, "Contadino")) worker = v;
+  ASSERT_NE(worker, nullptr);
+  game.step();
+  ASSERT_EQ(worker->Lavoro, "Contadino");
+  village* vl = rt.get<village>(rt.first<map>()->Village);
+  const double places = vl->CasaContadinoPosti;
+  ASSERT_TRUE(soak.hand().change_job(*worker, "Disoccupato"));
+  game.step();
+  EXPECT_EQ(worker->Lavoro, "Disoccupato");
+  EXPECT_EQ(vl->CasaContadinoPosti, places - 1);
 }
 
 // With nothing but what its own fields and herds give, the village the

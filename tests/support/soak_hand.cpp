@@ -107,10 +107,21 @@ bool Hand::hire() {
   return rt_.count<villager>() > before;
 }
 
+bool Hand::into_area(const villager& v) {
+  GUI* g = gui();
+  if (!g || v.InsideDungeon == 1) return false;
+  const bool in = v.InsideVillage == 1;
+  if ((global_of(rt_).VillageVisible == 1) != in) {
+    const layout::Circle c = layout::screen(*g).view_toggle.tap;
+    tap(c.x, c.y);
+  }
+  return (global_of(rt_).VillageVisible == 1) == in;
+}
+
 bool Hand::open_panel(villager& v) {
   GUI* g = gui();
   close_all();
-  if (!g || v.InsideVillage != 1 || !into_village()) return false;
+  if (!g || !into_area(v)) return false;
   // Where the playthrough's finger lands on a villager: his picture's middle.
   tap_room(v.x + v.Xoff, v.y + v.Yoff - 10 * std::abs(v.ScaleY));
   if (g->selected() == &v && g->EspandiMenuVillager == 1) return true;

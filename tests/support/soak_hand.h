@@ -29,7 +29,8 @@ class Hand {
   bool change_job(villager& v, const std::string& job);
   // The villager's panel, its dismiss button and the dialog's "Si".
   bool dismiss(villager& v);
-  // The villager's panel and its boat or cart button.
+  // The villager's panel and its boat or cart button, in the village or out
+  // on the world map.
   bool give_boat(villager& v) { return give(v, true); }
   bool give_cart(villager& v) { return give(v, false); }
   // The soldier's panel and its flag, then his hero's flag in the hero list.
@@ -52,6 +53,9 @@ class Hand {
   // A room point, with the interface point over it.
   void tap_room(double rx, double ry);
   bool into_village();
+  // The view that shows the villager: the village's, or the world's for one
+  // out of it (one in a dungeon has no panel but the hero's).
+  bool into_area(const villager& v);
   bool open_panel(villager& v);
   bool give(villager& v, bool boat);
   // The hero list opened and the flag of the hero slot holding `hero` tapped.

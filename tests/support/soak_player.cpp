@@ -8,11 +8,13 @@
 
 #include "core/global.h"
 #include "core/map.h"
+#include "platform/path_grid.h"
 #include "interface/gui.h"
 #include "tests/support/soak.h"
 #include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
+#include "world/risorsa.h"
 
 namespace hm::test {
 
@@ -61,7 +63,10 @@ bool idle(const villager& v) {
 struct Village {
   std::vector<villager*> people;
   long grown = 0, eaters = 0;
-  double meals = 0;  // the breakfasts the meat in store pays for
+  // The workers the meat feeds: the breakfasts in store, and no more than
+  // the breeders at work make again each day, so that the store is a
+  // reserve and not spent down to a sudden lay-off of half the village.
+  double fed = 0;
   long holding(const char* job) const {
     long n = 0;
     for (const villager* v : people) n += job_of(*v) == job;
@@ -76,26 +81,47 @@ Village look(Runtime& rt, const village& vl) {
     s.grown += grown_up(*v);
     s.eaters += eating_job(job_of(*v)) != nullptr;
   }
-  s.meals = std::floor(std::max(0.0, vl.QtyRisorsaCarneStorage) / kBreakfast);
+  const double meals = std::floor(std::max(0.0, vl.QtyRisorsaCarneStorage) / kBreakfast);
+  s.fed = std::min(meals, static_cast<double>(s.holding("Allevatore")) * kFedByABreeder);
   return s;
+}
+
+// The first wants below are the meat's own chain: the breeders, the masons
+// who keep their house standing and the woodcutters who bring their wood;
+// and, while the wood or the iron lies over water, the planks and the boats
+// that take the gatherers there. They are staffed whatever the meat holds
+// and never laid off: without them no meat comes, and without meat nobody
+// else is taken on again.
+constexpr std::size_t kChain = 3, kChainOverWater = 5;
+
+// Does the village's wood or iron point lie where its gatherers cannot walk?
+bool gathering_over_water(Runtime& rt, const village& vl) {
+  map* m = rt.first<map>();
+  PathGrid* land = m ? rt.grids().get(m->Grid) : nullptr;
+  bool over = false;
+  rt.each<risorsa>([&](risorsa& r) {
+    if (land && (r.TipoRisorsa == "Legno" || r.TipoRisorsa == "Ferro") && !land->reachable(vl.x, vl.y, r.X, r.Y))
+      over = true;
+  });
+  return over;
 }
 
 // The jobs a player fills, in his order, each with the workers he wants in
 // it for a village of `grown` grown-ups: breeders first, then masons, wood
 // and farms; then iron, steel and the smithy for the squads' weapons, planks
-// for building, boats, and one of each trade whose house stands; then more
-// wood and farms.
-std::vector<std::pair<const char*, long>> wanted(long grown) {
+// and the boats that take gatherers and squads over water, and one of each
+// trade whose house stands; then more wood and farms.
+std::vector<std::pair<const char*, long>> wanted(long grown, bool over_water) {
   const long breeders = std::max(2L, static_cast<long>(std::ceil(grown / kFedByABreeder)));
-  return {{"Allevatore", breeders},
-          {"Muratore", kMasons},
-          {"Boscaiolo", 2},
-          {"Contadino", 2},
-          {"Minatore", 1},
-          {"Operaio", 1},
-          {"Fabbro", 1},
-          {"Falegname", 1},
-          {"Costruttore Navale", 1},
+  std::vector<std::pair<const char*, long>> order = {{"Allevatore", breeders},
+                                                     {"Muratore", kMasons},
+                                                     {"Boscaiolo", 2},
+                                                     {"Contadino", 2},
+                                                     {"Minatore", 1},
+                                                     {"Operaio", 1},
+                                                     {"Fabbro", 1},
+                                                     {"Falegname", 1},
+                                                     {"Costruttore Navale", 1},
           {"Alleva Bestie", 1},
           {"Pescatore", 1},
           {"Pescivendolo", 1},
@@ -109,6 +135,12 @@ std::vector<std::pair<const char*, long>> wanted(long grown) {
           {"Contadino", 2 + grown / 8},
           {"Minatore", 1 + grown / 20},
           {"Falegname", 1 + grown / 20}};
+  if (over_water) {
+    // The planks and the boatyard move up behind the wood.
+    const auto planks = order.begin() + 7;
+    std::rotate(order.begin() + kChain, planks, planks + 2);
+  }
+  return order;
 }
 
 // The idle villagers to give `job`, in the order they are tried: those
@@ -126,7 +158,7 @@ std::vector<villager*> candidates(const std::vector<villager*>& people, const ch
 }  // namespace
 
 long Soak::priority(const Value& job) {
-  const std::vector<std::pair<const char*, long>> order = wanted(0);
+  const std::vector<std::pair<const char*, long>> order = wanted(0, false);
   for (std::size_t k = 0; k < order.size(); ++k)
     if (job == order[k].first) return static_cast<long>(k);
   return static_cast<long>(order.size());
@@ -171,19 +203,22 @@ void Soak::staff() {
     if (v.is_hero() && v.TargetDungeon != 0) heroes_out_.insert(v.id);
   });
   // Jobs for the idle in the player's order, as far as the meat feeds the
-  // workers; the breeders, who make it, are taken on whatever it holds.
+  // workers; the meat's own chain whatever it holds.
   Village now = look(rt, *vl);
   GUI* gui = rt.first<GUI>();
-  for (const auto& [job, want] : wanted(now.grown)) {
+  const bool over_water = gathering_over_water(rt, *vl);
+  const std::size_t chain = over_water ? kChainOverWater : kChain;
+  const std::vector<std::pair<const char*, long>> order = wanted(now.grown, over_water);
+  for (std::size_t w = 0; w < order.size(); ++w) {
+    const auto& [job, want] = order[w];
     const JobFacts* f = job_facts(std::string_view(job));
     if (!f || (f->waits_for_house && !house_built(*vl, *f))) continue;
-    const bool breeder = std::string_view(job) == "Allevatore";
     // A villager drawn in front of the one meant may take the tap: a few
     // more are tried.
     int misses = 0;
     for (villager* v : candidates(now.people, job)) {
-      if (now.holding(job) >= want || (!breeder && now.eaters >= now.meals) || !gui || !gui->job_has_place(job, nullptr) ||
-          misses > 3)
+      if (now.holding(job) >= want || (w >= chain && now.eaters >= now.fed) || !gui ||
+          !gui->job_has_place(job, nullptr) || misses > 3)
         break;
       if (!assign(*v, job)) {
         ++misses;
@@ -201,14 +236,19 @@ void Soak::evening() {
   // The squad's choices again, with the workers awake to be taken on.
   if (send_expedition && send_expedition(*this)) ++totals_.expeditions;
   Village now = look(rt, *vl);
-  // Too many workers for tomorrow's breakfasts: the last taken on in the
-  // player's order go back to idle, the breeders never.
-  const std::vector<std::pair<const char*, long>> order = wanted(now.grown);
-  for (auto w = order.rbegin(); w != order.rend() && now.eaters > now.meals; ++w) {
-    if (std::string_view(w->first) == "Allevatore") continue;
+  // More workers than the meat feeds: the last taken on in the player's
+  // order go back to idle, down to what the chain keeps of each job.
+  const bool over_water = gathering_over_water(rt, *vl);
+  const std::size_t chain = over_water ? kChainOverWater : kChain;
+  const std::vector<std::pair<const char*, long>> order = wanted(now.grown, over_water);
+  for (std::size_t w = order.size(); w-- > chain && now.eaters > now.fed;) {
+    const char* job = order[w].first;
+    long keep = 0;
+    for (std::size_t c = 0; c < chain; ++c)
+      if (std::string_view(order[c].first) == job) keep = order[c].second;
     for (villager* v : now.people) {
-      if (now.eaters <= now.meals) break;
-      if (v->Lavoro == w->first && v->NewLavoro.is_none() && v->InsideVillage == 1 && v->Sleep == 0 &&
+      if (now.eaters <= now.fed || now.holding(job) <= keep) break;
+      if (v->Lavoro == job && v->NewLavoro.is_none() && v->InsideVillage == 1 && v->Sleep == 0 &&
           hand_.change_job(*v, "Disoccupato")) {
         --now.eaters;
         ++totals_.laid_off;
@@ -217,7 +257,10 @@ void Soak::evening() {
   }
   // A beast or a hatched egg for a hero without one.
   if (hand_.hand_out_beast()) ++totals_.beasts;
-  // Boats and carts from the stores to the gatherers who have none.
+  // Boats and carts from the stores to the gatherers who have none, first
+  // to those out on the world map, whom a lost boat may have left on the
+  // far side of the water.
+  std::stable_partition(now.people.begin(), now.people.end(), [](const villager* v) { return v->InsideVillage == 0; });
   for (villager* v : now.people) {
     const bool gatherer = v->Lavoro == "Boscaiolo" || v->Lavoro == "Minatore" || v->Lavoro == "Pescatore";
     const bool cart_taker = v->Lavoro == "Boscaiolo" || v->Lavoro == "Minatore";
