@@ -202,6 +202,10 @@ void villager::on_destroy() {
     if (gui->EroeID == id) gui->EroeID = NONE;
     if (gui->SeguiVillagerApp == id) gui->SeguiVillagerApp = NONE;
   }
+  // The camera keeps a follow of its own: a pick that opened no panel leaves
+  // it on the villager followed before.
+  for (camera* c : r.all<camera>())
+    if (c->SeguiVillager == id) c->SeguiVillager = NONE;
   // The ids held of him, looked up before every use, name nobody now: the
   // site and the chests of a hero who died inside, the monsters after him.
   // The site is released as its next frame would release it.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "interface/camera.h"
 #include "interface/gui.h"
 #include "tests/villagers/world_fixture.h"
 
@@ -409,13 +410,14 @@ TEST_F(VillagerRemoval, TheSelectionIsClearedAndACreationRecordRemoved) {
   g.List_Villager = List{"Nome3", "Ezio", "ID3", v->id, "Nome4", "Ida", "ID4", 4};
   GUI* gui = rt.first<GUI>();
   ASSERT_NE(gui, nullptr);
-  gui->SeguiVillager = v->id;
+  gui->set_selection(v->id);  // the camera follows him too
   gui->TapVillager = 1;
   gui->EspandiMenuVillager = 1;
   rt.destroy(v);
   EXPECT_EQ(gui->SeguiVillager, NONE);
   EXPECT_EQ(gui->TapVillager, 0);
   EXPECT_EQ(gui->EspandiMenuVillager, 0);
+  EXPECT_EQ(rt.first<camera>()->SeguiVillager, NONE);
   EXPECT_EQ(g.List_Villager, (List{"Nome4", "Ida", "ID4", 4}));
 }
 
