@@ -144,14 +144,23 @@ dungeon* nearest_site(Runtime& rt, const village& home, villager& hero) {
   return best;
 }
 
-// A tap in the dungeon view that walks the hero to the nearest spawn point of
-// his site beyond the reach of its spawning, where the monsters are.
+// A tap in the dungeon view that walks the hero to a prisoner waiting in
+// his site, to free him, else to the nearest spawn point beyond the reach of
+// its spawning, where the monsters are.
 void walk_to_monsters(GUI& gui, villager& hero) {
   dungeon* d = gui.rt().get<dungeon>(hero.TargetWork);
   if (!d) return;
+  double tx = NONE, ty = NONE;
+  gui.rt().each<villager>([&](villager& p) {
+    if (p.Prisoner == 1 && p.Dungeon == d->id && tx == NONE) {
+      tx = p.x;
+      ty = p.y;
+    }
+  });
   const List& spawns = d->List_Dungeon_Enemy;
-  double best = -1, tx = NONE, ty = NONE;
-  for (long i = 0; i + 1 < static_cast<long>(spawns.size()); i += 2) {
+  const bool to_prisoner = tx != NONE;
+  double best = -1;
+  for (long i = 0; !to_prisoner && i + 1 < static_cast<long>(spawns.size()); i += 2) {
     if (!spawns.at(i).is_number() || !spawns.at(i + 1).is_number()) continue;
     const double dx = spawns.at(i).num() - hero.x, dy = spawns.at(i + 1).num() - hero.y;
     const double dd = dx * dx + dy * dy;

@@ -104,8 +104,8 @@ class Soak {
 // village of twelve grown-ups or more, from those whose passion the job is,
 // then the idle, then a worker awake, never one who despises it; sent on the
 // first day of a season, all three armed, to the nearest site the hero can
-// reach, walked to its nearest spawn point on the second, called out on the
-// third. Between the choices the game plays the trip on its own: the
+// reach, walked on the second to a prisoner waiting there or else to its
+// nearest spawn point, called out on the third. Between the choices the game plays the trip on its own: the
 // briefing, the march, the fights and the way home.
 bool play_expeditions(Soak& soak);
 // The hero of the first hero slot held, or null.
