@@ -3,7 +3,6 @@
 #include <string>
 
 #include "assets/village_art.h"
-#include "interface/camera.h"
 #include "village/house_stamper.h"
 #include "village/village.h"
 
@@ -32,7 +31,7 @@ void build_case::on_create() {
   sprite_index = assets::spr_build_case;
   image_index = 0;
   if (village* v = rt().first<village>()) Village = v->id;
-  if (camera* c = rt().first<camera>()) cam = c->id;
+  cam = rt().view_owner();
   TileLayers& tiles = rt().tiles();
   auto handle = [&tiles](const char* name) {
     int h = tiles.id(name);
@@ -46,7 +45,7 @@ void build_case::on_create() {
 }
 
 void build_case::on_frame() {
-  InCamera = in_camera_rect(rt(), cam, x, y, 10) ? 1 : 0;
+  InCamera = rt().on_screen(x, y, 10) ? 1 : 0;
   village* v = rt().get<village>(Village);
   // A site with nothing under construction would stand for ever and keep the
   // next house's site from being made.

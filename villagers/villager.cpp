@@ -7,7 +7,6 @@
 
 #include "core/lilith.h"
 #include "core/map.h"
-#include "interface/camera.h"
 #include "interface/gui.h"
 #include "village/jobs.h"
 #include "village/village.h"
@@ -117,7 +116,7 @@ void villager::on_create() {
   Distanza = static_cast<double>(r.irange(3, 8));
 
   Village = village_id(rt());
-  if (camera* cm = rt().first<camera>()) cam = cm->id;
+  cam = rt().view_owner();
   Village_Floor_map_id = layer_id(rt(), "Tiles_Village_Floor");
   Village_map_id = layer_id(rt(), "Tiles_Village");
   Village_Case_map_id = layer_id(rt(), "Tiles_Village_Case");

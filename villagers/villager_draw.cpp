@@ -6,7 +6,6 @@
 #include "assets/gui_art.h"
 #include "assets/villager_art.h"
 #include "core/lilith.h"
-#include "interface/camera.h"
 #include "interface/gui.h"
 #include "village/village.h"
 #include "villagers/villager.h"
@@ -84,7 +83,7 @@ int tint(double colour) { return colour >= 0 && colour <= 0xFFFFFF ? static_cast
 
 void villager::refresh_in_camera() {
   if (!(CountCam > 0)) {
-    InCamera = (Sleep == 1 || in_camera_rect(rt(), cam, x, y, 30)) ? 1 : 0;
+    InCamera = (Sleep == 1 || rt().on_screen(x, y, 30)) ? 1 : 0;
   }
   CountCam = CountCam + 1;
   if (!(CountCam <= 5)) CountCam = 0;
