@@ -29,7 +29,10 @@ class villager : public Mover {
   const char* kind() const override { return "villager"; }
 
   void on_create() override;
+  // What its removal puts right: the village's side (leave_the_village) and
+  // every reference to it.
   void on_destroy() override;
+  void leave_the_village();
   void on_begin_frame() override;
   void on_frame() override;
   void on_timer(int k) override;
@@ -122,6 +125,12 @@ class villager : public Mover {
   // Fighters at home (villager_fighters.cpp).
   bool is_fighter() const;  // "Eroe", "Soldato", "Arciere", "Mago"
   bool is_hero() const { return Lavoro == "Eroe"; }
+  bool is_soldier() const { return is_fighter() && !is_hero(); }  // a squad's fighter
+  // A hero leaving the job, or his life: his squad goes without a hero, his
+  // hero slot is free, his beast waits in the village's first free stall
+  // whose hero slot is free too (one who dies inside a dungeon takes it with
+  // him), and he holds no slot, gear or beast.
+  void release_hero(bool dies);
   // A hero whose beast has no health left loses it.
   void lose_dead_beast();
   // The fighter rules of every frame; true when the frame work ends here.

@@ -71,6 +71,42 @@ double villager::base_hp() const {
   return 10;
 }
 
+// ------------------------------------------------------------ a hero leaves
+
+void villager::release_hero(bool dies) {
+  // His soldiers keep their jobs; the dead's leave their rows of the squad's
+  // health read-out too.
+  for (villager* v : rt().all<villager>())
+    if (v != this && v->NEroe == NEroe && v->EroeID == id) {
+      v->NEroe = 0;
+      v->EroeID = NONE;
+      if (dies) v->NSoldato = 0;
+    }
+  Global& g = global;
+  double* slots[3] = {&g.Eroe1, &g.Eroe2, &g.Eroe3};
+  // The slot he holds; one that another living hero took meanwhile stays his.
+  for (double* s : slots)
+    if (*s == id) *s = NONE;
+  village* vl = home_village();
+  if (vl && !Bestia.is_none() && !(dies && InsideDungeon == 1)) {
+    Value* kinds[3] = {&vl->Bestia1, &vl->Bestia2, &vl->Bestia3};
+    double* sprs[3] = {&vl->Bestia1Spr, &vl->Bestia2Spr, &vl->Bestia3Spr};
+    double* xs[3] = {&vl->Bestia1X, &vl->Bestia2X, &vl->Bestia3X};
+    double* ys[3] = {&vl->Bestia1Y, &vl->Bestia2Y, &vl->Bestia3Y};
+    for (int k = 0; k < 3; ++k)
+      if (kinds[k]->is_none() && *slots[k] == NONE) {
+        *kinds[k] = Bestia;
+        *sprs[k] = BestiaSpr;
+        *xs[k] = BestiaX;
+        *ys[k] = BestiaY;
+        break;
+      }
+  }
+  NEroe = Arma = Armatura = NSoldati = 0;
+  Bestia = NONE;
+  BestiaSpr = BestiaX = BestiaY = NONE;
+}
+
 // ------------------------------------------------------------ the beast
 
 void villager::lose_dead_beast() {

@@ -12,7 +12,7 @@ namespace hm {
 
 namespace {
 
-bool is_soldier(const Value& job) { return job == "Soldato" || job == "Arciere" || job == "Mago"; }
+bool is_soldier_job(const Value& job) { return job == "Soldato" || job == "Arciere" || job == "Mago"; }
 bool has_role(const Value& job, JobRole role) {
   const JobFacts* f = job_facts(job);
   return f && f->role == role;
@@ -63,37 +63,10 @@ void villager::change_work() {
   if (Working == 1 && TargetWorkX != NONE) workplace_idle_look();
 
   // 3. A hero's squad, slot and beast.
-  if (old_job == "Eroe") {
-    for (villager* v : r.all<villager>())
-      if (v != this && v->NEroe == NEroe && v->EroeID == id) {
-        v->NEroe = 0;
-        v->EroeID = NONE;
-      }
-    double* slots[3] = {&global.Eroe1, &global.Eroe2, &global.Eroe3};
-    const int k = static_cast<int>(NEroe);
-    // A slot already holding another living hero stays his.
-    if (k >= 1 && k <= 3 && (*slots[k - 1] == id || !r.get<villager>(*slots[k - 1]))) *slots[k - 1] = NONE;
-    NEroe = Arma = Armatura = NSoldati = 0;
-    if (vl && !Bestia.is_none()) {
-      Value* kinds[3] = {&vl->Bestia1, &vl->Bestia2, &vl->Bestia3};
-      double* sprs[3] = {&vl->Bestia1Spr, &vl->Bestia2Spr, &vl->Bestia3Spr};
-      double* xs[3] = {&vl->Bestia1X, &vl->Bestia2X, &vl->Bestia3X};
-      double* ys[3] = {&vl->Bestia1Y, &vl->Bestia2Y, &vl->Bestia3Y};
-      for (int b = 0; b < 3; ++b)
-        if (kinds[b]->is_none() && !r.get<villager>(*slots[b])) {
-          *kinds[b] = Bestia;
-          *sprs[b] = BestiaSpr;
-          *xs[b] = BestiaX;
-          *ys[b] = BestiaY;
-          break;
-        }
-    }
-    Bestia = NONE;
-    BestiaSpr = BestiaX = BestiaY = NONE;
-  }
+  if (old_job == "Eroe") release_hero(false);
 
   // 4. A soldier leaving the squads: his hero counts one fewer.
-  if (is_soldier(old_job) && !is_soldier(new_job)) {
+  if (is_soldier_job(old_job) && !is_soldier_job(new_job)) {
     if (villager* hero = r.get<villager>(EroeID)) hero->NSoldati -= 1;
     EroeID = NONE;
     Arma = Armatura = 0;
