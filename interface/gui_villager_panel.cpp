@@ -24,10 +24,6 @@ namespace {
 bool is_name(const Value& v) { return v.is_text() && !v.text().empty(); }
 bool is_soldier(const Value& job) { return job == "Soldato" || job == "Arciere" || job == "Mago"; }
 bool is_fighter(const Value& job) { return job == "Eroe" || is_soldier(job); }
-bool takes_boat(const Value& job) {
-  return job == "Boscaiolo" || job == "Minatore" || job == "Pescatore" || is_fighter(job);
-}
-bool takes_cart(const Value& job) { return job == "Boscaiolo" || job == "Minatore"; }
 
 // The hero slot (1 to 3) that holds `id` alive, 0 for none.
 int hero_slot_of(Runtime& rt, double id) {
@@ -189,19 +185,8 @@ bool GUI::tap_villager_panel() {
     }
     return true;
   }
-  village* vl = home();
-  if (p.boat.tap.hit(X, Y) && takes_boat(v->Lavoro) && v->Nave == 0 && vl &&
-      vl->QtyRisorsaNaviStorage >= 1) {
-    v->Nave = 1;
-    v->HpNave = 10;
-    vl->QtyRisorsaNaviStorage -= 1;
-  }
-  if (p.cart.tap.hit(X, Y) && takes_cart(v->Lavoro) && v->Carro == 0 && vl &&
-      vl->QtyRisorsaCarriStorage >= 1) {
-    v->Carro = 1;
-    v->HpCarro = 20;
-    vl->QtyRisorsaCarriStorage -= 1;
-  }
+  if (p.boat.tap.hit(X, Y)) v->receive_boat();
+  if (p.cart.tap.hit(X, Y)) v->receive_cart();
   return false;
 }
 
@@ -294,10 +279,10 @@ void GUI::draw_villager_panel() {
   }
   if (job_change_live(*v))
     centred(p.change_job.draw_x, p.change_job_label_y, traduttore(rt(), "Cambia Lavoro"), Scale, 100, 40);
-  if (takes_boat(v->Lavoro))
+  if (v->takes_boat())
     d.sprite(spr_veicoli, 20, p.boat.draw_x, p.boat.draw_y, icon * 1.25, icon * 1.25, 0,
              v->Nave == 1 ? c_white : c_lacking);
-  if (takes_cart(v->Lavoro))
+  if (v->takes_cart())
     d.sprite(spr_veicoli, 8, p.cart.draw_x, p.cart.draw_y, icon * 1.25, icon * 1.25, 0,
              v->Carro == 1 ? c_white : c_lacking);
 

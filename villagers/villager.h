@@ -106,9 +106,14 @@ class villager : public Mover {
   void renew_trip_estimate(double load);
   // His trip estimate out of the village's rate counter: he is leaving the job.
   void withdraw_trip_estimate();
-  // A boat or a cart from the village's stock, new.
-  void receive_boat();
-  void receive_cart();
+  // The seven jobs a boat serves (gatherers and fighters), the two a cart
+  // serves (woodcutters and miners).
+  bool takes_boat() const;
+  bool takes_cart() const;
+  // A new boat or cart from the village's stock, for one whose job takes it
+  // and who has none; false when there is none to give.
+  bool receive_boat();
+  bool receive_cart();
   // Happiness and outings (villager_social.cpp).
   void breakfast();
   void path_cazzeggio(double grid, double tx, double ty, double velocity);

@@ -44,15 +44,16 @@ struct GathererLook {
   double village::*stock;
   double village::*cap;
   double village::*estimate;  // the rate counter of his trip estimate, or null
+  bool cart;                  // a cart doubles his load
 };
 constexpr double kKeepHead = -1e9;
 const GathererLook kGatherers[] = {
     {"Boscaiolo", "Legno", kKeepHead, 56, 60, &village::QtyRisorsaLegnoStorage, &village::MaxQtyRisorsaLegnoStorage,
-     &village::QtyRisorsaLegnoOra},
+     &village::QtyRisorsaLegnoOra, true},
     {"Minatore", "Ferro", 8, 72, 76, &village::QtyRisorsaFerroStorage, &village::MaxQtyRisorsaFerroStorage,
-     &village::QtyRisorsaFerroOra},
+     &village::QtyRisorsaFerroOra, true},
     {"Pescatore", "Pesce", 10, 88, 84, &village::QtyRisorsaAppPesceStorage, &village::MaxQtyRisorsaAppPesceStorage,
-     nullptr},
+     nullptr, false},
 };
 
 const GathererLook* gatherer_look(const Value& job) {
@@ -79,14 +80,32 @@ bool villager::in_work_hours() const {
 
 // ------------------------------------------------------------ vehicles
 
-void villager::receive_boat() {
-  Nave = 1;
-  HpNave = 10;
+bool villager::takes_boat() const {
+  const JobFacts* j = job();
+  return j && (j->role == JobRole::Gatherer || j->role == JobRole::Fighter);
 }
 
-void villager::receive_cart() {
+bool villager::takes_cart() const {
+  const GathererLook* g = gatherer_look(Lavoro);
+  return g && g->cart;
+}
+
+bool villager::receive_boat() {
+  village* v = home_village();
+  if (!takes_boat() || Nave != 0 || !v || v->QtyRisorsaNaviStorage < 1) return false;
+  v->QtyRisorsaNaviStorage -= 1;
+  Nave = 1;
+  HpNave = 10;
+  return true;
+}
+
+bool villager::receive_cart() {
+  village* v = home_village();
+  if (!takes_cart() || Carro != 0 || !v || v->QtyRisorsaCarriStorage < 1) return false;
+  v->QtyRisorsaCarriStorage -= 1;
   Carro = 1;
   HpCarro = 20;
+  return true;
 }
 
 bool villager::vehicles_and_water() {
