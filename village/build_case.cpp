@@ -8,18 +8,6 @@
 
 namespace hm {
 
-namespace {
-
-// The door record that carries a house kind's roof.
-std::string door_name_of(const std::string& kind) {
-  if (kind == "Boscaiolo") return "Falegname";
-  if (kind == "Minatore") return "Operaio";
-  if (kind == "Pescatore") return "Pescivendolo";
-  return kind;
-}
-
-}  // namespace
-
 int build_case::picture_for(double progress) {
   if (progress < 25) return 0;
   if (progress < 50) return 1;
@@ -67,7 +55,7 @@ void build_case::on_frame() {
     if (h && v->*h->built != 1 && sx != NONE && sy != NONE) {
       const std::string kind = v->CasaName.text();
       generate_village_case(*v, sx, sy, kind, 1);
-      v->lay_roof(door_name_of(kind), v->clock_season());
+      v->lay_roof(h->door, v->clock_season());
     }
     v->CasaName = NONE;
     v->CreaCasa = 0;

@@ -78,6 +78,11 @@ class villager : public Mover {
   // parent's); false when it has none.
   bool home_point(double& hx, double& hy) const;
   void claim_slot();
+  // A mason: at a building or repair point rather than at his slot.
+  bool builds() const;
+  // His house has a slot more than his job's places: the second of them
+  // stands at "2" or at "3".
+  bool spare_slot(const village& v) const;
   void choose_repair_target();
   // Its workplace back in the look it has without a worker.
   void workplace_idle_look();
@@ -129,8 +134,8 @@ class villager : public Mover {
 
   // Fighters at home (villager_fighters.cpp).
   bool is_fighter() const;  // "Eroe", "Soldato", "Arciere", "Mago"
-  bool is_hero() const { return Lavoro == "Eroe"; }
-  bool is_soldier() const { return is_fighter() && !is_hero(); }  // a squad's fighter
+  bool is_hero() const;     // who leads a squad
+  bool is_soldier() const;  // a squad's fighter
   // A hero leaving the job, or his life: his squad goes without a hero, his
   // hero slot is free, his beast waits in the village's first free stall
   // whose hero slot is free too (one who dies inside a dungeon takes it with
@@ -153,8 +158,9 @@ class villager : public Mover {
   bool mount_beast();
   // A freed prisoner's first frame in the village: a job, a house, a name.
   void settle_freed_prisoner();
-  // His hit points without armour, by job.
-  double base_hp() const;
+  // His hit points in `job` with his armour: a fighter's by his job's row,
+  // anyone else's the villager's own.
+  double health_for(const Value& job) const;
 
   // Expeditions, combat and prisoners (villager_expedition.cpp).
   void waiting_prisoner();

@@ -11,6 +11,7 @@
 #include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
+#include "villagers/work_tables.h"
 #include "world/risorsa.h"
 
 namespace hm {
@@ -26,41 +27,7 @@ constexpr double kGathererPay = 0.0025;
 constexpr double kWear = 0.001;
 constexpr double kOpenWater = 185;
 
-bool reads_ground(const Value& job) {
-  for (const char* j : {"Eroe", "Soldato", "Arciere", "Mago", "Prigioniero", "Boscaiolo", "Minatore", "Pescatore"})
-    if (job == j) return true;
-  return false;
-}
-
-bool is_squad_member(const Value& job) {
-  return job == "Soldato" || job == "Arciere" || job == "Mago" || job == "Prigioniero";
-}
-
-struct GathererLook {
-  const char* job;
-  const char* kind;
-  double head;  // kKeepHead: his own
-  double walk, work;
-  double village::*stock;
-  double village::*cap;
-  double village::*estimate;  // the rate counter of his trip estimate, or null
-  bool cart;                  // a cart doubles his load
-};
-constexpr double kKeepHead = -1e9;
-const GathererLook kGatherers[] = {
-    {"Boscaiolo", "Legno", kKeepHead, 56, 60, &village::QtyRisorsaLegnoStorage, &village::MaxQtyRisorsaLegnoStorage,
-     &village::QtyRisorsaLegnoOra, true},
-    {"Minatore", "Ferro", 8, 72, 76, &village::QtyRisorsaFerroStorage, &village::MaxQtyRisorsaFerroStorage,
-     &village::QtyRisorsaFerroOra, true},
-    {"Pescatore", "Pesce", 10, 88, 84, &village::QtyRisorsaAppPesceStorage, &village::MaxQtyRisorsaAppPesceStorage,
-     nullptr, false},
-};
-
-const GathererLook* gatherer_look(const Value& job) {
-  for (const GathererLook& g : kGatherers)
-    if (job == g.job) return &g;
-  return nullptr;
-}
+const GathererRow* gatherer_row(const Value& job) { return job.is_text() ? gatherer_for(job.text()) : nullptr; }
 
 int tile_at(Runtime& rt, double handle, double px, double py) {
   if (handle == NONE) return 0;
@@ -86,8 +53,8 @@ bool villager::takes_boat() const {
 }
 
 bool villager::takes_cart() const {
-  const GathererLook* g = gatherer_look(Lavoro);
-  return g && g->cart;
+  const GathererRow* g = gatherer_row(Lavoro);
+  return g && g->cart_empty >= 0;
 }
 
 bool villager::receive_boat() {
@@ -126,11 +93,14 @@ bool villager::vehicles_and_water() {
     return true;
   }
 
-  if (reads_ground(Lavoro) && Working == 0) {
+  // Those who go out read the ground under them while they walk; one who
+  // works on the water keeps what he read when he began.
+  const GathererRow* gatherer = gatherer_row(Lavoro);
+  if ((takes_boat() || Lavoro == "Prigioniero") && Working == 0) {
     const map* m = rt().first<map>();
     Tile = m ? tile_at(rt(), m->Water_map_id, x, y) : 0;
     TileRiver = m ? tile_at(rt(), m->River_map_id, x, y) : 0;
-  } else if (!(Lavoro == "Pescatore" && Working == 1)) {
+  } else if (!(gatherer && gatherer->on_water && Working == 1)) {
     Tile = TileRiver = 0;
   }
 
@@ -139,7 +109,7 @@ bool villager::vehicles_and_water() {
 
   if (PathInterrotto == 1) {
     say(kMancaNave, 10);
-    if (is_squad_member(Lavoro)) {
+    if (is_soldier() || Lavoro == "Prigioniero") {
       const villager* hero = rt().get<villager>(EroeID);
       if (!hero || hero->EscapingDungeon == 1) {
         TargetWorkX = x;
@@ -157,7 +127,7 @@ bool villager::vehicles_and_water() {
     Animation = kIdle;
     PathAvviato = 0;
     PathInterrotto = 1;
-    if (Lavoro == "Pescatore") {
+    if (gatherer && gatherer->on_water) {
       TargetWorkX = x;
       TargetWorkY = y;
     }
@@ -183,22 +153,22 @@ bool villager::vehicles_and_water() {
 
 void villager::gatherer_trip() {
   village* v = home_village();
-  const GathererLook* look = gatherer_look(Lavoro);
+  const GathererRow* look = gatherer_row(Lavoro);
   const JobFacts* j = job();
-  const HouseKind* house = j ? house_kind(j->house) : nullptr;
+  const HouseKind* house = j ? house_of(*j) : nullptr;
   if (!v || !look || !house) return;
   Runtime& r = rt();
   const map* m = r.first<map>();
   const double st = global.SpeedTime;
   const bool world = on_world_map();
-  const bool fisherman = Lavoro == "Pescatore";
+  const bool fisherman = look->on_water;
   const double gate_x = v->TargetUscitaX, gate_y = v->TargetUscitaY;
 
   // 1-2. Count, pay and looks.
   CountProduzione += st;
   Soldi += kGathererPay * st;
   RisorseTipo = look->kind;
-  if (look->head != kKeepHead) NHead = look->head;
+  if (look->head != kUnchanged) NHead = look->head;
   animIndexWalk = look->walk;
   animIndexWork = look->work;
   SkinAnim = 4;
@@ -242,7 +212,7 @@ void villager::gatherer_trip() {
     }
     Working = 1;
     Animation = kWork;
-    if (fisherman) SkinAnim = SkinAnimPred = 36;
+    if (look->work_skin != kUnchanged) SkinAnim = SkinAnimPred = look->work_skin;
   }
 
   // 6. Turning home: a full load, or the hours are over.
@@ -339,17 +309,14 @@ void villager::gatherer_trip() {
   }
 
   // 12. Walking looks.
-  if (Animation == kWalk) {
-    if (fisherman) SkinAnim = 44;
-    else if (Lavoro == "Minatore") SkinAnim = 48;
-  }
+  if (Animation == kWalk && look->walk_skin != kUnchanged) SkinAnim = look->walk_skin;
 }
 
 // ------------------------------------------------------------ trip estimate
 
 void villager::renew_trip_estimate(double load) {
   village* v = home_village();
-  const GathererLook* look = gatherer_look(Lavoro);
+  const GathererRow* look = gatherer_row(Lavoro);
   // A count of 0 or less (a damaged save) would put inf or NaN into a saved counter.
   if (!v || !look || !look->estimate || !(CountProduzione > 0)) return;
   double& counter = v->*(look->estimate);
@@ -364,7 +331,7 @@ void villager::renew_trip_estimate(double load) {
 
 void villager::withdraw_trip_estimate() {
   village* v = home_village();
-  const GathererLook* look = gatherer_look(Lavoro);
+  const GathererRow* look = gatherer_row(Lavoro);
   if (v && look && look->estimate && StimaViaggio != 0) {
     double& counter = v->*(look->estimate);
     counter -= StimaViaggio;

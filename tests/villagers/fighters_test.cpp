@@ -44,7 +44,7 @@ class Fighters : public DungeonFixture {
     v->Disprezzo = "Muratore";
     v->Padre = v->Madre = v->Figlio1 = v->Figlio2 = v->Figlio3 = v->Partner = v->Amico = "";
     v->NHead = v->NHeadPred = 12;
-    v->Hp = v->MaxHp = v->base_hp();
+    v->Hp = v->MaxHp = v->health_for(v->Lavoro);
     return v;
   }
   villager* near_gate(const char* job, double dx = 0) {
@@ -147,7 +147,7 @@ TEST_P(Gear, TakesWearsAndLoses) {
   f->HpArma = c.HpArma;
   f->Armatura = c.Armatura;
   f->HpArmatura = c.HpArmatura;
-  f->MaxHp = f->base_hp() + 10 * c.Armatura;
+  f->MaxHp = f->health_for(f->Lavoro);
   f->Hp = 3;
   f->fighter_rules();
   EXPECT_EQ(f->Arma, c.want_Arma);
