@@ -363,12 +363,12 @@ void Session::squad_verb(const ScriptLine& l) {
         v->Lavoro = "Eroe";
         v->NEroe = k + 1;
         v->SetEroeId = 0;
-        v->Hp = v->MaxHp = 20 + 10 * v->Armatura;
+        v->Hp = v->MaxHp = v->health_for(v->Lavoro);
         break;
       }
   } else if (l.verb == "attach") {
     villager* h = person(1);
-    if (!h || !(h->Lavoro == "Eroe") || h->NEroe == 0 || h == v) return;
+    if (!h || !h->is_hero() || h->NEroe == 0 || h == v) return;
     v->NEroe = h->NEroe;
     v->EroeID = h->id;
     v->NSoldato = h->NSoldati;
@@ -390,7 +390,7 @@ void Session::squad_verb(const ScriptLine& l) {
     // `mark` by an offset from where he stands, `explore` to the nearest spawn
     // point of his site that lies beyond the reach of its spawning.
     dungeon* d = rt.get<dungeon>(v->TargetWork);
-    if (!d || v->InsideDungeon != 1 || !(v->Lavoro == "Eroe")) return;
+    if (!d || v->InsideDungeon != 1 || !v->is_hero()) return;
     double tx = v->x, ty = v->y;
     if (l.verb == "mark") {
       tx += std::stod(l.args[1]);

@@ -40,7 +40,7 @@ void enemy::strike(villager& target) {
   }
   const double damage = Atk * global.SpeedTime;
   // A beast under its hero takes the blows meant for him.
-  if (target.Lavoro == "Eroe" && !target.Bestia.is_none()) {
+  if (target.is_hero() && !target.Bestia.is_none()) {
     target.HpBestia -= damage;
     return;
   }
