@@ -46,7 +46,13 @@ bool check_unlock_run(save::Reader& r, std::string& why) {
 
 bool set_aside(const std::string& entry, const std::string& save) {
   for (int n = 0; n < 100; ++n) {
-    const std::string damaged = save + ".damaged" + (n == 0 ? std::string() : "." + std::to_string(n));
+    // Appended piece by piece: GCC 12's -Wrestrict misreads "." + a
+    // temporary string at -O3.
+    std::string damaged = save + ".damaged";
+    if (n > 0) {
+      damaged += '.';
+      damaged += std::to_string(n);
+    }
     if (files::entry_exists(damaged)) continue;
     return files::rename(entry, damaged);
   }
