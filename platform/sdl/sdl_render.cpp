@@ -64,9 +64,11 @@ SDL_BlendMode SdlRenderer::blend_for(Blend b) const {
 
 namespace {
 
-// A picture this large (the tutorial's pages, the logo) is painted alone:
-// a sheet of them would hold every page at once, tens of megabytes.
-constexpr long kLargePicture = 512 * 512;
+// A picture this large (the tutorial's pages, the logo, the sundial, the
+// menu's backdrop) is painted alone: a sheet of them would hold every page at
+// once, tens of megabytes, and the sundial is painted four times finer than
+// a phone shows it.
+constexpr long kLargePicture = 100000;
 
 }  // namespace
 
@@ -150,11 +152,9 @@ SDL_Texture* SdlRenderer::picture(int spr, int frame, double shown, SDL_Rect& sr
   return sheets->tex[static_cast<std::size_t>(at.sheet)];
 }
 
-SdlRenderer::Kept SdlRenderer::kept() const {
-  Kept k;
-  for (const auto& [id, sh] : sprites_) k.pictures += static_cast<int>(sh.pictures.size());
-  k.lines = static_cast<int>(lines_.size());
-  return k;
+int SdlRenderer::kept_pictures(int spr) const {
+  auto it = sprites_.find(spr);
+  return it == sprites_.end() ? 0 : static_cast<int>(it->second.pictures.size());
 }
 
 void SdlRenderer::forget_unused() {

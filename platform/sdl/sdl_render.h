@@ -35,11 +35,9 @@ class SdlRenderer {
   void render(const Runtime& rt, int out_w, int out_h);
   bool custom_blend_supported() const { return cut_blend_ok_; }
   // What it keeps between frames beside the sprite sheets: the large
-  // pictures painted alone and the lines of text.
-  struct Kept {
-    int pictures = 0, lines = 0;
-  };
-  Kept kept() const;
+  // pictures of a sprite painted alone, and the lines of text.
+  int kept_pictures(int spr) const;
+  int kept_lines() const { return static_cast<int>(lines_.size()); }
 
  private:
   struct Xform {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "assets/gui_art.h"
 #include "interface/gui.h"
 #include "interface/gui_layout.h"
 #include "platform/sdl/sdl_render.h"
@@ -37,25 +38,25 @@ TEST(WindowRenderer, LetsGoOfPicturesAndLinesNoLongerDrawn) {
       }
     };
     frames(1);
-    EXPECT_EQ(ren.kept().pictures, 1);
+    EXPECT_EQ(ren.kept_pictures(assets::spr_gui_tutorial), 1);
     const layout::Tutorial t = layout::tutorial(*g.rt().first<GUI>());
     g.tap_gui(t.next.x, t.next.y);
     frames(1);
-    EXPECT_EQ(ren.kept().pictures, 2);  // the page turned from, for a moment
+    EXPECT_EQ(ren.kept_pictures(assets::spr_gui_tutorial), 2);  // the page turned from, for a moment
     frames(kPageGone);
-    EXPECT_EQ(ren.kept().pictures, 1);
+    EXPECT_EQ(ren.kept_pictures(assets::spr_gui_tutorial), 1);
     g.tap_gui(t.close.x, t.close.y);
     frames(kPageGone + 1);
-    EXPECT_EQ(ren.kept().pictures, 0);
+    EXPECT_EQ(ren.kept_pictures(assets::spr_gui_tutorial), 0);
 
     // A figure that changes every frame leaves only its last two seconds.
-    const int before = ren.kept().lines;
+    const int before = ren.kept_lines();
     for (int i = 0; i < 3 * kTwoSeconds; ++i) {
       g.step();
       g.rt().draw().text(960, 1500, std::to_string(1000 + i));
       ren.render(g.rt(), 540, 960);
     }
-    EXPECT_LE(ren.kept().lines, before + kTwoSeconds);
+    EXPECT_LE(ren.kept_lines(), before + kTwoSeconds);
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surf);
