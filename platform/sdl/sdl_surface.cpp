@@ -78,8 +78,9 @@ void SdlRenderer::show_surface(const Runtime& rt, const DrawCmd& c, const Xform&
     src = part;
   }
   if (!s->tex) return;
-  SDL_FRect dst{static_cast<float>(t.sx(c.x)), static_cast<float>(t.sy(c.y)), static_cast<float>(c.w * t.kx),
-                static_cast<float>(c.h * t.ky)};
+  // What lies beyond the surface is not stretched over the rest: it shows nothing.
+  SDL_FRect dst{static_cast<float>(t.sx(c.x)), static_cast<float>(t.sy(c.y)), static_cast<float>(src.w * t.kx),
+                static_cast<float>(src.h * t.ky)};
   SDL_SetTextureBlendMode(s->tex, SDL_BLENDMODE_BLEND);
   SDL_RenderCopyF(r_, s->tex, &src, &dst);
 }

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "assets/gui_art.h"
 #include "interface/gui.h"
+#include "core/lilith.h"
 #include "interface/gui_layout.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_render.h"
 #include "tests/support/test_game.h"
 
@@ -57,6 +60,51 @@ TEST(WindowRenderer, LetsGoOfPicturesAndLinesNoLongerDrawn) {
       ren.render(g.rt(), 540, 960);
     }
     EXPECT_LE(ren.kept_lines(), before + kTwoSeconds);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surf);
+}
+
+// The night's layer is larger than any view and backed only as far as the
+// view shows it. After a zoom out the window's kept layer must cover the
+// grown view as a layer made afresh does: the two frames are the same.
+TEST(WindowRenderer, TheNightCoversAViewThatHasGrown) {
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surf, nullptr);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
+  if (!r) {
+    SDL_FreeSurface(surf);
+    GTEST_SKIP() << "no software renderer";
+  }
+  {
+    test::TestGame g;
+    g.new_game();
+    g.settle();
+    SdlRenderer ren(r, g.rt().settings().font_path());
+    auto frames = [&](int n) {
+      for (int i = 0; i < n; ++i) {
+        g.step();
+        ren.render(g.rt(), 540, 960);
+      }
+    };
+    const layout::Tutorial t = layout::tutorial(*g.rt().first<GUI>());
+    g.tap_gui(t.close.x, t.close.y);
+    g.rt().first<Lilith>()->Ora = 23;
+    frames(60);  // the dark made at the first view, 90 pixels across, and drawn
+    const double first_w = g.rt().view().w;
+    g.tap_gui(1800, 400);  // the village view keeps the width; the world view takes 500
+    frames(3);
+    g.tap_gui(1800, 400);
+    frames(3);
+    ASSERT_GT(g.rt().view().w, first_w * 4);
+    std::vector<std::uint8_t> kept(540 * 960 * 4), fresh;
+    ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ABGR8888, kept.data(), 540 * 4), 0);
+    int w = 0, h = 0;
+    ASSERT_TRUE(render_rgba(g.rt(), g.rt().settings().font_path(), w, h, fresh));
+    int differ = 0;
+    for (std::size_t i = 0; i < kept.size(); i += 4)
+      differ += kept[i] != fresh[i] || kept[i + 1] != fresh[i + 1] || kept[i + 2] != fresh[i + 2];
+    EXPECT_EQ(differ, 0);
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surf);
