@@ -227,9 +227,21 @@ void SdlRenderer::draw_sprite(const DrawCmd& c, const Xform& t) {
   set_mod(tex, c.colour, c.alpha);
   SDL_SetTextureBlendMode(tex, blend_for(blend_));
   if (c.type == DrawCmd::Type::SpriteStretched) {
-    SDL_FRect dst{static_cast<float>(t.sx(c.x)), static_cast<float>(t.sy(c.y)),
-                  static_cast<float>(c.w * t.kx), static_cast<float>(c.h * t.ky)};
-    SDL_RenderCopyF(r_, tex, &src, &dst);
+    double x0 = t.sx(c.x), y0 = t.sy(c.y), kx = c.w * t.kx / src.w, ky = c.h * t.ky / src.h;
+    // Only the picture's pixels on the screen: SDL's software renderer
+    // scales a whole copy before clipping it, and a backdrop stretched far
+    // past the screen would take tens of megabytes for a frame.
+    if (kx > 0 && ky > 0) {
+      const int cx0 = std::max(0, static_cast<int>(std::floor(-x0 / kx))),
+                cy0 = std::max(0, static_cast<int>(std::floor(-y0 / ky)));
+      const int cx1 = std::min(src.w, static_cast<int>(std::ceil((out_w_ - x0) / kx))),
+                cy1 = std::min(src.h, static_cast<int>(std::ceil((out_h_ - y0) / ky)));
+      if (cx1 <= cx0 || cy1 <= cy0) return;
+      const SDL_Rect part{src.x + cx0, src.y + cy0, cx1 - cx0, cy1 - cy0};
+      const SDL_FRect dst{static_cast<float>(x0 + cx0 * kx), static_cast<float>(y0 + cy0 * ky),
+                          static_cast<float>(part.w * kx), static_cast<float>(part.h * ky)};
+      SDL_RenderCopyF(r_, tex, &part, &dst);
+    }
     return;
   }
   if (c.type == DrawCmd::Type::SpritePart) {

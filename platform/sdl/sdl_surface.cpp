@@ -58,7 +58,10 @@ SdlRenderer::Surf* SdlRenderer::surface(const Runtime& rt, int id, int need_w, i
 }
 
 void SdlRenderer::show_surface(const Runtime& rt, const DrawCmd& c, const Xform& t) {
-  SDL_Rect src{static_cast<int>(c.left), static_cast<int>(c.top), static_cast<int>(c.w), static_cast<int>(c.h)};
+  // Whole pixels, a part pixel at the far edges included: the view's size is
+  // seldom whole.
+  SDL_Rect src{static_cast<int>(c.left), static_cast<int>(c.top), static_cast<int>(std::ceil(c.w)),
+               static_cast<int>(std::ceil(c.h))};
   Surf* s = surface(rt, c.layer, src.x + src.w, src.y + src.h);
   if (!s) return;
   src.w = std::min(src.w, s->w - src.x);
