@@ -1,429 +1,55 @@
-// The whole game as a player plays it, headless, through the runner: a new
-// game and the tutorial closed, hires at the gate, the starting houses staffed
-// through the villager panel and the houses' job lists, three days at x8, a
-// hero and two soldiers made at the barracks and sent to the nearest site,
-// the prisoner freed there queueing his house and the builders raising it, a
-// save from the menu, the game quit and continued from the main menu, one
-// more day. Every tap lands where the interface's own layout tables put its
-// button, or on the villager, house, site or floor the player means; every
-// step is checked on the runner's dumps.
-
-#include <gtest/gtest.h>
+// The whole game as a player plays it: a new game and the tutorial closed,
+// hires at the gate, the starting houses staffed through the villager panel
+// and the houses' job lists, three days at x8, a hero and two soldiers made at
+// the barracks and sent to the nearest site, the prisoner freed there queueing
+// his house and the builders raising it, a save from the menu, the game quit
+// and continued from the main menu, one more day.
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/runner.h"
 #include "core/global.h"
 #include "core/lilith.h"
 #include "core/map.h"
 #include "core/save.h"
-#include "interface/gui.h"
 #include "interface/gui_heroes_layout.h"
-#include "interface/gui_layout.h"
 #include "interface/gui_screen_layout.h"
-#include "platform/files.h"
-#include "platform/headless/headless.h"
-#include "platform/path_grid.h"
+#include "tests/app/playthrough/playthrough.h"
 #include "tests/support/saved_state.h"
-#include "tests/support/temp_folder.h"
 #include "village/jobs.h"
-#include "village/village.h"
-#include "villagers/villager.h"
 #include "world/dungeon.h"
-#include "world/forziere.h"
 
-namespace hm {
+namespace hm::play {
 namespace {
 
-// ------------------------------------------------------------ dumps
-
-// A JSON value of a dump: a number, a text, a list or an object.
-struct Json {
-  enum class Type { Null, Number, Text, List, Object } type = Type::Null;
-  double number = 0;
-  std::string text;
-  std::vector<Json> list;
-  std::map<std::string, Json> object;
-  const Json& operator[](const std::string& key) const {
-    static const Json none;
-    auto it = object.find(key);
-    return it == object.end() ? none : it->second;
-  }
-};
-
-class JsonReader {
- public:
-  explicit JsonReader(const std::string& s) : s_(s) {}
-  Json value() {
-    space();
-    Json j;
-    if (at('{')) {
-      j.type = Json::Type::Object;
-      ++p_;
-      while (space(), !at('}')) {
-        std::string key = string();
-        space();
-        ++p_;  // ':'
-        j.object[key] = value();
-        space();
-        if (at(',')) ++p_;
-      }
-      ++p_;
-    } else if (at('[')) {
-      j.type = Json::Type::List;
-      ++p_;
-      while (space(), !at(']')) {
-        j.list.push_back(value());
-        space();
-        if (at(',')) ++p_;
-      }
-      ++p_;
-    } else if (at('"')) {
-      j.type = Json::Type::Text;
-      j.text = string();
-    } else {
-      std::size_t end = p_;
-      while (end < s_.size() &&
-             (std::isalnum(static_cast<unsigned char>(s_[end])) || s_[end] == '-' || s_[end] == '+' || s_[end] == '.'))
-        ++end;
-      const std::string word = s_.substr(p_, end - p_);
-      p_ = end;
-      if (word != "null" && !word.empty()) {
-        j.type = Json::Type::Number;
-        j.number = word == "true" ? 1 : word == "false" ? 0 : std::stod(word);
-      }
-    }
-    return j;
-  }
-
- private:
-  bool at(char c) const { return p_ < s_.size() && s_[p_] == c; }
-  void space() {
-    while (p_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[p_]))) ++p_;
-  }
-  std::string string() {
-    std::string out;
-    ++p_;  // '"'
-    while (p_ < s_.size() && s_[p_] != '"') {
-      if (s_[p_] == '\\' && p_ + 1 < s_.size()) ++p_;
-      out += s_[p_++];
-    }
-    ++p_;
-    return out;
-  }
-  const std::string& s_;
-  std::size_t p_ = 0;
-};
-
-// A dump written by the runner's `dump`, read back.
-class Dump {
- public:
-  explicit Dump(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string text = ss.str();
-    root_ = JsonReader(text).value();
-  }
-  double frame() const { return root_["frame"].number; }
-  std::string room() const { return root_["room"].text; }
-  const Json& global(const std::string& f) const { return root_["globals"][f]; }
-  // Every instance of a kind, in creation order.
-  std::vector<const Json*> all(const std::string& kind) const {
-    std::vector<const Json*> out;
-    for (const Json& i : root_["instances"].list)
-      if (i["kind"].text == kind) out.push_back(&i);
-    return out;
-  }
-  const Json* by_id(double id) const {
-    for (const Json& i : root_["instances"].list)
-      if (i["id"].number == id) return &i;
-    return nullptr;
-  }
-  // A field of the first instance of a kind.
-  const Json& first(const std::string& kind, const std::string& f) const {
-    static const Json none;
-    auto a = all(kind);
-    return a.empty() ? none : (*a.front())["fields"][f];
-  }
-  double village(const std::string& f) const { return first("village", f).number; }
-  double clock(const std::string& f) const { return first("Lilith", f).number; }
-
- private:
-  Json root_;
-};
-
-double field(const Json* i, const std::string& f) { return i ? (*i)["fields"][f].number : NONE; }
-std::string text_field(const Json* i, const std::string& f) { return i ? (*i)["fields"][f].text : ""; }
-
-// ------------------------------------------------------------ the player
-
-// The world the playthrough is played in: its nearest site holds a prisoner
-// the squad frees on its first expedition.
+// The world this story is played in: its nearest site holds a prisoner the
+// squad frees on its first expedition.
 constexpr std::uint32_t kSeed = 8;
-
-// The screenshots and the scripts played are left for a person to look at,
-// beside the showcases'.
-std::string kept_path(const std::string& name) {
-  return (std::filesystem::path(::testing::TempDir()) / ("hm_playthrough_" + name)).string();
-}
-
-// A player's hand on a runner session: every action is a script line played in
-// its frame, and every line played is kept, so that the runner can replay it.
-class Player {
- public:
-  Player(const std::string& work, const std::string& save_folder, const std::string& name) : work_(work), name_(name) {
-    RunOptions o;
-    o.headless = true;
-    o.seed = kSeed;
-    o.save_folder = save_folder;
-    session_ = std::make_unique<Session>(o, std::make_unique<HeadlessBackend>(540, 960, Settings().font_path()));
-  }
-  ~Player() {
-    std::ofstream out(kept_path(name_ + ".txt"));
-    out << "# Replay: hollowmere --headless --seed " << kSeed << " --save-folder DIR --script hm_playthrough_" << name_
-        << ".txt\n"
-        << script_;
-  }
-  Runtime& rt() { return session_->runtime(); }
-  GUI& gui() { return *rt().first<GUI>(); }
-  village& home() { return *rt().first<village>(); }
-  long long frame() { return rt().frame(); }
-
-  // Plays the lines (without their frame) in the coming frame.
-  void play(const std::vector<std::string>& lines = {}) {
-    std::string text;
-    const long long f = frame() + 1;
-    for (const std::string& l : lines) text += std::to_string(f) + " " + l + "\n";
-    std::vector<std::string> errors;
-    std::vector<ScriptLine> parsed = parse_script(text, errors);
-    ASSERT_TRUE(errors.empty()) << errors.front();
-    // Kept with the dumps named plainly: a replay writes them where it runs.
-    for (std::size_t at; (at = text.find(work_ + "/")) != std::string::npos;) text.erase(at, work_.size() + 1);
-    script_ += text;
-    session_->step(parsed);
-  }
-  void wait(int frames) {
-    for (int i = 0; i < frames; ++i) play();
-  }
-  // Until the condition holds, a frame at a time, at most `limit` frames.
-  bool wait_for(const std::function<bool()>& ready, long long limit) {
-    for (long long i = 0; i < limit; ++i) {
-      if (ready()) return true;
-      play();
-    }
-    return ready();
-  }
-  static std::string n(double v) {
-    std::ostringstream o;
-    o.precision(17);
-    o << v;
-    return o.str();
-  }
-  void tap(double gx, double gy) { play({"tap " + n(gx) + " " + n(gy)}); }
-  template <class C>
-  void tap(const C& circle) {
-    tap(circle.x, circle.y);
-  }
-  // A tap on a room point, with the view first moved so the point stands in
-  // the upper third of the screen, clear of the panels, as a player scrolls.
-  void tap_room(double rx, double ry) {
-    const View& v = rt().view();
-    play({"view " + n(rx - v.w / 2) + " " + n(ry - v.h / 3) + " " + n(v.w) + " " + n(v.h),
-          "tap_room " + n(rx) + " " + n(ry)});
-  }
-  Dump dump(const std::string& name) {
-    const std::string path = files::join(work_, name + ".json");
-    play({"dump " + path});
-    return Dump(path);
-  }
-  void shot(const std::string& name) { play({"screenshot " + kept_path(name + ".png")}); }
-
- private:
-  std::string work_, name_, script_;
-  std::unique_ptr<Session> session_;
-};
-
-// ------------------------------------------------------------ the steps
-
-bool ready_for_a_job(const villager& v) {
-  return v.Lavoro == "Disoccupato" && v.NewLavoro.is_none() && v.InsideVillage == 1 && v.Sleep == 0 && v.Eta >= 21 &&
-         v.TargetDungeon == 0;
-}
-
-// The village on view, as the view toggle shows it.
-void into_village(Player& p) {
-  if (global_of(p.rt()).VillageVisible == 1) return;
-  p.tap(layout::screen(p.gui()).view_toggle.tap);
-  ASSERT_EQ(global_of(p.rt()).VillageVisible, 1);
-}
-
-// A job given as the player gives it: a tap on the villager opens his panel,
-// "Cambia Lavoro", a tap on the house, the job in the house's list. The tap
-// lands on `who`; another villager drawn in front of him may take it, and
-// then he gets the job if he is free for one. The id of the villager who got
-// the request, NONE when the panel went to somebody who is not free.
-double give_job(Player& p, villager& who, const std::string& job) {
-  into_village(p);
-  const double sy = std::abs(who.ScaleY);
-  p.tap_room(who.x + who.Xoff, who.y + who.Yoff - 10 * sy);
-  GUI& g = p.gui();
-  villager* picked = g.selected();
-  EXPECT_TRUE(picked && g.EspandiMenuVillager == 1) << "no panel for " << who.Nome.debug();
-  if (!picked) return NONE;
-  const layout::VillagerPanel panel = layout::villager_panel(g);
-  if (!ready_for_a_job(*picked)) {
-    p.tap(panel.close);
-    return NONE;
-  }
-  const double id = picked->id;
-  p.tap(panel.change_job.tap);
-  EXPECT_EQ(g.ChangeLavoro, 1) << "\"Cambia Lavoro\" did not answer";
-  const JobFacts* facts = job_facts(std::string_view(job));
-  const HouseKind* house = house_kind(facts->house);
-  village& v = p.home();
-  p.tap_room(v.*(house->tap_x), v.*(house->tap_y));
-  EXPECT_TRUE(g.Casa == facts->house) << "the tap on " << facts->house << " picked " << g.Casa.debug();
-  EXPECT_EQ(g.ChangingLavoro, 1);
-  const std::vector<std::string> jobs = GUI::house_jobs(facts->house);
-  std::size_t k = 0;
-  while (k < jobs.size() && jobs[k] != job) ++k;
-  EXPECT_LT(k, jobs.size());
-  p.tap(layout::job_list(g).tap[k]);
-  villager* got = p.rt().get<villager>(id);
-  // The request, or the job already taken in his frame work.
-  EXPECT_TRUE(got && (got->NewLavoro == job || got->Lavoro == job)) << job << " was not asked for";
-  return id;
-}
-
-// Where a player exploring taps: the floor farthest along the way to what he
-// is after that is on screen, between the bar at the top and the hero's
-// panel. He is after a prisoner waiting to be freed, then a chest not opened
-// yet, then the nearest place not seen (a spawn point beyond its spawning
-// reach). False when no way leads on.
-bool floor_ahead(Player& p, const dungeon& d, const villager& hero, double& tx, double& ty) {
-  PathGrid* grid = p.rt().grids().get(d.Grid);
-  if (!grid) return false;
-  const View& view = p.rt().view();
-  const double bottom = view.y + view.h * (heroes_layout::dungeon_panel(p.gui()).top / p.gui().hh) - 12;
-  const double top = view.y + 12, left = view.x + 12, right = view.x + view.w - 12;
-  // The resource bar covers the top left, the gear and the sundial the top.
-  auto on_screen = [&](double x, double y) {
-    return x >= left && x <= right && y >= top && y <= bottom &&
-           (y > view.y + view.h * 0.25 ||
-            (x > view.x + view.w * 0.4 && x < view.x + view.w * 0.85 && y > view.y + view.h * 0.08));
-  };
-  auto dist2 = [&](double x, double y) { return (x - hero.x) * (x - hero.x) + (y - hero.y) * (y - hero.y); };
-  std::vector<std::pair<double, double>> aims;
-  for (villager* v : p.rt().all<villager>())
-    if (v->Prisoner == 1 && v->Dungeon == d.id) aims.push_back({v->x, v->y});
-  for (forziere* f : p.rt().all<forziere>())
-    if (f->Aperto == 0 && f->Dungeon == d.id) aims.push_back({f->x, f->y});
-  std::vector<std::pair<double, std::pair<double, double>>> places;
-  const List& spawns = d.List_Dungeon_Enemy;
-  for (long i = 0; i + 1 < static_cast<long>(spawns.size()); i += 2) {
-    if (!spawns.at(i).is_number() || !spawns.at(i + 1).is_number()) continue;
-    const double sx = spawns.at(i).num(), sy = spawns.at(i + 1).num();
-    if (dist2(sx, sy) >= 48 * 48) places.push_back({dist2(sx, sy), {sx, sy}});
-  }
-  std::sort(places.begin(), places.end());
-  for (const auto& pl : places) aims.push_back(pl.second);
-  Path path;
-  for (const auto& [ax, ay] : aims) {
-    if (!grid->plan(hero.x, hero.y, ax, ay, path)) continue;
-    bool found = false;
-    for (const PathPoint& q : path.points)
-      if (on_screen(q.x, q.y) && dist2(q.x, q.y) > 16 * 16) tx = q.x, ty = q.y, found = true;
-    if (found) return true;
-  }
-  return false;
-}
-
-// The starting villager (or hire) first in creation order who is free for a job.
-villager* first_free(Player& p) {
-  for (villager* v : p.rt().all<villager>())
-    if (ready_for_a_job(*v)) return v;
-  return nullptr;
-}
-
-// A job for somebody free, retried a few frames on while the tap lands on
-// somebody who is not (villagers walk about and overlap).
-double staff(Player& p, const std::string& job) {
-  for (int tries = 0; tries < 20; ++tries) {
-    villager* who = first_free(p);
-    EXPECT_TRUE(who) << "nobody free for " << job;
-    if (!who) return NONE;
-    const double id = give_job(p, *who, job);
-    if (id != NONE) return id;
-    p.wait(5);
-  }
-  ADD_FAILURE() << "no tap gave " << job;
-  return NONE;
-}
-
-// The built flag's field of a house kind: "Alleva Bestie" is CasaAllevaBestie.
-std::string built_flag(std::string kind) {
-  kind.erase(std::remove(kind.begin(), kind.end(), ' '), kind.end());
-  return "Casa" + kind;
-}
-
-double stock_sum(const Dump& d, std::initializer_list<const char*> stocks) {
-  double sum = 0;
-  for (const char* s : stocks) sum += d.village(std::string("QtyRisorsa") + s + "Storage");
-  return sum;
-}
-
-// Days at x8 from now; calls `each` after every frame. The day's last frame
-// is the frame the clock turns to the next day.
-void live_days(Player& p, int days, const std::function<void()>& each) {
-  Lilith& clock = *p.rt().first<Lilith>();
-  for (int d = 0; d < days; ++d) {
-    const double today = clock.Giorno;
-    ASSERT_TRUE(p.wait_for(
-        [&] {
-          each();
-          return clock.Giorno != today;
-        },
-        3000))
-        << "a day at x8 did not pass";
-  }
-}
-
-// The sundial's taps up to x8 (x1, x4, x8, then x1 again).
-void to_x8(Player& p) {
-  for (int k = 0; k < 3 && global_of(p.rt()).SpeedTime != 8; ++k) p.tap(layout::screen(p.gui()).sundial);
-  ASSERT_EQ(global_of(p.rt()).SpeedTime, 8);
-}
 
 const char* const kStaffing[] = {"Contadino", "Contadino", "Allevatore", "Boscaiolo", "Falegname",         "Minatore",
                                  "Operaio",   "Fabbro",    "Muratore",   "Muratore",  "Costruttore Navale"};
 
-// The playthrough's steps, in the order a player plays them; each one checks
-// what it did before the next begins.
-class Playthrough : public ::testing::Test {
- protected:
+// The story's steps, in the order a player plays them; each one checks what
+// it did before the next begins.
+class WholeGame {
+ public:
+  explicit WholeGame(std::unique_ptr<Player> first, Playthrough& t) : player(std::move(first)), test(t) {}
   void start_and_staff();
   void three_days();
   void make_the_squad();
   void expedition();
   void build_the_queued_house();
   void save_and_quit();
-  void continue_and_live_a_day();
+  void continue_and_live_a_day(std::unique_ptr<Player> second);
 
-  test::TempFolder work;
-  const std::string saves = files::join(work.path(), "saves");
+ private:
   std::unique_ptr<Player> player;
+  Playthrough& test;
   std::optional<Dump> staffed;         // the village just staffed
   std::map<double, std::string> jobs;  // every villager given a job, by id
   std::vector<double> squad;           // the hero, then his soldiers
@@ -433,17 +59,10 @@ class Playthrough : public ::testing::Test {
   std::vector<std::size_t> squad_at;   // the squad's places in the roster
 };
 
-void Playthrough::start_and_staff() {
+void WholeGame::start_and_staff() {
   Player& p = *player;
   // 1. "NUOVA PARTITA" and the tutorial's close, from the start room's tables.
-  p.wait(19);
-  const layout::MenuItem item = layout::main_menu(p.gui()).items[1];
-  p.tap((item.left + item.right) / 2, (item.top + item.bottom) / 2);
-  ASSERT_TRUE(p.wait_for([&] { return p.rt().room() == R_Map && p.rt().first<village>(); }, 20));
-  ASSERT_TRUE(p.wait_for([&] { return p.gui().ShowTutorial == 1; }, 20));
-  p.wait(10);
-  p.shot("01_tutorial");
-  p.tap(layout::tutorial(p.gui()).close);
+  ASSERT_NO_FATAL_FAILURE(new_game(p, "01_tutorial"));
   const Dump start = p.dump("01_start");
   EXPECT_EQ(start.room(), "R_Map");
   EXPECT_EQ(start.first("GUI", "ShowTutorial").number, 0);
@@ -476,7 +95,7 @@ void Playthrough::start_and_staff() {
   EXPECT_EQ(staffed->village("CasaCostruttoreNavalePosti"), 1);
 }
 
-void Playthrough::three_days() {
+void WholeGame::three_days() {
   Player& p = *player;
   // 4. Three days at x8: the farms, the woodyard, the mine, the smithy,
   // the shipwright and the builders at work; a woodcutter's trip out to
@@ -535,7 +154,7 @@ void Playthrough::three_days() {
   EXPECT_GT(day.village("QtyRisorsaNaviStorage"), staffed->village("QtyRisorsaNaviStorage"));
 }
 
-void Playthrough::make_the_squad() {
+void WholeGame::make_the_squad() {
   Player& p = *player;
   // 5. A hero and two soldiers from the barracks' list, armed from the
   // armoury: three days of one smith do not fill it, so it is stocked as a
@@ -576,7 +195,7 @@ void Playthrough::make_the_squad() {
   }
 }
 
-void Playthrough::expedition() {
+void WholeGame::expedition() {
   Player& p = *player;
   villager* hero = p.rt().get<villager>(squad[0]);
   ASSERT_TRUE(hero);
@@ -722,7 +341,7 @@ void Playthrough::expedition() {
   EXPECT_EQ(home.all("villager").size(), squad.size() + jobs.size() + 1);
 }
 
-void Playthrough::build_the_queued_house() {
+void WholeGame::build_the_queued_house() {
   Player& p = *player;
   const HouseKind* house = house_kind(built_kind);
   ASSERT_TRUE(house) << built_kind;
@@ -752,7 +371,7 @@ void Playthrough::build_the_queued_house() {
   }
 }
 
-void Playthrough::save_and_quit() {
+void WholeGame::save_and_quit() {
   Player& p = *player;
   // 9. "SALVA PARTITA" from the gear's menu, and "Si". The save itself is
   // the game's; the state it wrote is kept to compare the load with.
@@ -766,14 +385,14 @@ void Playthrough::save_and_quit() {
   ASSERT_EQ(g.EspandiMenu, 1);
   p.shot("11_menu");
   const layout::MenuItem save_item = layout::game_menu(g)[1];
-  p.tap((save_item.left + save_item.right) / 2, (save_item.top + save_item.bottom) / 2);
+  p.tap_item(save_item);
   ASSERT_EQ(g.ConfermaSalvaPartita, 1);
   p.shot("12_save_dialog");
   p.tap(layout::dialog(g).yes.tap);
   EXPECT_EQ(g.ConfermaSalvaPartita, 0);
   EXPECT_EQ(g.EspandiMenu, 0);
   ASSERT_FALSE(saved.empty()) << "the dialog did not save";
-  EXPECT_TRUE(files::exists(files::join(saves, "save")));
+  EXPECT_TRUE(files::exists(save_path(p.rt())));
   EXPECT_FALSE(g.ToastMessage == "Impossibile Salvare");
   const Dump at_save = p.dump("12_saved");
   for (const Json* v : at_save.all("villager")) {
@@ -785,14 +404,13 @@ void Playthrough::save_and_quit() {
   player.reset();
 }
 
-void Playthrough::continue_and_live_a_day() {
+void WholeGame::continue_and_live_a_day(std::unique_ptr<Player> second) {
   // 11. A new launch on the same save folder, and "CONTINUA PARTITA".
-  Player p(work.path(), saves, "2");
-  p.wait(13);
+  Player& p = *second;
+  ASSERT_TRUE(p.wait_for([&] { return p.rt().room() == R_Menu && p.gui().EspandiMenu == 1; }, 60));
   p.shot("15_main_menu");
-  const layout::MenuItem item = layout::main_menu(p.gui()).items[0];
   ASSERT_TRUE(continue_offered(p.rt()));
-  p.tap((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+  p.tap_item(layout::main_menu(p.gui()).items[0]);
   ASSERT_TRUE(p.wait_for([&] { return p.rt().room() == R_Map; }, 20)) << "no game to continue";
   p.play();  // the world build and the load's second phase
   test::SavedState loaded = test::saved_state(p.rt());
@@ -851,16 +469,16 @@ void Playthrough::continue_and_live_a_day() {
   EXPECT_GT(last.village("QtyRisorsaNaviStorage"), continued.village("QtyRisorsaNaviStorage"));
 }
 
-TEST_F(Playthrough, AWholeGameAsAPlayerPlaysIt) {
-  player = std::make_unique<Player>(work.path(), saves, "1");
-  ASSERT_NO_FATAL_FAILURE(start_and_staff());
-  ASSERT_NO_FATAL_FAILURE(three_days());
-  ASSERT_NO_FATAL_FAILURE(make_the_squad());
-  ASSERT_NO_FATAL_FAILURE(expedition());
-  ASSERT_NO_FATAL_FAILURE(build_the_queued_house());
-  ASSERT_NO_FATAL_FAILURE(save_and_quit());
-  continue_and_live_a_day();
+TEST_P(Playthrough, AWholeGameAsAPlayerPlaysIt) {
+  WholeGame game(launch("whole", 1, kSeed), *this);
+  ASSERT_NO_FATAL_FAILURE(game.start_and_staff());
+  ASSERT_NO_FATAL_FAILURE(game.three_days());
+  ASSERT_NO_FATAL_FAILURE(game.make_the_squad());
+  ASSERT_NO_FATAL_FAILURE(game.expedition());
+  ASSERT_NO_FATAL_FAILURE(game.build_the_queued_house());
+  ASSERT_NO_FATAL_FAILURE(game.save_and_quit());
+  game.continue_and_live_a_day(launch("whole", 2, kSeed));
 }
 
 }  // namespace
-}  // namespace hm
+}  // namespace hm::play
