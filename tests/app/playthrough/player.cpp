@@ -133,19 +133,24 @@ std::string kept_path(const std::string& name) {
 }
 
 Player::Player(const std::string& work, const std::string& save_folder, const std::string& story, int launch,
-               const Form& form, std::uint32_t seed)
-    : work_(work), tag_(std::string(form.name) + "_" + story), launch_(launch), form_(form), seed_(seed) {
+               const Form& form, std::uint32_t seed, const std::string& settings)
+    : work_(work),
+      tag_(std::string(form.name) + "_" + story),
+      config_name_(tag_ + "_" + std::to_string(launch) + ".cfg"),
+      launch_(launch),
+      form_(form),
+      seed_(seed) {
   // The phone's language and system as a player's settings file gives them;
   // kept beside the scripts for a replay.
   std::ostringstream cfg;
-  cfg << "language = " << form.language << "\nos = " << form.os << "\n";
-  config_ = files::join(work, std::string(form.name) + ".cfg");
-  for (const std::string& path : {config_, kept_path(std::string(form.name) + ".cfg")}) std::ofstream(path) << cfg.str();
+  cfg << "language = " << form.language << "\nos = " << form.os << "\n" << settings;
+  const std::string config = files::join(work, config_name_);
+  for (const std::string& path : {config, kept_path(config_name_)}) std::ofstream(path) << cfg.str();
   RunOptions o;
   o.headless = true;
   o.seed = seed;
   o.save_folder = save_folder;
-  o.config = config_;
+  o.config = config;
   o.width = form.width;
   o.height = form.height;
   session_ = std::make_unique<Session>(o, std::make_unique<HeadlessBackend>(form.width, form.height, Settings().font_path()));
@@ -154,7 +159,7 @@ Player::Player(const std::string& work, const std::string& save_folder, const st
 Player::~Player() {
   std::ofstream out(kept_path(tag_ + "_" + std::to_string(launch_) + ".txt"));
   out << "# Replay: hollowmere --headless --seed " << seed_ << " --size " << form_.width << "x" << form_.height
-      << " --config hm_playthrough_" << form_.name << ".cfg --save-folder DIR --script hm_playthrough_" << tag_ << "_"
+      << " --config hm_playthrough_" << config_name_ << " --save-folder DIR --script hm_playthrough_" << tag_ << "_"
       << launch_ << ".txt\n"
       << script_;
 }

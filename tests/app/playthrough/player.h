@@ -85,8 +85,10 @@ class Player {
   // One launch of the game for a story of a form; the launches of a story
   // share its save folder and play one game on. The pictures are kept as
   // hm_playthrough_FORM_STORY_NAME.png, the script as ..._FORM_STORY_LAUNCH.txt.
+  // `settings` adds lines to the form's settings file (the desktop's
+  // stand-ins for a phone's state: the network, the storage permission).
   Player(const std::string& work, const std::string& save_folder, const std::string& story, int launch,
-         const Form& form, std::uint32_t seed);
+         const Form& form, std::uint32_t seed, const std::string& settings = "");
   ~Player();
   Runtime& rt() { return session_->runtime(); }
   GUI& gui() { return *rt().first<GUI>(); }
@@ -118,7 +120,7 @@ class Player {
   void shot(const std::string& name);
 
  private:
-  std::string work_, tag_, script_, config_;
+  std::string work_, tag_, script_, config_name_;
   int launch_;
   Form form_;
   std::uint32_t seed_;

@@ -20,8 +20,9 @@ namespace hm::play {
 class Playthrough : public ::testing::TestWithParam<Form> {
  public:
   // A launch of the game on this story's save folder.
-  std::unique_ptr<Player> launch(const std::string& story, int n, std::uint32_t seed) {
-    return std::make_unique<Player>(work.path(), saves, story, n, GetParam(), seed);
+  std::unique_ptr<Player> launch(const std::string& story, int n, std::uint32_t seed,
+                                 const std::string& settings = "") {
+    return std::make_unique<Player>(work.path(), saves, story, n, GetParam(), seed, settings);
   }
   test::TempFolder work;
   const std::string saves = files::join(work.path(), "saves");
