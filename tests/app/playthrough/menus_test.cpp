@@ -27,11 +27,6 @@ constexpr std::uint32_t kSeed = 8;
 // The in-game menu's items, by their place in its table.
 enum Item { kNewGame, kSave, kLoad, kTutorial, kHelp, kSupport, kClose };
 
-// A text as the form's language shows it.
-std::string said(const Player& p, const char* italian, const char* english) {
-  return std::string(p.form().language) == "it" ? italian : english;
-}
-
 bool main_menu_open(Player& p) { return p.rt().room() == R_Menu && p.gui().EspandiMenu == 1 && p.gui().Fade == 0; }
 
 // A refused permission ends the game on a phone, as the system's answer

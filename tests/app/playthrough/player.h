@@ -129,6 +129,15 @@ class Player {
 
 // ------------------------------------------------------------ the moves
 
+// A text as the form's language shows it.
+inline std::string said(const Player& p, const char* italian, const char* english) {
+  return std::string(p.form().language) == "it" ? italian : english;
+}
+// The toast on screen is `italian` in the form's language.
+inline bool toast_says(Player& p, const char* italian, const char* english) {
+  return p.gui().ToastMessage == said(p, italian, english);
+}
+
 bool ready_for_a_job(const villager& v);
 // The village on view, as the view toggle shows it; and the world.
 void into_village(Player& p);
