@@ -3,8 +3,9 @@
 // panels and its language flags; a new game and every tutorial page; the
 // resource bar folded and opened, the view zoomed and dragged; each item of
 // the in-game menu with its dialog answered "No" and then "Si" (a save, the
-// load that brings it back, the tutorial from the menu, a new world); and a
-// launch without a network, which all but stops the game.
+// load that brings it back, the tutorial from the menu, a new world); the
+// desktop's development keys; and a launch without a network, which all but
+// stops the game.
 
 #include <string>
 
@@ -252,6 +253,21 @@ void the_game_menu(Player& p) {
   p.shot("08_new_world");
 }
 
+// The desktop's development keys: the clock's tick rate up and down, and R,
+// which restarts the game from the start room.
+void development_keys(Player& p) {
+  Lilith& clock = *p.rt().first<Lilith>();
+  const double rate = clock.ModificatoreTempo;
+  p.play({"key UP"});
+  EXPECT_EQ(clock.ModificatoreTempo, rate + 10);
+  p.play({"key DOWN"});
+  EXPECT_EQ(clock.ModificatoreTempo, rate);
+  p.play({"key R"});
+  ASSERT_TRUE(p.wait_for([&] { return main_menu_open(p); }, 60)) << "R did not restart the game";
+  EXPECT_TRUE(continue_offered(p.rt()));
+  p.shot("08_restarted");
+}
+
 // Offline, a game with ads on all but stops: one frame a second, the
 // warning over everything, and taps ignored.
 void offline(Player& p) {
@@ -282,6 +298,7 @@ TEST_P(Playthrough, EveryMenuAndDialogBothWays) {
     ASSERT_NO_FATAL_FAILURE(every_tutorial_page(*p));
     ASSERT_NO_FATAL_FAILURE(the_screen_by_hand(*p));
     ASSERT_NO_FATAL_FAILURE(the_game_menu(*p));
+    ASSERT_NO_FATAL_FAILURE(development_keys(*p));
   }
   auto off = launch("menus", 2, kSeed, "network = disconnected\n");
   offline(*off);

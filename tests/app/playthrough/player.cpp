@@ -286,6 +286,11 @@ double give_job(Player& p, villager& who, const std::string& job) {
 
 bool open_panel(Player& p, double id) {
   GUI& g = p.gui();
+  // A sleeper shows no panel but a hero's: the player waits for him to be up.
+  p.wait_for([&] {
+    const villager* v = p.rt().get<villager>(id);
+    return !v || v->Sleep == 0 || v->Lavoro == "Eroe";
+  }, 3000);
   for (int tries = 0; tries < 40; ++tries) {
     villager* v = p.rt().get<villager>(id);
     if (!v) return false;

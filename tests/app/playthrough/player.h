@@ -151,8 +151,8 @@ double give_job(Player& p, villager& who, const std::string& job);
 // The same for a villager who must be the one: retried until the tap opens
 // his own panel. False when it never did.
 bool give_job_to(Player& p, double id, const std::string& job);
-// A villager's panel opened by a tap on him, retried while others stand in
-// front; false when it never opened on him.
+// A villager's panel opened by a tap on him once he is up, retried while
+// others stand in front; false when it never opened on him.
 bool open_panel(Player& p, double id);
 // Where a player exploring taps: the floor farthest along the way to what he
 // is after that is on screen, between the bar at the top and the hero's

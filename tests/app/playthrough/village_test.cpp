@@ -4,7 +4,7 @@
 // farmers, a boat and a cart given, a villager dismissed (after a "No"), and
 // a whole year at x8 with its four seasons: friends and couples made, a
 // child born and followed to his parents through the panel's rows, the
-// birthdays at the year's turn, the cart worn out.
+// birthdays at the year's turn, the cart worn out and the spare given.
 
 #include <algorithm>
 #include <set>
@@ -328,6 +328,20 @@ void VillageYear::a_year() {
   EXPECT_GT(clock.Anno, year) << "the year did not turn";
   EXPECT_EQ(seasons.size(), 4u) << "not every season came";
   EXPECT_TRUE(cart_lost) << "a year's carting did not wear the cart out";
+  // The spare cart for a gatherer (the first may not have lived the year):
+  // a new one, which is not lost at once.
+  double gatherer = NONE;
+  for (villager* v : p.rt().all<villager>())
+    if ((v->Lavoro == "Minatore" || v->Lavoro == "Boscaiolo") && v->Carro == 0 && gatherer == NONE) gatherer = v->id;
+  ASSERT_NE(gatherer, NONE) << "no gatherer left";
+  ASSERT_TRUE(open_panel(p, gatherer));
+  p.tap(layout::villager_panel(g).cart.tap);
+  EXPECT_EQ(p.rt().get<villager>(gatherer)->Carro, 1);
+  EXPECT_NEAR(p.rt().get<villager>(gatherer)->HpCarro, 20, 0.1);  // a new cart, whatever the last one came to
+  EXPECT_EQ(p.home().QtyRisorsaCarriStorage, 0);
+  p.tap(layout::villager_panel(g).close);
+  p.wait(30);
+  EXPECT_EQ(p.rt().get<villager>(gatherer)->Carro, 1);
   const Dump turned = p.dump("08_new_year");
   int grown = 0;
   for (const auto& [id, age] : ages)

@@ -1,7 +1,7 @@
 // The whole game as a player plays it: a new game and the tutorial closed,
 // hires at the gate, the starting houses staffed through the villager panel
-// and the houses' job lists, three days at x8, a hero and two soldiers made at
-// the barracks and sent to the nearest site, the prisoner freed there queueing
+// and the houses' job lists, three days at x8, a hero, a soldier and an archer
+// made at the barracks and sent to the nearest site, the prisoner freed there queueing
 // his house and the builders raising it, a save from the menu, the game quit
 // and continued from the main menu, one more day.
 
@@ -22,6 +22,7 @@
 #include "tests/app/playthrough/playthrough.h"
 #include "tests/support/saved_state.h"
 #include "village/jobs.h"
+#include "world/arrow.h"
 #include "world/dungeon.h"
 
 namespace hm::play {
@@ -156,11 +157,11 @@ void WholeGame::three_days() {
 
 void WholeGame::make_the_squad() {
   Player& p = *player;
-  // 5. A hero and two soldiers from the barracks' list, armed from the
+  // 5. A hero, a soldier and an archer from the barracks' list, armed from the
   // armoury: three days of one smith do not fill it, so it is stocked as a
   // village some weeks on would have it.
   p.play({"stocks 6"});
-  for (const char* job : {"Eroe", "Soldato", "Soldato"}) {
+  for (const char* job : {"Eroe", "Soldato", "Arciere"}) {
     const double id = staff(p, job);
     ASSERT_NE(id, NONE) << job;
     squad.push_back(id);
@@ -174,7 +175,7 @@ void WholeGame::make_the_squad() {
   // Each soldier's "Assegna Eroe", then the hero's flag in the hero list.
   for (std::size_t k = 1; k < squad.size(); ++k) {
     villager* s = p.rt().get<villager>(squad[k]);
-    ASSERT_TRUE(s && s->Lavoro == "Soldato");
+    ASSERT_TRUE(s && (s->Lavoro == "Soldato" || s->Lavoro == "Arciere"));
     into_village(p);
     p.tap_room(s->x + s->Xoff, s->y + s->Yoff - 10 * std::abs(s->ScaleY));
     ASSERT_EQ(p.gui().selected(), s) << "the tap missed soldier " << k;
@@ -267,8 +268,11 @@ void WholeGame::expedition() {
     for (villager* v : p.rt().all<villager>()) waiting |= v->Prisoner == 1 && v->Dungeon == site_id;
     return (loot > 0 || lump >= 19) && !waiting && d && d->LootVillager == 1;
   };
+  // The archer's arrows in flight.
+  bool arrows = false;
+  auto watch_arrows = [&] { arrows = arrows || p.rt().first<arrow>(); };
   for (int step = 0; step < 60 && fit() && !done(); ++step) {
-    p.wait_for([&] { return hero->StartPath == 0 || !fit(); }, 150);
+    p.wait_for([&] { return watch_arrows(), hero->StartPath == 0 || !fit(); }, 150);
     if (!fit()) break;
     p.wait(30);
     if (hero->InsideDungeon != 1) break;
@@ -277,7 +281,7 @@ void WholeGame::expedition() {
     double tx, ty;
     if (!floor_ahead(p, *d, *hero, tx, ty)) break;
     p.play({"tap_room " + Player::n(tx) + " " + Player::n(ty)});
-    p.wait_for([&] { return hero->StartPath == 0 || !fit(); }, 150);
+    p.wait_for([&] { return watch_arrows(), hero->StartPath == 0 || !fit(); }, 150);
     loot = std::max(loot, hero->Bottino);
     const village& v = p.home();
     const double stock =
@@ -286,7 +290,9 @@ void WholeGame::expedition() {
     last_stock = stock;
     if (step == 3) p.shot("08_fight");
   }
-  ASSERT_GT(loot, 0) << "nothing was won";
+  // Gold from the monsters, or a chest's 20 of a stock.
+  ASSERT_TRUE(loot > 0 || lump >= 19) << "nothing was won";
+  EXPECT_TRUE(arrows) << "the archer never shot";
   const Dump won = p.dump("07_won");
   EXPECT_EQ(field(won.by_id(hero->id), "Bottino"), loot);
   // The escape order from his panel; the squad walks out and home.
