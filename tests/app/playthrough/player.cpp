@@ -249,7 +249,11 @@ void ask_for_job(Player& p, double id, const std::string& job) {
   GUI& g = p.gui();
   p.tap(layout::villager_panel(g).change_job.tap);
   EXPECT_EQ(g.ChangeLavoro, 1) << "\"Cambia Lavoro\" did not answer";
+  // "Disoccupato" stands in every house's list: his own house's is taken.
+  const villager* who = p.rt().get<villager>(id);
   const JobFacts* facts = job_facts(std::string_view(job));
+  if (!facts && who) facts = job_facts(who->Lavoro);
+  ASSERT_TRUE(facts) << "no house lists " << job;
   const HouseKind* house = house_kind(facts->house);
   village& v = p.home();
   p.tap_room(v.*(house->tap_x), v.*(house->tap_y));

@@ -1,5 +1,6 @@
 // A year in the village as a player keeps it: hires, a soldier's flag with
-// no hero yet, the houses staffed, every prompt begun and cancelled, every
+// no hero yet, the houses staffed, every prompt begun and cancelled, a squad
+// made and broken up by job changes, every
 // built house's panel looked at, the farm's shift moved and kept by its
 // farmers, a boat and a cart given, a villager dismissed (after a "No"), and
 // a whole year at x8 with its four seasons: friends and couples made, a
@@ -66,6 +67,7 @@ class VillageYear {
   void hires_and_a_lone_soldier();
   void staff_the_houses();
   void prompts_begun_and_cancelled();
+  void the_squad_broken_up();
   void every_house_panel();
   void the_farms_shift();
   void a_boat_and_a_cart();
@@ -81,13 +83,13 @@ class VillageYear {
 void VillageYear::hires_and_a_lone_soldier() {
   Player& p = *player;
   ASSERT_NO_FATAL_FAILURE(new_game(p));
-  // Three hires: a new game's farms take days to make the 25 wheat each
+  // Four hires: a new game's farms take days to make the 25 wheat each
   // costs, so the first harvests are put in store.
-  p.play({"set village QtyRisorsaFrumentoStorage 80"});
-  for (int k = 0; k < 3; ++k) p.tap(layout::screen(p.gui()).hire);
+  p.play({"set village QtyRisorsaFrumentoStorage 105"});
+  for (int k = 0; k < 4; ++k) p.tap(layout::screen(p.gui()).hire);
   EXPECT_TRUE(toast_says(p, "Villager Aggiunto", "Villager Added"));
   EXPECT_EQ(p.home().QtyRisorsaFrumentoStorage, 5);
-  EXPECT_EQ(global_of(p.rt()).NVillager, 13);
+  EXPECT_EQ(global_of(p.rt()).NVillager, 14);
   // A soldier before any hero: his flag says there is none.
   soldier = staff(p, "Soldato");
   ASSERT_NE(soldier, NONE);
@@ -176,6 +178,39 @@ void VillageYear::prompts_begun_and_cancelled() {
   EXPECT_EQ(p.rt().get<villager>(hero)->TargetDungeon, 0);
 }
 
+void VillageYear::the_squad_broken_up() {
+  Player& p = *player;
+  GUI& g = p.gui();
+  // An archer for the squad too, by the hero's slot in the hero list.
+  const double archer = staff(p, "Arciere");
+  ASSERT_NE(archer, NONE);
+  p.wait(2);
+  ASSERT_TRUE(open_panel(p, archer));
+  p.tap(layout::villager_panel(g).flag.tap);
+  ASSERT_EQ(g.ChooseSoldatiEroe, 1);
+  const heroes_layout::HeroList list = heroes_layout::hero_list(g);
+  if (g.EspandiMenuEroe != 1) p.tap(list.button);
+  p.tap(list.flag[0].tap);
+  EXPECT_EQ(p.rt().get<villager>(archer)->EroeID, hero);
+  EXPECT_EQ(p.rt().get<villager>(hero)->NSoldati, 2);
+  // The soldier turns farmer: the squad counts one fewer.
+  ASSERT_TRUE(give_job_to(p, soldier, "Contadino"));
+  p.wait(2);
+  EXPECT_EQ(p.rt().get<villager>(hero)->NSoldati, 1);
+  EXPECT_EQ(p.rt().get<villager>(soldier)->EroeID, NONE);
+  EXPECT_EQ(p.rt().get<villager>(soldier)->NEroe, 0);
+  jobs[soldier] = "Contadino";
+  // The hero gives up his job: his slot empties and the archer has none.
+  ASSERT_TRUE(give_job_to(p, hero, "Disoccupato"));
+  p.wait(2);
+  const Dump broken = p.dump("03_squad_broken_up");
+  EXPECT_EQ(broken.global("Eroe1").number, NONE);
+  EXPECT_EQ(field(broken.by_id(archer), "EroeID"), NONE);
+  EXPECT_EQ(field(broken.by_id(archer), "NEroe"), 0);
+  EXPECT_EQ(text_field(broken.by_id(hero), "Lavoro"), "Disoccupato");
+  jobs.erase(hero);
+}
+
 void VillageYear::every_house_panel() {
   Player& p = *player;
   int opened = 0;
@@ -211,8 +246,8 @@ void VillageYear::the_farms_shift() {
   p.wait(2);
   p.shot("05_shift");
   close_house(p);
-  // The farmers keep it: none at work at nine, both at eleven, none at
-  // half past four.
+  // The farmers keep it: none at work at nine, all at eleven, none at half
+  // past four.
   to_x8(p);
   Lilith& clock = *p.rt().first<Lilith>();
   auto at = [&](double hour, double minutes) {
@@ -227,7 +262,8 @@ void VillageYear::the_farms_shift() {
   ASSERT_NO_FATAL_FAILURE(at(9, 0));
   EXPECT_EQ(farmers_at_work(p.dump("05_nine")), 0);
   ASSERT_NO_FATAL_FAILURE(at(11, 0));
-  EXPECT_EQ(farmers_at_work(p.dump("05_eleven")), 2);
+  const auto farmers = std::count_if(jobs.begin(), jobs.end(), [](const auto& j) { return j.second == "Contadino"; });
+  EXPECT_EQ(farmers_at_work(p.dump("05_eleven")), farmers);
   ASSERT_NO_FATAL_FAILURE(at(16, 30));
   EXPECT_EQ(farmers_at_work(p.dump("05_half_past_four")), 0);
 }
@@ -395,6 +431,7 @@ TEST_P(Playthrough, AYearInTheVillage) {
   ASSERT_NO_FATAL_FAILURE(year.hires_and_a_lone_soldier());
   ASSERT_NO_FATAL_FAILURE(year.staff_the_houses());
   ASSERT_NO_FATAL_FAILURE(year.prompts_begun_and_cancelled());
+  ASSERT_NO_FATAL_FAILURE(year.the_squad_broken_up());
   ASSERT_NO_FATAL_FAILURE(year.every_house_panel());
   ASSERT_NO_FATAL_FAILURE(year.the_farms_shift());
   ASSERT_NO_FATAL_FAILURE(year.a_boat_and_a_cart());
