@@ -19,6 +19,7 @@
 #include "core/save.h"
 #include "interface/gui_heroes_layout.h"
 #include "interface/gui_screen_layout.h"
+#include "tests/app/playthrough/expedition.h"
 #include "tests/app/playthrough/playthrough.h"
 #include "tests/support/saved_state.h"
 #include "village/jobs.h"
@@ -200,46 +201,15 @@ void WholeGame::expedition() {
   Player& p = *player;
   villager* hero = p.rt().get<villager>(squad[0]);
   ASSERT_TRUE(hero);
-  const heroes_layout::Circle hero_flag = heroes_layout::hero_list(p.gui()).flag[0].tap;
   double squad_pay = 0;  // the squad's money when it came home
   // 6. The hero's panel from the list, his flag, and the site nearest the
   // village on the world map.
-  p.tap(hero_flag);
-  ASSERT_EQ(p.gui().selected(), hero);
-  p.tap(layout::villager_panel(p.gui()).flag.tap);
-  ASSERT_EQ(p.gui().ChooseEroeTarget, 1);
-  ASSERT_EQ(global_of(p.rt()).VillageVisible, 0);
-  dungeon* site = nullptr;
-  {
-    const village& v = p.home();
-    double best = 0;
-    for (dungeon* d : p.rt().all<dungeon>()) {
-      const double dd = (d->x - v.x) * (d->x - v.x) + (d->y - v.y) * (d->y - v.y);
-      if (!site || dd < best) site = d, best = dd;
-    }
-  }
-  ASSERT_TRUE(site);
-  const double site_id = site->id;
-  p.tap_room(site->x + 8, site->y);  // the middle of the site's picture
-  EXPECT_EQ(hero->TargetDungeon, 1);
-  EXPECT_EQ(hero->TargetWork, site_id);
-  EXPECT_EQ(p.gui().ChooseEroeTarget, 0);
+  const double site_id = nearest_site(p);
+  ASSERT_NO_FATAL_FAILURE(send_hero(p, hero->id, site_id));
   p.shot("06_sent");
 
   // 7. His panel again: the camera follows the march and into the site.
-  p.tap(hero_flag);
-  ASSERT_TRUE(p.wait_for(
-      [&] {
-        const dungeon* d = p.rt().get<dungeon>(site_id);
-        bool all_in = true;
-        for (double id : squad) {
-          const villager* v = p.rt().get<villager>(id);
-          all_in = all_in && v && v->InsideDungeon == 1;
-        }
-        return all_in && d && d->DungeonCreato == 1 && global_of(p.rt()).DungeonVisible == 1;
-      },
-      3000))
-      << "the squad never got inside";
+  ASSERT_TRUE(squad_inside(p, squad, site_id)) << "the squad never got inside";
   p.wait(10);
   p.shot("07_inside");
   const Dump inside = p.dump("07_inside");
@@ -272,16 +242,7 @@ void WholeGame::expedition() {
   bool arrows = false;
   auto watch_arrows = [&] { arrows = arrows || p.rt().first<arrow>(); };
   for (int step = 0; step < 60 && fit() && !done(); ++step) {
-    p.wait_for([&] { return watch_arrows(), hero->StartPath == 0 || !fit(); }, 150);
-    if (!fit()) break;
-    p.wait(30);
-    if (hero->InsideDungeon != 1) break;
-    dungeon* d = p.rt().get<dungeon>(site_id);
-    ASSERT_TRUE(d);
-    double tx, ty;
-    if (!floor_ahead(p, *d, *hero, tx, ty)) break;
-    p.play({"tap_room " + Player::n(tx) + " " + Player::n(ty)});
-    p.wait_for([&] { return watch_arrows(), hero->StartPath == 0 || !fit(); }, 150);
+    if (!explore_step(p, hero->id, site_id, watch_arrows)) break;
     loot = std::max(loot, hero->Bottino);
     const village& v = p.home();
     const double stock =
@@ -296,20 +257,9 @@ void WholeGame::expedition() {
   const Dump won = p.dump("07_won");
   EXPECT_EQ(field(won.by_id(hero->id), "Bottino"), loot);
   // The escape order from his panel; the squad walks out and home.
-  p.tap(heroes_layout::dungeon_panel(p.gui()).escape.tap);
-  EXPECT_TRUE(hero->EscapeDungeon == 1 || hero->EscapingDungeon == 1);
-  ASSERT_TRUE(p.wait_for([&] { return hero->InsideDungeon == 0; }, 2000));
+  ASSERT_TRUE(escape(p, hero->id));
   p.shot("09_out");
-  ASSERT_TRUE(p.wait_for(
-      [&] {
-        for (double id : squad) {
-          const villager* v = p.rt().get<villager>(id);
-          if (!v || v->InsideVillage != 1 || v->TargetDungeon != 0) return false;
-        }
-        return true;
-      },
-      4000))
-      << "the squad did not come home";
+  ASSERT_TRUE(squad_home(p, squad)) << "the squad did not come home";
   p.wait(3);
   p.shot("10_home");
   const Dump home = p.dump("08_home");

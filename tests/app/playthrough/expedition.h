@@ -1,0 +1,30 @@
+#pragma once
+// A player's moves with a squad: the hero sent to a site from his panel, the
+// squad watched in, a dungeon explored by taps on the floor ahead, the escape
+// order and the walk home.
+
+#include <functional>
+#include <vector>
+
+#include "tests/app/playthrough/player.h"
+
+namespace hm::play {
+
+// The site nearest the village, NONE for none.
+double nearest_site(Player& p);
+// The hero's panel from his flag in the hero list, his own flag, and a tap
+// on the site's picture on the world map.
+void send_hero(Player& p, double hero, double site);
+// Until every member is inside the built site, with the hero's panel open
+// and the camera on him there.
+bool squad_inside(Player& p, const std::vector<double>& squad, double site);
+// One step of exploring: the hero stands, a tap on the floor ahead, and he
+// walks there. `each` runs every frame. False when no way leads on, or he
+// is not inside any more.
+bool explore_step(Player& p, double hero, double site, const std::function<void()>& each = [] {});
+// The escape button of the hero's dungeon panel; true once he is out.
+bool escape(Player& p, double hero);
+// Until every member who still lives is home from the expedition.
+bool squad_home(Player& p, const std::vector<double>& squad);
+
+}  // namespace hm::play
