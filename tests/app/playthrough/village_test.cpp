@@ -5,7 +5,8 @@
 // farmers, a boat and a cart given, a villager dismissed (after a "No"), and
 // a whole year at x8 with its four seasons: friends and couples made, a
 // child born and followed to his parents through the panel's rows, the
-// birthdays at the year's turn, the cart worn out and the spare given.
+// birthdays at the year's turn, an extraction point worn out and another
+// chosen, the cart worn out and the spare given.
 
 #include <algorithm>
 #include <set>
@@ -18,14 +19,17 @@
 #include "interface/gui_screen_layout.h"
 #include "tests/app/playthrough/playthrough.h"
 #include "village/jobs.h"
+#include "world/risorsa.h"
 
 namespace hm::play {
 namespace {
 
 constexpr std::uint32_t kSeed = 8;
 
-const char* const kJobs[] = {"Contadino", "Contadino", "Allevatore", "Boscaiolo",          "Falegname", "Minatore",
-                             "Operaio",   "Fabbro",    "Muratore",   "Costruttore Navale", "Eroe"};
+// Five woodcutters and two miners wear an extraction point out within the year.
+const char* const kJobs[] = {"Contadino", "Contadino", "Allevatore", "Boscaiolo", "Boscaiolo", "Boscaiolo",
+                             "Boscaiolo", "Boscaiolo", "Falegname",  "Minatore",  "Minatore",  "Operaio",
+                             "Fabbro",    "Muratore",  "Costruttore Navale",      "Eroe"};
 
 // A row of the villager panel (3 friend, 4 partner or mother, 5 child or
 // father), tapped in its middle.
@@ -83,13 +87,13 @@ class VillageYear {
 void VillageYear::hires_and_a_lone_soldier() {
   Player& p = *player;
   ASSERT_NO_FATAL_FAILURE(new_game(p));
-  // Four hires: a new game's farms take days to make the 25 wheat each
+  // Nine hires: a new game's farms take days to make the 25 wheat each
   // costs, so the first harvests are put in store.
-  p.play({"set village QtyRisorsaFrumentoStorage 105"});
-  for (int k = 0; k < 4; ++k) p.tap(layout::screen(p.gui()).hire);
+  p.play({"set village QtyRisorsaFrumentoStorage 230"});
+  for (int k = 0; k < 9; ++k) p.tap(layout::screen(p.gui()).hire);
   EXPECT_TRUE(toast_says(p, "Villager Aggiunto", "Villager Added"));
   EXPECT_EQ(p.home().QtyRisorsaFrumentoStorage, 5);
-  EXPECT_EQ(global_of(p.rt()).NVillager, 14);
+  EXPECT_EQ(global_of(p.rt()).NVillager, 19);
   // A soldier before any hero: his flag says there is none.
   soldier = staff(p, "Soldato");
   ASSERT_NE(soldier, NONE);
@@ -108,8 +112,8 @@ void VillageYear::staff_the_houses() {
     const double id = staff(p, job);
     ASSERT_NE(id, NONE) << job;
     jobs[id] = job;
-    if (std::string(job) == "Boscaiolo") woodcutter = id;
-    if (std::string(job) == "Minatore") miner = id;
+    if (std::string(job) == "Boscaiolo" && woodcutter == NONE) woodcutter = id;
+    if (std::string(job) == "Minatore" && miner == NONE) miner = id;
     if (std::string(job) == "Eroe") hero = id;
   }
   p.wait(3);
@@ -341,9 +345,16 @@ void VillageYear::a_year() {
   std::map<double, double> ages;  // the age of everybody alive at the year's turn, the day before
   double child = NONE;
   bool cart_lost = false;
+  // The extraction points at the year's start; one worn out, and a new one.
+  std::set<double> points, worn, fresh;
+  for (risorsa* r : p.rt().all<risorsa>()) points.insert(r->id);
   auto watch = [&] {
     if (clock.Stagione.is_text()) seasons.insert(clock.Stagione.text());
     if (villager* m = p.rt().get<villager>(miner); m && m->Carro == 0) cart_lost = true;
+    for (double id : points)
+      if (!p.rt().get<risorsa>(id)) worn.insert(id);
+    for (risorsa* r : p.rt().all<risorsa>())
+      if (!points.count(r->id)) fresh.insert(r->id);
     if (child == NONE)
       for (villager* v : p.rt().all<villager>())
         if (v->Eta < 21 && v->Madre.is_text() && !v->Madre.text().empty()) child = v->id;
@@ -364,6 +375,8 @@ void VillageYear::a_year() {
   EXPECT_GT(clock.Anno, year) << "the year did not turn";
   EXPECT_EQ(seasons.size(), 4u) << "not every season came";
   EXPECT_TRUE(cart_lost) << "a year's carting did not wear the cart out";
+  EXPECT_FALSE(worn.empty()) << "no extraction point was worn out";
+  EXPECT_FALSE(fresh.empty()) << "no new extraction point was chosen";
   // The spare cart for a gatherer (the first may not have lived the year):
   // a new one, which is not lost at once.
   double gatherer = NONE;
