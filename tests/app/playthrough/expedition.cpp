@@ -63,22 +63,27 @@ bool squad_inside(Player& p, const std::vector<double>& squad, double site) {
       3000);
 }
 
-bool explore_step(Player& p, double hero, double site, const std::function<void()>& each) {
+bool explore_step(Player& p, double hero, double site, const std::function<bool()>& stop) {
+  bool stopped = false;
   auto standing = [&] {
-    each();
+    stopped = stopped || stop();
     const villager* h = p.rt().get<villager>(hero);
-    return !h || h->StartPath == 0;
+    return stopped || !h || h->StartPath == 0;
   };
   p.wait_for(standing, 150);
-  p.wait(30);
+  for (int k = 0; k < 30 && !stopped; ++k) {
+    p.play();
+    stopped = stop();
+  }
   const villager* h = p.rt().get<villager>(hero);
+  if (stopped) return false;
   const dungeon* d = p.rt().get<dungeon>(site);
   if (!h || !d || h->InsideDungeon != 1) return false;
   double tx, ty;
   if (!floor_ahead(p, *d, *h, tx, ty)) return false;
   p.play({"tap_room " + Player::n(tx) + " " + Player::n(ty)});
   p.wait_for(standing, 150);
-  return true;
+  return !stopped;
 }
 
 bool escape(Player& p, double hero) {

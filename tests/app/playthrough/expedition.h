@@ -19,9 +19,9 @@ void send_hero(Player& p, double hero, double site);
 // and the camera on him there.
 bool squad_inside(Player& p, const std::vector<double>& squad, double site);
 // One step of exploring: the hero stands, a tap on the floor ahead, and he
-// walks there. `each` runs every frame. False when no way leads on, or he
-// is not inside any more.
-bool explore_step(Player& p, double hero, double site, const std::function<void()>& each = [] {});
+// walks there. `stop` is asked every frame and ends the step when it says
+// so. False when no way leads on, he is not inside any more, or `stop` said so.
+bool explore_step(Player& p, double hero, double site, const std::function<bool()>& stop = [] { return false; });
 // The escape button of the hero's dungeon panel; true once he is out.
 bool escape(Player& p, double hero);
 // Until every member who still lives is home from the expedition.

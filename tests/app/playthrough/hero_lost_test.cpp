@@ -58,12 +58,13 @@ TEST_P(Playthrough, AHeroLostInADungeon) {
     const double now = static_cast<double>(p.rt().all<enemy>().size());
     if (now < monsters) killed += static_cast<int>(monsters - now);
     monsters = now;
+    return false;
   };
   for (int step = 0; step < 200 && p.rt().get<villager>(hero); ++step) {
     if (step == 2) p.shot("01_fight");
     if (!explore_step(p, hero, site, count)) {
       // Nowhere further: he stands and fights where he is.
-      p.wait_for([&] { return count(), !p.rt().get<villager>(hero); }, 300);
+      p.wait_for([&] { return count() || !p.rt().get<villager>(hero); }, 300);
     }
   }
   ASSERT_FALSE(p.rt().get<villager>(hero)) << "the hero came through";

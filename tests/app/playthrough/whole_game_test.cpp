@@ -240,7 +240,10 @@ void WholeGame::expedition() {
   };
   // The archer's arrows in flight.
   bool arrows = false;
-  auto watch_arrows = [&] { arrows = arrows || p.rt().first<arrow>(); };
+  auto watch_arrows = [&] {
+    arrows = arrows || p.rt().first<arrow>();
+    return !fit();
+  };
   for (int step = 0; step < 60 && fit() && !done(); ++step) {
     if (!explore_step(p, hero->id, site_id, watch_arrows)) break;
     loot = std::max(loot, hero->Bottino);
