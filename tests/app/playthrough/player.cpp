@@ -316,6 +316,24 @@ bool give_job_to(Player& p, double id, const std::string& job) {
   return true;
 }
 
+void open_house(Player& p, const std::string& kind) {
+  ASSERT_NO_FATAL_FAILURE(into_village(p));
+  const HouseKind* h = house_kind(kind);
+  ASSERT_TRUE(h) << kind;
+  village& v = p.home();
+  p.tap_room(v.*(h->tap_x), v.*(h->tap_y));
+  ASSERT_TRUE(p.gui().Casa == kind) << "the tap on " << kind << " picked " << p.gui().Casa.debug();
+  ASSERT_EQ(p.gui().EspandiMenuCase, 1) << kind;
+}
+
+void close_house(Player& p) {
+  const HousePanelLayout l{p.gui().ww, p.gui().hh, p.gui().Scale};
+  const ScreenItem c = l.close();
+  p.tap(c.tx, c.ty);
+  EXPECT_EQ(p.gui().EspandiMenuCase, 0);
+  EXPECT_TRUE(p.gui().Casa == "");
+}
+
 bool floor_ahead(Player& p, const dungeon& d, const villager& hero, double& tx, double& ty) {
   PathGrid* grid = p.rt().grids().get(d.Grid);
   if (!grid) return false;

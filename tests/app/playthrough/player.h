@@ -154,6 +154,10 @@ bool give_job_to(Player& p, double id, const std::string& job);
 // A villager's panel opened by a tap on him once he is up, retried while
 // others stand in front; false when it never opened on him.
 bool open_panel(Player& p, double id);
+// A house's panel opened by a tap on its door, in the village view; and
+// closed by its close button.
+void open_house(Player& p, const std::string& kind);
+void close_house(Player& p);
 // Where a player exploring taps: the floor farthest along the way to what he
 // is after that is on screen, between the bar at the top and the hero's
 // panel. He is after a prisoner waiting to be freed, then a chest not opened

@@ -38,25 +38,6 @@ void tap_row(Player& p, int r) {
   p.tap((v.row_left + v.row_right) / 2, (v.line(r - 0.1) + v.line(r + 0.5)) / 2);
 }
 
-// A house's panel opened by a tap on its door.
-void open_house(Player& p, const std::string& kind) {
-  into_village(p);
-  const HouseKind* h = house_kind(kind);
-  ASSERT_TRUE(h) << kind;
-  village& v = p.home();
-  p.tap_room(v.*(h->tap_x), v.*(h->tap_y));
-  ASSERT_TRUE(p.gui().Casa == kind) << "the tap on " << kind << " picked " << p.gui().Casa.debug();
-  ASSERT_EQ(p.gui().EspandiMenuCase, 1) << kind;
-}
-
-void close_house(Player& p) {
-  const HousePanelLayout l{p.gui().ww, p.gui().hh, p.gui().Scale};
-  const ScreenItem c = l.close();
-  p.tap(c.tx, c.ty);
-  EXPECT_EQ(p.gui().EspandiMenuCase, 0);
-  EXPECT_TRUE(p.gui().Casa == "");
-}
-
 // A shift arrow of the open house panel (0 start -1, 1 start +1, 2 end -1,
 // 3 end +1), tapped where its two circles meet.
 void tap_shift(Player& p, int arrow) {

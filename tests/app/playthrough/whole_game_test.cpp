@@ -22,6 +22,7 @@
 #include "tests/app/playthrough/expedition.h"
 #include "tests/app/playthrough/playthrough.h"
 #include "tests/support/saved_state.h"
+#include "village/build_case.h"
 #include "village/jobs.h"
 #include "world/arrow.h"
 #include "world/dungeon.h"
@@ -313,6 +314,14 @@ void WholeGame::build_the_queued_house() {
   const Dump begun = p.dump("09_begun");
   EXPECT_TRUE(begun.first("village", "CasaName").text == kind);
   EXPECT_EQ(begun.all("build_case").size(), 1u);
+  // The site under way, and the builders' panel showing its progress.
+  ASSERT_TRUE(p.wait_for([&] { return p.home().CasaCostruzioneHp > 20; }, 6000)) << kind << " did not grow";
+  for (const build_case* site : p.rt().all<build_case>()) p.look_at(site->x, site->y);
+  p.shot("10_building_site");
+  ASSERT_NO_FATAL_FAILURE(open_house(p, "Muratore"));
+  p.wait(2);
+  p.shot("10_builders_panel");
+  close_house(p);
   ASSERT_TRUE(p.wait_for([&] { return p.home().*(house->built) == 1; }, 6000)) << kind << " was not built";
   into_village(p);
   p.wait(3);
