@@ -1,12 +1,14 @@
-// A hero lost: sent unarmed with two armed archers into the nearest site and
-// walked on into its monsters with no escape ordered, he falls there. His
-// slot empties, his archers lose him, leave the site by themselves (the
-// first out takes the site with him) and walk home.
+// A hero lost: sent unarmed with two armed archers into the nearest site,
+// saved there with monsters about and continued after a quit, and walked on
+// into the monsters with no escape ordered, he falls there. His slot
+// empties, his archers lose him, leave the site by themselves (the first
+// out takes the site with him) and walk home.
 
 #include <string>
 #include <vector>
 
 #include "core/global.h"
+#include "core/save.h"
 #include "interface/gui_heroes_layout.h"
 #include "tests/app/playthrough/expedition.h"
 #include "tests/app/playthrough/playthrough.h"
@@ -19,7 +21,7 @@ namespace {
 constexpr std::uint32_t kSeed = 8;
 
 TEST_P(Playthrough, AHeroLostInADungeon) {
-  auto player = launch("hero_lost", 1, kSeed);
+  std::unique_ptr<Player> player = launch("hero_lost", 1, kSeed);
   Player& p = *player;
   ASSERT_NO_FATAL_FAILURE(new_game(p));
   // Two archers take the armoury's two sets (a new village has none, so
@@ -45,31 +47,74 @@ TEST_P(Playthrough, AHeroLostInADungeon) {
     p.tap(list.flag[0].tap);
     ASSERT_EQ(p.rt().get<villager>(squad[k])->EroeID, squad[0]);
   }
-  const double hero = squad[0], site = nearest_site(p);
-  ASSERT_NO_FATAL_FAILURE(send_hero(p, hero, site));
+  double site = nearest_site(p);
+  ASSERT_NO_FATAL_FAILURE(send_hero(p, squad[0], site));
   ASSERT_TRUE(squad_inside(p, squad, site)) << "the squad never got inside";
-  EXPECT_EQ(p.rt().get<villager>(hero)->Arma, 0);
-  EXPECT_EQ(p.rt().get<villager>(hero)->Armatura, 0);
+  EXPECT_EQ(p.rt().get<villager>(squad[0])->Arma, 0);
+  EXPECT_EQ(p.rt().get<villager>(squad[0])->Armatura, 0);
 
-  // On into the monsters, whatever the wounds, until he falls.
+  // With monsters about, "SALVA PARTITA"; the game quit and continued.
+  for (int step = 0; step < 20 && !p.rt().first<enemy>(); ++step)
+    if (!explore_step(p, squad[0], site)) break;
+  ASSERT_TRUE(p.rt().first<enemy>()) << "no monster showed";
+  test::SavedState saved = save_from_menu(p);
+  std::vector<std::size_t> at;  // the squad's places in creation order
+  {
+    const std::vector<villager*> people = p.rt().all<villager>();
+    for (double id : squad)
+      for (std::size_t k = 0; k < people.size(); ++k)
+        if (people[k]->id == id) at.push_back(k);
+  }
+  const std::size_t monsters_saved = p.rt().all<enemy>().size();
+  player.reset();
+  player = launch("hero_lost", 2, kSeed);
+  Player& p2 = *player;
+  test::SavedState loaded = continue_game(p2, saved, true);
+  EXPECT_EQ(test::saved_state_difference(saved, loaded), "");
+  // The squad inside again by the new game's ids, and the monsters with them.
+  {
+    const std::vector<villager*> people = p2.rt().all<villager>();
+    for (std::size_t k = 0; k < squad.size(); ++k) {
+      ASSERT_LT(at[k], people.size());
+      squad[k] = people[at[k]]->id;
+      EXPECT_EQ(people[at[k]]->InsideDungeon, 1) << k;
+    }
+  }
+  EXPECT_EQ(p2.rt().all<enemy>().size(), monsters_saved);
+  const double hero = squad[0];
+  site = p2.rt().get<villager>(hero)->TargetWork;
+  ASSERT_TRUE(p2.rt().get<dungeon>(site)) << "he has no site after the load";
+  ASSERT_TRUE(squad_inside(p2, squad, site)) << "the squad is not inside after the load";
+  p2.shot("01_continued_inside");
+
+  // On into the monsters, whatever the wounds, until he falls: when a site
+  // has no more to give, out, home (whole again) and into the next nearest.
   int killed = 0;
   double monsters = 0;
   auto count = [&] {
-    const double now = static_cast<double>(p.rt().all<enemy>().size());
+    const double now = static_cast<double>(p2.rt().all<enemy>().size());
     if (now < monsters) killed += static_cast<int>(monsters - now);
     monsters = now;
-    return false;
+    return !p2.rt().get<villager>(hero);
   };
-  for (int step = 0; step < 200 && p.rt().get<villager>(hero); ++step) {
-    if (step == 2) p.shot("01_fight");
-    if (!explore_step(p, hero, site, count)) {
-      // Nowhere further: he stands and fights where he is.
-      p.wait_for([&] { return count() || !p.rt().get<villager>(hero); }, 300);
+  for (int trip = 0; trip < 8 && p2.rt().get<villager>(hero); ++trip) {
+    if (trip > 0) {
+      site = nearest_site(p2);
+      ASSERT_NO_FATAL_FAILURE(send_hero(p2, hero, site));
+      ASSERT_TRUE(squad_inside(p2, squad, site)) << "trip " << trip << ": the squad never got inside";
     }
+    for (int step = 0; step < 80 && explore_step(p2, hero, site, count); ++step)
+      if (trip == 0 && step == 2) p2.shot("01_fight");
+    // Nowhere further: he stands and fights what is left.
+    p2.wait_for([&] { return count() || (p2.rt().all<enemy>().empty() && monsters == 0); }, 600);
+    if (!p2.rt().get<villager>(hero)) break;
+    ASSERT_TRUE(escape(p2, hero));
+    ASSERT_TRUE(squad_home(p2, squad)) << "trip " << trip << ": the squad did not come home";
+    p2.tap(layout::villager_panel(p2.gui()).close);
   }
-  ASSERT_FALSE(p.rt().get<villager>(hero)) << "the hero came through";
+  ASSERT_FALSE(p2.rt().get<villager>(hero)) << "the hero came through";
   EXPECT_GT(killed, 0) << "no monster fell";
-  const Dump fallen = p.dump("02_fallen");
+  const Dump fallen = p2.dump("02_fallen");
   EXPECT_EQ(fallen.global("Eroe1").number, NONE);
   std::vector<double> left;
   for (std::size_t k = 1; k < squad.size(); ++k)
@@ -79,11 +124,11 @@ TEST_P(Playthrough, AHeroLostInADungeon) {
       left.push_back(squad[k]);
     }
   ASSERT_FALSE(left.empty()) << "nobody lived to go home";
-  p.shot("02_fallen");
+  p2.shot("02_fallen");
   // They leave by themselves; the first out takes the site with him.
-  ASSERT_TRUE(p.wait_for([&] { return !p.rt().get<dungeon>(site); }, 3000)) << "the site stayed";
-  ASSERT_TRUE(squad_home(p, left)) << "his archers did not come home";
-  const Dump home = p.dump("03_home");
+  ASSERT_TRUE(p2.wait_for([&] { return !p2.rt().get<dungeon>(site); }, 3000)) << "the site stayed";
+  ASSERT_TRUE(squad_home(p2, left)) << "his archers did not come home";
+  const Dump home = p2.dump("03_home");
   for (double id : left) {
     const Json* s = home.by_id(id);
     ASSERT_TRUE(s);
@@ -92,9 +137,9 @@ TEST_P(Playthrough, AHeroLostInADungeon) {
     EXPECT_EQ(field(s, "TargetDungeon"), 0) << id;
     EXPECT_EQ(field(s, "Hp"), field(s, "MaxHp")) << id;
   }
-  into_village(p);
-  p.wait(6);
-  p.shot("03_home");
+  into_village(p2);
+  p2.wait(6);
+  p2.shot("03_home");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/global.h"
 #include "core/lilith.h"
+#include "core/save.h"
 #include "interface/gui_heroes_layout.h"
 #include "interface/gui_screen_layout.h"
 #include "platform/files.h"
@@ -438,6 +439,36 @@ void menu_item(Player& p, int k) {
   if (g.EspandiMenu != 1) p.tap(layout::screen(g).gear.tap);
   ASSERT_EQ(g.EspandiMenu, 1);
   p.tap_item(layout::game_menu(g)[static_cast<std::size_t>(k)]);
+}
+
+test::SavedState save_from_menu(Player& p) {
+  test::SavedState saved;
+  GUI& g = p.gui();
+  g.menu_save = [&saved](Runtime& rt) {
+    const bool ok = save_game(rt);
+    saved = test::saved_state(rt);
+    return ok;
+  };
+  menu_item(p, 1);
+  EXPECT_EQ(g.ConfermaSalvaPartita, 1);
+  p.tap(layout::dialog(g).yes.tap);
+  g.menu_save = save_game;
+  EXPECT_FALSE(saved.empty()) << "the dialog did not save";
+  EXPECT_TRUE(files::exists(save_path(p.rt())));
+  return saved;
+}
+
+test::SavedState continue_game(Player& p, test::SavedState& saved, bool interior) {
+  test::SavedState loaded;
+  EXPECT_TRUE(p.wait_for([&] { return p.rt().room() == R_Menu && p.gui().EspandiMenu == 1; }, 60)) << "no main menu";
+  EXPECT_TRUE(continue_offered(p.rt()));
+  p.tap_item(layout::main_menu(p.gui()).items[0]);
+  EXPECT_TRUE(p.wait_for([&] { return p.rt().room() == R_Map; }, 20)) << "no game to continue";
+  p.play();  // the world build and the load's second phase
+  loaded = test::saved_state(p.rt());
+  p.wait(5);
+  test::settle_loaded_layers(saved, loaded, p.rt(), interior);
+  return loaded;
 }
 
 }  // namespace hm::play

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/runner.h"
+#include "tests/support/saved_state.h"
 #include "interface/gui.h"
 #include "interface/gui_layout.h"
 #include "village/village.h"
@@ -181,6 +182,12 @@ void to_x8(Player& p);
 void new_game(Player& p, const std::string& shot = "");
 // The gear, then an item of the in-game menu (0 new game ... 6 close).
 void menu_item(Player& p, int k);
+// "SALVA PARTITA" and its "Si": every saved field as the save wrote it.
+test::SavedState save_from_menu(Player& p);
+// A new launch's "CONTINUA PARTITA": every saved field as the load gave it
+// back, its layers settled a few frames on (`interior` when the save had a
+// hero inside a built site).
+test::SavedState continue_game(Player& p, test::SavedState& saved, bool interior);
 
 }  // namespace play
 }  // namespace hm
