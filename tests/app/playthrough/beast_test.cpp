@@ -1,6 +1,7 @@
-// A beast's whole life: expeditions until a freed prisoner brings the
-// breeders' house "Alleva Bestie" and the builders raise it, its tutorial
-// page; an egg carried home from a chest and hatched by the breeders; the
+// A beast's whole life: expeditions until freed prisoners have brought every
+// house a new village lacks, the breeders' "Alleva Bestie" among them, and
+// the builders have raised them; the beasts' tutorial page; a mage for the
+// squad; an egg carried home from a chest and hatched by the breeders; the
 // egg's prompt cancelled and the egg handed over from the house panel
 // instead; the hero riding it out, the beast hurt and healed at home; the
 // hero leaving his job, his beast parked in the stable and drawn there, and
@@ -31,7 +32,7 @@ class BeastLife {
  public:
   explicit BeastLife(std::unique_ptr<Player> p) : player(std::move(p)) {}
   void a_village_and_a_squad();
-  void until_the_breeders_house();
+  void until_every_house();
   void an_egg_home_and_hatched();
 
  private:
@@ -50,12 +51,12 @@ void BeastLife::a_village_and_a_squad() {
   Player& p = *player;
   ASSERT_NO_FATAL_FAILURE(new_game(p));
   // Hires for the wheat a new village's farms would take days to make.
-  p.play({"set village QtyRisorsaFrumentoStorage 230"});
-  for (int k = 0; k < 9; ++k) p.tap(layout::screen(p.gui()).hire);
+  p.play({"set village QtyRisorsaFrumentoStorage 330"});
+  for (int k = 0; k < 13; ++k) p.tap(layout::screen(p.gui()).hire);
   for (const char* job : kVillage) ASSERT_NE(staff(p, job), NONE) << job;
   // The squad, armed and armoured as a village some weeks on would have it.
   p.play({"stocks 9"});
-  for (const char* job : {"Eroe", "Soldato", "Soldato"}) {
+  for (const char* job : {"Eroe", "Soldato", "Soldato", "Soldato", "Soldato"}) {
     squad.push_back(staff(p, job));
     ASSERT_NE(squad.back(), NONE) << job;
   }
@@ -96,11 +97,19 @@ void BeastLife::expedition(const std::function<bool()>& enough) {
   ++trips;
 }
 
-void BeastLife::until_the_breeders_house() {
+void BeastLife::until_every_house() {
   Player& p = *player;
   village& v = p.home();
   const double hero = squad.front();
-  for (int k = 0; k < 12 && v.CasaAllevaBestie != 1; ++k) {
+  // Every house a new village lacks, the mages' academy with them (for a
+  // mage in the squad): each freed prisoner brings one.
+  auto all_built = [&] {
+    for (int h = 0; h < kHouseKinds; ++h)
+      if (v.*(house_kinds()[h].built) != 1) return false;
+    return true;
+  };
+  bool beast_page = false;
+  for (int k = 0; k < 30 && !all_built(); ++k) {
     // Out until the site's prisoner is freed (or it has none to give).
     auto freed = [&] {
       const dungeon* d = p.rt().get<dungeon>(p.rt().get<villager>(hero)->TargetWork);
@@ -111,21 +120,38 @@ void BeastLife::until_the_breeders_house() {
     ASSERT_NO_FATAL_FAILURE(expedition(freed));
     // Home, at x8, while the builders raise what the freed prisoners queued.
     to_x8(p);
-    const bool built = p.wait_for([&] { return v.List_CaseName.size() == 0 && v.CreaCasa == 0; }, 12000);
-    if (!built) { fprintf(stderr, "crea %g name %s queue %zu assi %g acciaio %g legno %g ferro %g costr %g\n", v.CreaCasa, v.CasaName.debug().c_str(), v.List_CaseName.size(), v.QtyRisorsaAssiLegnoStorage, v.QtyRisorsaAcciaioStorage, v.QtyRisorsaLegnoStorage, v.QtyRisorsaFerroStorage, v.CasaCostruzioneHp);
-      for (villager* w : p.rt().all<villager>()) if (w->Lavoro == "Muratore" || w->Action == "Costruzione Casa") fprintf(stderr, " %s %s working %g act %s x %g y %g tx %g ty %g\n", w->Nome.debug().c_str(), w->Lavoro.debug().c_str(), w->Working, w->Action.debug().c_str(), w->x, w->y, w->TargetWorkX, w->TargetWorkY); }
-    ASSERT_TRUE(built) << "the queued houses were not built";
+    ASSERT_TRUE(p.wait_for([&] { return v.List_CaseName.size() == 0 && v.CreaCasa == 0; }, 12000))
+        << "the queued houses were not built";
+    // The breeders' house opens the beasts' tutorial page, once, in the
+    // frame after; closed as a player closes it.
+    p.wait(2);
+    if (p.gui().ShowTutorial == 1) {
+      EXPECT_EQ(v.CasaAllevaBestie, 1);
+      EXPECT_EQ(p.gui().TutorialImage, 10);
+      p.shot("01_beast_page");
+      p.tap(layout::tutorial(p.gui()).close);
+      EXPECT_EQ(p.gui().ShowTutorial, 0);
+      beast_page = true;
+    }
   }
-  ASSERT_EQ(v.CasaAllevaBestie, 1) << "no prisoner brought the breeders' house in " << trips << " trips";
-  // Its tutorial page, the beasts', opens once; closed as a player closes it.
-  ASSERT_TRUE(p.wait_for([&] { return p.gui().ShowTutorial == 1; }, 10));
-  EXPECT_EQ(p.gui().TutorialImage, 10);
-  p.shot("01_beast_page");
-  p.tap(layout::tutorial(p.gui()).close);
-  EXPECT_EQ(p.gui().ShowTutorial, 0);
-  // A breeder for it, from those still without work.
+  ASSERT_TRUE(all_built()) << "the freed prisoners did not bring every house in " << trips << " trips";
+  EXPECT_TRUE(beast_page) << "the beasts' tutorial page never opened";
+  // A breeder for it, from those still without work; and a mage for the
+  // squad, with a tome from the armoury.
   breeder = staff(p, "Alleva Bestie");
   ASSERT_NE(breeder, NONE);
+  const double mage = staff(p, "Mago");
+  ASSERT_NE(mage, NONE);
+  p.wait(3);
+  ASSERT_TRUE(open_panel(p, mage));
+  p.shot("01_mage");
+  p.tap(layout::villager_panel(p.gui()).flag.tap);
+  const heroes_layout::HeroList list = heroes_layout::hero_list(p.gui());
+  if (p.gui().EspandiMenuEroe != 1) p.tap(list.button);
+  p.tap(list.flag[0].tap);
+  ASSERT_EQ(p.rt().get<villager>(mage)->EroeID, squad.front());
+  EXPECT_EQ(p.rt().get<villager>(mage)->Arma, 1) << "no tome for the mage";
+  squad.push_back(mage);
   p.look_at(v.CasaAllevaBestieX, v.CasaAllevaBestieY);
   p.shot("01_breeders");
 }
@@ -135,7 +161,7 @@ void BeastLife::an_egg_home_and_hatched() {
   village& v = p.home();
   const double hero = squad.front();
   // Out until a chest gives him an egg.
-  for (int k = 0; k < 8 && v.Uovo == 0; ++k) {
+  for (int k = 0; k < 30 && v.Uovo == 0; ++k) {
     ASSERT_NO_FATAL_FAILURE(expedition([&] { return !(p.rt().get<villager>(hero)->Uovo == 0); }));
     const villager* h = p.rt().get<villager>(hero);
     if (h->Uovo == 0) continue;
@@ -160,7 +186,7 @@ void BeastLife::an_egg_home_and_hatched() {
 TEST_P(Playthrough, ABeastsLife) {
   BeastLife life(launch("beast", 1, kSeed));
   ASSERT_NO_FATAL_FAILURE(life.a_village_and_a_squad());
-  ASSERT_NO_FATAL_FAILURE(life.until_the_breeders_house());
+  ASSERT_NO_FATAL_FAILURE(life.until_every_house());
   ASSERT_NO_FATAL_FAILURE(life.an_egg_home_and_hatched());
 }
 
