@@ -28,6 +28,16 @@ heroes_layout::Circle hero_flag(Player& p, const villager& hero) {
 
 }  // namespace
 
+void join_hero(Player& p, double soldier, double hero) {
+  villager* h = p.rt().get<villager>(hero);
+  ASSERT_TRUE(h && open_panel(p, soldier));
+  p.tap(layout::villager_panel(p.gui()).flag.tap);
+  ASSERT_EQ(p.gui().ChooseSoldatiEroe, 1);
+  p.tap(hero_flag(p, *h));
+  EXPECT_EQ(p.gui().ChooseSoldatiEroe, 0);
+  ASSERT_EQ(p.rt().get<villager>(soldier)->EroeID, hero);
+}
+
 void send_hero(Player& p, double hero, double site) {
   villager* h = p.rt().get<villager>(hero);
   dungeon* d = p.rt().get<dungeon>(site);

@@ -10,6 +10,9 @@
 
 namespace hm::play {
 
+// A soldier's "Assegna Eroe" from his panel, then the hero's flag in the
+// hero list: he joins the hero's squad.
+void join_hero(Player& p, double soldier, double hero);
 // The site nearest the village, NONE for none.
 double nearest_site(Player& p);
 // The hero's panel from his flag in the hero list, his own flag, and a tap

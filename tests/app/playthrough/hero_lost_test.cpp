@@ -39,14 +39,7 @@ TEST_P(Playthrough, AHeroLostInADungeon) {
   ASSERT_NE(squad[0], NONE);
   p.wait(3);
   for (std::size_t k = 1; k < squad.size(); ++k) EXPECT_EQ(p.rt().get<villager>(squad[k])->Armatura, 1) << k;
-  const heroes_layout::HeroList list = heroes_layout::hero_list(p.gui());
-  for (std::size_t k = 1; k < squad.size(); ++k) {
-    ASSERT_TRUE(open_panel(p, squad[k]));
-    p.tap(layout::villager_panel(p.gui()).flag.tap);
-    if (p.gui().EspandiMenuEroe != 1) p.tap(list.button);
-    p.tap(list.flag[0].tap);
-    ASSERT_EQ(p.rt().get<villager>(squad[k])->EroeID, squad[0]);
-  }
+  for (std::size_t k = 1; k < squad.size(); ++k) ASSERT_NO_FATAL_FAILURE(join_hero(p, squad[k], squad[0]));
   double site = nearest_site(p);
   ASSERT_NO_FATAL_FAILURE(send_hero(p, squad[0], site));
   ASSERT_TRUE(squad_inside(p, squad, site)) << "the squad never got inside";

@@ -322,9 +322,31 @@ void open_house(Player& p, const std::string& kind) {
   const HouseKind* h = house_kind(kind);
   ASSERT_TRUE(h) << kind;
   village& v = p.home();
-  p.tap_room(v.*(h->tap_x), v.*(h->tap_y));
-  ASSERT_TRUE(p.gui().Casa == kind) << "the tap on " << kind << " picked " << p.gui().Casa.debug();
-  ASSERT_EQ(p.gui().EspandiMenuCase, 1) << kind;
+  GUI& g = p.gui();
+  // A villager standing on the door takes the tap: the player taps beside
+  // him, still within the door's reach, or waits for him to move on.
+  auto under_somebody = [&](double x, double y) {
+    for (const villager* w : p.rt().all<villager>()) {
+      const double sx = std::abs(w->ScaleX), sy = std::abs(w->ScaleY), wx = w->x + w->Xoff, wy = w->y + w->Yoff;
+      if (w->InsideVillage == 1 && x >= wx - 8 * sx - 2 && x <= wx + 8 * sx + 2 && y >= wy - 23 * sy - 2 &&
+          y <= wy + sy + 2)
+        return true;
+    }
+    return false;
+  };
+  const double offsets[][2] = {{0, 0}, {0, 24}, {24, 0}, {-24, 0}, {0, -24}, {17, 17}, {-17, 17}, {17, -17}, {-17, -17}};
+  for (int tries = 0; tries < 20; ++tries) {
+    const double dx = v.*(h->tap_x), dy = v.*(h->tap_y);
+    for (const auto& o : offsets)
+      if (!under_somebody(dx + o[0], dy + o[1])) {
+        p.tap_room(dx + o[0], dy + o[1]);
+        break;
+      }
+    if (g.Casa == kind && g.EspandiMenuCase == 1) return;
+    if (g.EspandiMenuVillager == 1) p.tap(layout::villager_panel(g).close);
+    p.wait(10);
+  }
+  FAIL() << "no tap on " << kind << " opened its panel; the last picked " << g.Casa.debug();
 }
 
 void close_house(Player& p) {

@@ -17,6 +17,7 @@
 #include "core/lilith.h"
 #include "interface/gui_heroes_layout.h"
 #include "interface/gui_screen_layout.h"
+#include "tests/app/playthrough/expedition.h"
 #include "tests/app/playthrough/playthrough.h"
 #include "village/jobs.h"
 #include "world/risorsa.h"
@@ -165,18 +166,11 @@ void VillageYear::prompts_begun_and_cancelled() {
 
 void VillageYear::the_squad_broken_up() {
   Player& p = *player;
-  GUI& g = p.gui();
   // An archer for the squad too, by the hero's slot in the hero list.
   const double archer = staff(p, "Arciere");
   ASSERT_NE(archer, NONE);
   p.wait(2);
-  ASSERT_TRUE(open_panel(p, archer));
-  p.tap(layout::villager_panel(g).flag.tap);
-  ASSERT_EQ(g.ChooseSoldatiEroe, 1);
-  const heroes_layout::HeroList list = heroes_layout::hero_list(g);
-  if (g.EspandiMenuEroe != 1) p.tap(list.button);
-  p.tap(list.flag[0].tap);
-  EXPECT_EQ(p.rt().get<villager>(archer)->EroeID, hero);
+  ASSERT_NO_FATAL_FAILURE(join_hero(p, archer, hero));
   EXPECT_EQ(p.rt().get<villager>(hero)->NSoldati, 2);
   // The soldier turns farmer: the squad counts one fewer.
   ASSERT_TRUE(give_job_to(p, soldier, "Contadino"));
