@@ -41,7 +41,7 @@ const char* const kStaffing[] = {"Contadino", "Contadino", "Allevatore", "Boscai
 // it did before the next begins.
 class WholeGame {
  public:
-  explicit WholeGame(std::unique_ptr<Player> first, Playthrough& t) : player(std::move(first)), test(t) {}
+  explicit WholeGame(std::unique_ptr<Player> first) : player(std::move(first)) {}
   void start_and_staff();
   void three_days();
   void make_the_squad();
@@ -52,7 +52,6 @@ class WholeGame {
 
  private:
   std::unique_ptr<Player> player;
-  Playthrough& test;
   std::optional<Dump> staffed;         // the village just staffed
   std::map<double, std::string> jobs;  // every villager given a job, by id
   std::vector<double> squad;           // the hero, then his soldiers
@@ -438,7 +437,7 @@ void WholeGame::continue_and_live_a_day(std::unique_ptr<Player> second) {
 }
 
 TEST_P(Playthrough, AWholeGameAsAPlayerPlaysIt) {
-  WholeGame game(launch("whole", 1, kSeed), *this);
+  WholeGame game(launch("whole", 1, kSeed));
   ASSERT_NO_FATAL_FAILURE(game.start_and_staff());
   ASSERT_NO_FATAL_FAILURE(game.three_days());
   ASSERT_NO_FATAL_FAILURE(game.make_the_squad());
