@@ -15,6 +15,8 @@
 #include "platform/headless/headless.h"
 #include "platform/sdl/sdl_backend.h"
 #include "interface/camera.h"
+#include "interface/gui.h"
+#include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
 #include "world/dungeon.h"
@@ -326,14 +328,47 @@ void Session::before(const ScriptLine& l) {
   } else if (l.verb == "speed") {
     set_speed_level(rt, static_cast<int>(num(0)));
   } else if (l.verb == "job") {
-    // The n-th living villager in creation order, as a job assignment in a test.
-    std::vector<villager*> people = rt.all<villager>();
-    const long n = static_cast<long>(num(0));
-    if (n >= 0 && n < static_cast<long>(people.size())) people[static_cast<std::size_t>(n)]->Lavoro = l.args[1];
+    job_verb(l);
   } else if (l.verb == "hero" || l.verb == "attach" || l.verb == "send" || l.verb == "escape" ||
              l.verb == "look" || l.verb == "stocks" || l.verb == "mark" || l.verb == "explore") {
     squad_verb(l);
   }
+}
+
+// The n-th living villager in creation order asks for a job as the job list
+// asks: within its places, for a house that stands, for a grown-up the panel
+// offers a change; he takes it in his own frame work, through the job change,
+// so the places and slots stay as a player's game keeps them.
+void Session::job_verb(const ScriptLine& l) {
+  Runtime& rt = *rt_;
+  std::vector<villager*> people = rt.all<villager>();
+  const long n = static_cast<long>(std::stod(l.args[0]));
+  villager* v = n >= 0 && n < static_cast<long>(people.size()) ? people[static_cast<std::size_t>(n)] : nullptr;
+  const std::string& job = l.args[1];
+  GUI* gui = rt.first<GUI>();
+  village* home = gui ? gui->home() : nullptr;
+  const JobFacts* facts = job_facts(std::string_view(job));
+  const HouseKind* house = facts ? house_kind(facts->house) : nullptr;
+  std::string refused;
+  if (!v)
+    refused = "no villager " + l.args[0];
+  else if (!gui || !home)
+    refused = "no village";
+  else if (!gui->job_change_live(*v))
+    refused = "villager " + l.args[0] + " cannot change his job now";
+  else if (job != "Disoccupato" && !house)
+    refused = "no job " + job;
+  else if (job != "Disoccupato" && home->*(house->built) != 1)
+    refused = "the house of " + job + " is not built";
+  else if (job != "Disoccupato" && v->Lavoro == job)
+    refused = "villager " + l.args[0] + " is a " + job + " already";
+  else if (job != "Disoccupato" && !gui->job_has_place(job, v))
+    refused = "no place left for " + job;
+  if (!refused.empty()) {
+    messages_.push_back("line " + std::to_string(l.line_no) + ": job: " + refused);
+    return;
+  }
+  gui->request_job(*v, job);
 }
 
 // The squad verbs stand in for the hero list's taps: a test's way to make

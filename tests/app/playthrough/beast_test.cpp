@@ -161,15 +161,16 @@ void BeastLife::an_egg_home_and_hatched() {
   village& v = p.home();
   const double hero = squad.front();
   // Out until a chest gives him an egg.
-  for (int k = 0; k < 30 && v.Uovo == 0; ++k) {
-    ASSERT_NO_FATAL_FAILURE(expedition([&] { return !(p.rt().get<villager>(hero)->Uovo == 0); }));
-    const villager* h = p.rt().get<villager>(hero);
-    if (h->Uovo == 0) continue;
-    egg = h->Uovo.text();
-    // Home, he carries it to his beast point and into the nest.
-    ASSERT_TRUE(p.wait_for([&] { return !(v.Uovo == 0); }, 3000)) << "the egg never reached the nest";
+  for (int k = 0; k < 30 && egg.empty(); ++k) {
+    ASSERT_NO_FATAL_FAILURE(expedition([&] {
+      const villager* h = p.rt().get<villager>(hero);
+      if (!(h->Uovo == 0)) egg = h->Uovo.text();
+      return !egg.empty();
+    }));
   }
   ASSERT_FALSE(egg.empty()) << "no chest gave an egg in " << trips << " trips";
+  // Home, he carries it to his beast point and into the nest.
+  ASSERT_TRUE(p.wait_for([&] { return !(v.Uovo == 0); }, 3000)) << "the egg never reached the nest";
   const Dump nest = p.dump("02_nest");
   EXPECT_EQ(nest.first("village", "Uovo").text, egg);
   EXPECT_EQ(field(nest.by_id(hero), "Uovo"), 0);

@@ -253,8 +253,8 @@ void VillageYear::a_boat_and_a_cart() {
   // The shipwright's first boat, given to the woodcutter from his panel.
   to_x8(p);
   ASSERT_TRUE(p.wait_for([&] { return p.home().QtyRisorsaNaviStorage >= 1; }, 6000)) << "no boat was made";
-  const double boats = p.home().QtyRisorsaNaviStorage;
   ASSERT_TRUE(open_panel(p, woodcutter));
+  const double boats = p.home().QtyRisorsaNaviStorage;
   p.tap(layout::villager_panel(g).boat.tap);
   EXPECT_EQ(p.rt().get<villager>(woodcutter)->Nave, 1);
   EXPECT_NEAR(p.home().QtyRisorsaNaviStorage, boats - 1, 0.05);

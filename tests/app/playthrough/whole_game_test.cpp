@@ -32,7 +32,7 @@ namespace {
 
 // The world this story is played in: its nearest site holds a prisoner the
 // squad frees on its first expedition.
-constexpr std::uint32_t kSeed = 8;
+constexpr std::uint32_t kSeed = 152;
 
 const char* const kStaffing[] = {"Contadino", "Contadino", "Allevatore", "Boscaiolo", "Falegname",         "Minatore",
                                  "Operaio",   "Fabbro",    "Muratore",   "Muratore",  "Costruttore Navale"};
