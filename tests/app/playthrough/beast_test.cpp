@@ -13,6 +13,7 @@
 #include "core/global.h"
 #include "core/lilith.h"
 #include "interface/gui_heroes_layout.h"
+#include "interface/gui_screen_layout.h"
 #include "tests/app/playthrough/expedition.h"
 #include "tests/app/playthrough/playthrough.h"
 #include "world/dungeon.h"
@@ -34,12 +35,20 @@ class BeastLife {
   void a_village_and_a_squad();
   void until_every_house();
   void an_egg_home_and_hatched();
+  void the_beast_given();
+  void ridden_hurt_and_healed();
+  void parked_and_given_again();
+  void lost_in_a_fight();
 
  private:
   // One expedition to the nearest site: in, exploring until `enough` or no
   // way leads on or anybody is below half his health, out and home.
   void expedition(const std::function<bool()>& enough);
   bool fit();
+  // Expeditions, site after site, until `done` holds inside one; the squad
+  // stays in while it holds. True once it held.
+  // `setting_out` runs once the hero has his order, before the squad goes in.
+  bool out_until(const std::function<bool()>& done, const std::function<void()>& setting_out = [] {});
   std::unique_ptr<Player> player;
   std::vector<double> squad;  // the hero, then his soldiers
   int trips = 0;
@@ -61,14 +70,7 @@ void BeastLife::a_village_and_a_squad() {
     ASSERT_NE(squad.back(), NONE) << job;
   }
   p.wait(3);
-  const heroes_layout::HeroList list = heroes_layout::hero_list(p.gui());
-  for (std::size_t k = 1; k < squad.size(); ++k) {
-    ASSERT_TRUE(open_panel(p, squad[k]));
-    p.tap(layout::villager_panel(p.gui()).flag.tap);
-    if (p.gui().EspandiMenuEroe != 1) p.tap(list.button);
-    p.tap(list.flag[0].tap);
-    ASSERT_EQ(p.rt().get<villager>(squad[k])->EroeID, squad[0]);
-  }
+  for (std::size_t k = 1; k < squad.size(); ++k) ASSERT_NO_FATAL_FAILURE(join_hero(p, squad[k], squad[0]));
 }
 
 // The squad turns back before anybody is near his end.
@@ -86,8 +88,8 @@ void BeastLife::expedition(const std::function<bool()>& enough) {
   // Who fell on an earlier trip is no longer of the squad.
   std::erase_if(squad, [&](double id) { return !p.rt().get<villager>(id); });
   ASSERT_FALSE(squad.empty()) << "the hero is gone";
-  const double hero = squad.front(), site = nearest_site(p);
-  ASSERT_NO_FATAL_FAILURE(send_hero(p, hero, site));
+  const double hero = squad.front(), site = send_hero_nearest(p, hero);
+  ASSERT_NE(site, NONE) << "no site took the order";
   ASSERT_TRUE(squad_inside(p, squad, site)) << "trip " << trips << ": the squad never got inside";
   for (int step = 0; step < 80 && fit() && !enough(); ++step)
     if (!explore_step(p, hero, site, [&] { return !fit() || enough(); })) break;
@@ -95,6 +97,25 @@ void BeastLife::expedition(const std::function<bool()>& enough) {
   ASSERT_TRUE(squad_home(p, squad)) << "trip " << trips << ": the squad did not come home";
   p.tap(layout::villager_panel(p.gui()).close);
   ++trips;
+}
+
+bool BeastLife::out_until(const std::function<bool()>& done, const std::function<void()>& setting_out) {
+  Player& p = *player;
+  const double hero = squad.front();
+  for (int trip = 0; trip < 12; ++trip) {
+    const double site = send_hero_nearest(p, hero);
+    if (site == NONE) return false;
+    if (trip == 0) setting_out();
+    if (!squad_inside(p, squad, site)) return false;
+    for (int step = 0; step < 80 && fit() && !done(); ++step)
+      if (!explore_step(p, hero, site, [&] { return !fit() || done(); })) break;
+    if (done()) return true;
+    // Nothing more here: out, home and to the next site.
+    if (!escape(p, hero) || !squad_home(p, squad)) return false;
+    p.tap(layout::villager_panel(p.gui()).close);
+    ++trips;
+  }
+  return false;
 }
 
 void BeastLife::until_every_house() {
@@ -145,11 +166,7 @@ void BeastLife::until_every_house() {
   p.wait(3);
   ASSERT_TRUE(open_panel(p, mage));
   p.shot("01_mage");
-  p.tap(layout::villager_panel(p.gui()).flag.tap);
-  const heroes_layout::HeroList list = heroes_layout::hero_list(p.gui());
-  if (p.gui().EspandiMenuEroe != 1) p.tap(list.button);
-  p.tap(list.flag[0].tap);
-  ASSERT_EQ(p.rt().get<villager>(mage)->EroeID, squad.front());
+  ASSERT_NO_FATAL_FAILURE(join_hero(p, mage, squad.front()));
   EXPECT_EQ(p.rt().get<villager>(mage)->Arma, 1) << "no tome for the mage";
   squad.push_back(mage);
   p.look_at(v.CasaAllevaBestieX, v.CasaAllevaBestieY);
@@ -161,13 +178,15 @@ void BeastLife::an_egg_home_and_hatched() {
   village& v = p.home();
   const double hero = squad.front();
   // Out until a chest gives him an egg.
-  for (int k = 0; k < 30 && egg.empty(); ++k) {
-    ASSERT_NO_FATAL_FAILURE(expedition([&] {
-      const villager* h = p.rt().get<villager>(hero);
-      if (!(h->Uovo == 0)) egg = h->Uovo.text();
-      return !egg.empty();
-    }));
-  }
+  // The egg he carries, or the one he has already brought to the nest
+  // (a chest opened on the way out, or as the squad turned for home).
+  auto brought = [&] {
+    const villager* h = p.rt().get<villager>(hero);
+    if (egg.empty() && !(h->Uovo == 0)) egg = h->Uovo.text();
+    if (egg.empty() && v.Uovo.is_text()) egg = v.Uovo.text();
+    return !egg.empty();
+  };
+  for (int k = 0; k < 30 && !brought(); ++k) ASSERT_NO_FATAL_FAILURE(expedition(brought));
   ASSERT_FALSE(egg.empty()) << "no chest gave an egg in " << trips << " trips";
   // Home, he carries it to his beast point and into the nest.
   ASSERT_TRUE(p.wait_for([&] { return !(v.Uovo == 0); }, 3000)) << "the egg never reached the nest";
@@ -184,11 +203,139 @@ void BeastLife::an_egg_home_and_hatched() {
   p.shot("03_egg_ready");
 }
 
+void BeastLife::the_beast_given() {
+  Player& p = *player;
+  GUI& g = p.gui();
+  village& v = p.home();
+  const double hero = squad.front();
+  // The egg's prompt cancelled: the egg stays in the nest...
+  p.tap(layout::prompt(g).beast_cancel);
+  EXPECT_TRUE(g.AssegnaBestia.is_none());
+  EXPECT_TRUE(v.Uovo == egg);
+  // ...and is handed over from the breeders' panel, by the egg's button.
+  ASSERT_NO_FATAL_FAILURE(open_house(p, "Alleva Bestie"));
+  p.wait(2);
+  p.shot("04_egg_panel");
+  const HousePanelLayout l{g.ww, g.hh, g.Scale};
+  p.tap(l.egg_button().tx, l.egg_button().ty);
+  EXPECT_TRUE(g.AssegnaBestia == "Uovo");
+  EXPECT_EQ(g.EspandiMenuCase, 0);
+  p.shot("04_beast_prompt");
+  // Then a tap on the hero where he stands.
+  for (int tries = 0; tries < 40 && !g.AssegnaBestia.is_none(); ++tries) {
+    p.tap_villager(*p.rt().get<villager>(hero));
+    p.wait(3);
+  }
+  ASSERT_TRUE(g.AssegnaBestia.is_none()) << "no tap reached the hero";
+  EXPECT_TRUE(toast_says(p, "Bestia Assegnata", "Beast Assigned"));
+  p.wait(2);  // the village hands the beast over in its frame work
+  const Dump given = p.dump("04_given");
+  EXPECT_EQ(text_field(given.by_id(hero), "Bestia"), egg);
+  EXPECT_EQ(field(given.by_id(hero), "HpBestia"), 25);
+  EXPECT_EQ(field(given.by_id(hero), "MaxHpBestia"), 25);
+  EXPECT_EQ(given.village("Uovo"), 0);
+  const villager* h = p.rt().get<villager>(hero);
+  p.look_at(h->BestiaX, h->BestiaY);
+  p.shot("04_beast_at_its_post");
+}
+
+void BeastLife::ridden_hurt_and_healed() {
+  Player& p = *player;
+  const double hero = squad.front();
+  // Out riding: he fetches his beast before the briefing and rides out; in
+  // the fights the blows meant for him fall on the beast: out again once it
+  // is hurt, before it is lost.
+  auto hurt = [&] {
+    const villager* h = p.rt().get<villager>(hero);
+    return h && h->HpBestia < h->MaxHpBestia * 0.7;
+  };
+  auto mounts = [&] {
+    EXPECT_EQ(p.rt().get<villager>(hero)->Cavalca, 1);
+    ASSERT_TRUE(p.wait_for([&] { return p.rt().get<villager>(hero)->Cavalcando == 1; }, 2000)) << "he never mounted";
+    into_village(p);
+    p.look_at(p.rt().get<villager>(hero)->x, p.rt().get<villager>(hero)->y);
+    p.shot("05_mounted");
+  };
+  ASSERT_TRUE(out_until(hurt, mounts)) << "the beast was never hurt";
+  EXPECT_EQ(p.rt().get<villager>(hero)->Cavalcando, 1) << "he went in on foot";
+  p.shot("05_beast_hurt");
+  ASSERT_TRUE(escape(p, hero));
+  ASSERT_TRUE(squad_home(p, squad)) << "the squad did not come home";
+  p.tap(layout::villager_panel(p.gui()).close);
+  // Home, he stables his beast at his point, and the breeders heal it.
+  ASSERT_TRUE(p.wait_for([&] { return p.rt().get<villager>(hero)->Cavalcando == 0; }, 2000)) << "he never dismounted";
+  const double hurt_hp = p.rt().get<villager>(hero)->HpBestia;
+  to_x8(p);
+  ASSERT_TRUE(p.wait_for([&] { return p.rt().get<villager>(hero)->HpBestia > hurt_hp + 1; }, 6000))
+      << "the breeders never healed the beast";
+  ASSERT_NO_FATAL_FAILURE(open_house(p, "Alleva Bestie"));
+  p.wait(2);
+  p.shot("06_healing");
+  close_house(p);
+}
+
+void BeastLife::parked_and_given_again() {
+  Player& p = *player;
+  GUI& g = p.gui();
+  village& v = p.home();
+  const double old_hero = squad.front();
+  const std::string kind = p.rt().get<villager>(old_hero)->Bestia.text();
+  // The hero gives up his job: his beast goes to the stable.
+  ASSERT_TRUE(give_job_to(p, old_hero, "Disoccupato"));
+  p.wait(2);
+  ASSERT_TRUE(v.Bestia1 == kind) << "his beast was not parked";
+  EXPECT_TRUE(p.rt().get<villager>(old_hero)->Bestia.is_none());
+  p.look_at(v.Bestia1X, v.Bestia1Y);
+  p.shot("07_parked");
+  // A soldier becomes the hero; the squad joins him.
+  squad.erase(squad.begin());
+  const double hero = squad.front();
+  ASSERT_TRUE(give_job_to(p, hero, "Eroe"));
+  p.wait(3);
+  ASSERT_EQ(global_of(p.rt()).Eroe1, hero);
+  for (std::size_t k = 1; k < squad.size(); ++k) ASSERT_NO_FATAL_FAILURE(join_hero(p, squad[k], squad[0]));
+  // The parked beast from the breeders' panel, to him by his hero slot.
+  ASSERT_NO_FATAL_FAILURE(open_house(p, "Alleva Bestie"));
+  p.wait(2);
+  p.shot("07_stable_panel");
+  const HousePanelLayout l{g.ww, g.hh, g.Scale};
+  p.tap(l.beast(1).tx, l.beast(1).ty);
+  EXPECT_TRUE(g.AssegnaBestia == "Bestia 1");
+  const heroes_layout::HeroList list = heroes_layout::hero_list(g);
+  if (g.EspandiMenuEroe != 1) p.tap(list.button);
+  p.tap(list.flag[0].tap);
+  EXPECT_TRUE(g.AssegnaBestia.is_none());
+  const Dump given = p.dump("07_given_again");
+  EXPECT_EQ(text_field(given.by_id(hero), "Bestia"), kind);
+  EXPECT_TRUE(v.Bestia1.is_none());
+}
+
+void BeastLife::lost_in_a_fight() {
+  Player& p = *player;
+  const double hero = squad.front();
+  // Out, whatever the beast's wounds, until it is lost.
+  auto lost = [&] {
+    const villager* h = p.rt().get<villager>(hero);
+    return h && h->Bestia.is_none();
+  };
+  ASSERT_TRUE(out_until(lost)) << "the beast was never lost";
+  const Dump gone = p.dump("08_beast_lost");
+  EXPECT_EQ(field(gone.by_id(hero), "HpBestia"), 10);
+  EXPECT_EQ(field(gone.by_id(hero), "Cavalcando"), 0);
+  p.shot("08_beast_lost");
+  ASSERT_TRUE(escape(p, hero));
+  ASSERT_TRUE(squad_home(p, squad));
+}
+
 TEST_P(Playthrough, ABeastsLife) {
   BeastLife life(launch("beast", 1, kSeed));
   ASSERT_NO_FATAL_FAILURE(life.a_village_and_a_squad());
   ASSERT_NO_FATAL_FAILURE(life.until_every_house());
   ASSERT_NO_FATAL_FAILURE(life.an_egg_home_and_hatched());
+  ASSERT_NO_FATAL_FAILURE(life.the_beast_given());
+  ASSERT_NO_FATAL_FAILURE(life.ridden_hurt_and_healed());
+  ASSERT_NO_FATAL_FAILURE(life.parked_and_given_again());
+  ASSERT_NO_FATAL_FAILURE(life.lost_in_a_fight());
 }
 
 }  // namespace

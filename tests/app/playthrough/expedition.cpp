@@ -1,5 +1,9 @@
 #include "tests/app/playthrough/expedition.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "interface/gui_heroes_layout.h"
 #include "world/dungeon.h"
 
@@ -38,21 +42,64 @@ void join_hero(Player& p, double soldier, double hero) {
   ASSERT_EQ(p.rt().get<villager>(soldier)->EroeID, hero);
 }
 
+namespace {
+
+// His panel from the hero list and his flag: the world view waits for a site.
+void choose_a_site(Player& p, villager& h) {
+  GUI& g = p.gui();
+  if (g.EspandiMenuVillager == 1) p.tap(layout::villager_panel(g).close);
+  p.tap(hero_flag(p, h));
+  ASSERT_EQ(g.selected(), &h) << "his flag opened no panel";
+  p.tap(layout::villager_panel(g).flag.tap);
+  ASSERT_EQ(g.ChooseEroeTarget, 1);
+  ASSERT_EQ(global_of(p.rt()).VillageVisible, 0);
+}
+
+// A tap on the middle of the site's picture.
+void tap_site(Player& p, const dungeon& d) { p.tap_room(d.x + 8, d.y); }
+
+}  // namespace
+
 void send_hero(Player& p, double hero, double site) {
   villager* h = p.rt().get<villager>(hero);
   dungeon* d = p.rt().get<dungeon>(site);
   ASSERT_TRUE(h && d);
-  GUI& g = p.gui();
-  if (g.EspandiMenuVillager == 1) p.tap(layout::villager_panel(g).close);
-  p.tap(hero_flag(p, *h));
-  ASSERT_EQ(g.selected(), h) << "his flag opened no panel";
-  p.tap(layout::villager_panel(g).flag.tap);
-  ASSERT_EQ(g.ChooseEroeTarget, 1);
-  ASSERT_EQ(global_of(p.rt()).VillageVisible, 0);
-  p.tap_room(d->x + 8, d->y);  // the middle of the site's picture
+  ASSERT_NO_FATAL_FAILURE(choose_a_site(p, *h));
+  tap_site(p, *d);
   EXPECT_EQ(h->TargetDungeon, 1);
   EXPECT_EQ(h->TargetWork, site);
-  EXPECT_EQ(g.ChooseEroeTarget, 0);
+  EXPECT_EQ(p.gui().ChooseEroeTarget, 0);
+}
+
+double send_hero_nearest(Player& p, double hero) {
+  villager* h = p.rt().get<villager>(hero);
+  if (!h) return NONE;
+  choose_a_site(p, *h);
+  const village& v = p.home();
+  std::vector<std::pair<double, double>> sites;  // distance, id
+  for (dungeon* d : p.rt().all<dungeon>())
+    sites.push_back({(d->x - v.x) * (d->x - v.x) + (d->y - v.y) * (d->y - v.y), d->id});
+  std::sort(sites.begin(), sites.end());
+  GUI& g = p.gui();
+  for (const auto& [dist, id] : sites)
+    for (int tries = 0; tries < 5; ++tries) {
+      const dungeon* d = p.rt().get<dungeon>(id);
+      if (!d) break;
+      if (g.ChooseEroeTarget != 1) choose_a_site(p, *h);
+      tap_site(p, *d);
+      if (h->TargetDungeon == 1) {
+        EXPECT_EQ(h->TargetWork, id);
+        EXPECT_EQ(g.ChooseEroeTarget, 0);
+        return id;
+      }
+      // A villager walking by took the tap: his panel closed, the site again.
+      if (g.EspandiMenuVillager == 1) {
+        p.tap(layout::villager_panel(g).close);
+        continue;
+      }
+      if (g.ChooseEroeTarget == 1) break;  // refused: out of his reach
+    }
+  return NONE;
 }
 
 bool squad_inside(Player& p, const std::vector<double>& squad, double site) {

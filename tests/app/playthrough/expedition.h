@@ -18,6 +18,10 @@ double nearest_site(Player& p);
 // The hero's panel from his flag in the hero list, his own flag, and a tap
 // on the site's picture on the world map.
 void send_hero(Player& p, double hero, double site);
+// The same to the nearest site that takes the order: a site he cannot reach
+// (over the water, without a boat) refuses it and the choice stays open for
+// the next nearest. The site, NONE when none took him.
+double send_hero_nearest(Player& p, double hero);
 // Until every member is inside the built site, with the hero's panel open
 // and the camera on him there.
 bool squad_inside(Player& p, const std::vector<double>& squad, double site);

@@ -40,8 +40,8 @@ TEST_P(Playthrough, AHeroLostInADungeon) {
   p.wait(3);
   for (std::size_t k = 1; k < squad.size(); ++k) EXPECT_EQ(p.rt().get<villager>(squad[k])->Armatura, 1) << k;
   for (std::size_t k = 1; k < squad.size(); ++k) ASSERT_NO_FATAL_FAILURE(join_hero(p, squad[k], squad[0]));
-  double site = nearest_site(p);
-  ASSERT_NO_FATAL_FAILURE(send_hero(p, squad[0], site));
+  double site = send_hero_nearest(p, squad[0]);
+  ASSERT_NE(site, NONE) << "no site took the order";
   ASSERT_TRUE(squad_inside(p, squad, site)) << "the squad never got inside";
   EXPECT_EQ(p.rt().get<villager>(squad[0])->Arma, 0);
   EXPECT_EQ(p.rt().get<villager>(squad[0])->Armatura, 0);
@@ -92,8 +92,8 @@ TEST_P(Playthrough, AHeroLostInADungeon) {
   };
   for (int trip = 0; trip < 8 && p2.rt().get<villager>(hero); ++trip) {
     if (trip > 0) {
-      site = nearest_site(p2);
-      ASSERT_NO_FATAL_FAILURE(send_hero(p2, hero, site));
+      site = send_hero_nearest(p2, hero);
+      ASSERT_NE(site, NONE) << "trip " << trip << ": no site took the order";
       ASSERT_TRUE(squad_inside(p2, squad, site)) << "trip " << trip << ": the squad never got inside";
     }
     for (int step = 0; step < 80 && explore_step(p2, hero, site, count); ++step)

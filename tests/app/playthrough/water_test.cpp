@@ -1,5 +1,5 @@
-// A site over the water: the shipwright's boats, one given to the hero, who
-// is sent across; his two soldiers, without, stop at the water's edge with
+// A site over the water: the hero's order refused while he has no boat; the
+// shipwright's boats, one given to the hero, who is sent across; his two soldiers, without, stop at the water's edge with
 // "Manca Nave" until the player gives them boats out on the world map; then
 // the squad goes on, in and out, and home over the water.
 
@@ -37,6 +37,24 @@ TEST_P(Playthrough, ASiteOverTheWater) {
   p.wait(3);
   for (std::size_t k = 1; k < squad.size(); ++k) ASSERT_NO_FATAL_FAILURE(join_hero(p, squad[k], squad[0]));
   const double hero = squad[0];
+  // Without a boat the order for the site over the water is refused: his
+  // "Manca Nave", and the choice stays open, until cancelled.
+  const double site = nearest_site(p);
+  {
+    ASSERT_TRUE(open_panel(p, hero));
+    p.tap(layout::villager_panel(g).flag.tap);
+    ASSERT_EQ(g.ChooseEroeTarget, 1);
+    const dungeon* d = p.rt().get<dungeon>(site);
+    p.tap_room(d->x + 8, d->y);
+    const villager* h = p.rt().get<villager>(hero);
+    EXPECT_EQ(h->TargetDungeon, 0);
+    EXPECT_EQ(g.ChooseEroeTarget, 1);
+    EXPECT_TRUE(h->NuvolettaText == "Manca Nave") << h->NuvolettaText.debug();
+    p.wait(40);  // the last toast gone
+    p.shot("00_refused");
+    p.tap(layout::prompt(g).cancel);
+    EXPECT_EQ(g.ChooseEroeTarget, 0);
+  }
   // The shipwrights' first three boats; the hero's from his panel.
   to_x8(p);
   village& v = p.home();
@@ -46,7 +64,6 @@ TEST_P(Playthrough, ASiteOverTheWater) {
   ASSERT_EQ(p.rt().get<villager>(hero)->Nave, 1);
   p.tap(layout::villager_panel(g).close);
 
-  const double site = nearest_site(p);
   ASSERT_NO_FATAL_FAILURE(send_hero(p, hero, site));
   // Out on the world map, his soldiers stop where the water begins.
   auto stranded = [&](double id) {

@@ -204,8 +204,8 @@ void WholeGame::expedition() {
   double squad_pay = 0;  // the squad's money when it came home
   // 6. The hero's panel from the list, his flag, and the site nearest the
   // village on the world map.
-  const double site_id = nearest_site(p);
-  ASSERT_NO_FATAL_FAILURE(send_hero(p, hero->id, site_id));
+  const double site_id = send_hero_nearest(p, hero->id);
+  ASSERT_NE(site_id, NONE) << "no site took the order";
   p.shot("06_sent");
 
   // 7. His panel again: the camera follows the march and into the site.
