@@ -43,6 +43,13 @@ void refuse_the_permission(Player& p) {
 // The start room: the permission (asked for on a phone, and granted), the
 // help and support panels, the language flags.
 void the_main_menu(Player& p) {
+  // Under the start's loading cover a tap where "NUOVA PARTITA" will stand,
+  // and on the gear's place, does nothing.
+  ASSERT_TRUE(p.wait_for([&] { return p.rt().first<fade>() != nullptr; }, 20)) << "no loading cover";
+  p.tap_item(layout::main_menu(p.gui()).items[1]);
+  p.tap(layout::screen(p.gui()).gear.tap);
+  EXPECT_EQ(p.rt().room(), R_Menu);
+  EXPECT_EQ(p.gui().EspandiMenu, 0);
   ASSERT_TRUE(p.wait_for([&] { return main_menu_open(p); }, 60)) << "no main menu";
   GUI& g = p.gui();
   const Dump menu = p.dump("01_main_menu");

@@ -374,6 +374,17 @@ void VillageYear::a_year() {
       ++grown;
     }
   EXPECT_GT(grown, 0);
+  // At night a tap on a sleeper opens nothing.
+  ASSERT_TRUE(p.wait_for([&] { return clock.Ora == 2; }, 3000));
+  bool sleeper = false;
+  for (villager* v : p.rt().all<villager>())
+    if (!sleeper && v->Sleep == 1 && v->InsideVillage == 1 && v->Lavoro != "Eroe") {
+      p.tap_villager(*v);
+      EXPECT_FALSE(g.selected());
+      EXPECT_EQ(g.EspandiMenuVillager, 0);
+      sleeper = true;
+    }
+  EXPECT_TRUE(sleeper) << "nobody asleep at two in the morning";
   // The child born this year, his mother and father through his panel's
   // rows, and back to him by the mother's, once they are all up.
   ASSERT_NE(child, NONE) << "no child was born in a year";
