@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "interface/camera.h"
 #include "interface/gui.h"
+#include "interface/gui_heroes.h"
 #include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
@@ -391,23 +392,24 @@ void Session::squad_verb(const ScriptLine& l) {
   villager* v = person(0);
   if (!v) return;
   if (l.verb == "hero") {
-    // The first free hero slot, as the job list gives it.
-    const double slots[3] = {g.Eroe1, g.Eroe2, g.Eroe3};
-    for (int k = 0; k < 3; ++k)
-      if (slots[k] == NONE) {
-        v->Lavoro = "Eroe";
-        v->NEroe = k + 1;
-        v->SetEroeId = 0;
-        v->Hp = v->MaxHp = 20 + 10 * v->Armatura;
-        break;
-      }
+    // As the barracks' job list gives it: the first free hero slot, taken
+    // through the job change.
+    ScriptLine as_job = l;
+    as_job.args = {l.args[0], "Eroe"};
+    job_verb(as_job);
   } else if (l.verb == "attach") {
+    // As the soldier's "Assegna Eroe" flag and a tap on the hero do.
     villager* h = person(1);
-    if (!h || !(h->Lavoro == "Eroe") || h->NEroe == 0 || h == v) return;
-    v->NEroe = h->NEroe;
-    v->EroeID = h->id;
-    v->NSoldato = h->NSoldati;
-    h->NSoldati += 1;
+    GUI* gui = rt.first<GUI>();
+    const bool hero = gui && h && h != v && h->Lavoro == "Eroe" && h->NEroe != 0 && hero_takes_soldier(*h);
+    if (hero) {
+      gui->SeguiVillagerApp = v->id;
+      gui->ChooseSoldatiEroe = 1;
+      attach_soldier(*gui, *h, false);
+    }
+    if (!hero || v->EroeID != h->id)
+      messages_.push_back("line " + std::to_string(l.line_no) + ": attach: villager " + l.args[0] +
+                          " cannot join hero " + l.args[1]);
   } else if (l.verb == "send") {
     // The site nearest to the village.
     dungeon* best = nullptr;

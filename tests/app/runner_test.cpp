@@ -287,5 +287,38 @@ TEST(Session, TheJobVerbAsksAsTheJobListAsks) {
   EXPECT_EQ(s.messages(), want);
 }
 
+// The squad verbs stand for the barracks' job list and the "Assegna Eroe"
+// flag: the places counters and the squad move as a player's taps move them.
+TEST(Session, TheSquadVerbsTakeTheBarracksPlacesAndTheSquadChoice) {
+  std::vector<std::string> errors;
+  const auto lines = parse_script(
+      "20 tap 960 660\n"
+      "33 tap 234 490\n"
+      "40 hero 0\n"
+      "40 job 1 Soldato\n"
+      "42 attach 1 0\n"
+      "42 attach 2 0\n",  // not a soldier
+      errors);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  RunOptions o;
+  o.headless = true;
+  o.seed = 7;
+  Session s(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+  Runtime& rt = s.runtime();
+  while (rt.frame() < 42) s.step(lines);
+  const std::vector<villager*> people = rt.all<villager>();
+  village& v = *rt.first<village>();
+  EXPECT_TRUE(people[0]->Lavoro == "Eroe");
+  EXPECT_EQ(people[0]->NEroe, 1);
+  EXPECT_EQ(v.CasaCasermaEroePosti, 1);
+  EXPECT_EQ(v.CasaCasermaSoldatoPosti, 1);
+  EXPECT_EQ(people[1]->EroeID, people[0]->id);
+  EXPECT_EQ(people[0]->NSoldati, 1);
+  EXPECT_EQ(people[2]->EroeID, NONE);
+  EXPECT_EQ(test::invariant_report(rt), "");
+  const std::vector<std::string> want = {"line 6: attach: villager 2 cannot join hero 0"};
+  EXPECT_EQ(s.messages(), want);
+}
+
 }  // namespace
 }  // namespace hm
