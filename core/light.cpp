@@ -105,7 +105,7 @@ void BRINDLE_LIGHT_SYSTEM::draw_dungeon(const camera& c) {
   d.surface_clear(c_black, 0.92);
   d.blend_mode(Blend::Cut);
   rt().each<villager>([&](villager& v) {
-    if (v.InCamera == 1 && v.InsideDungeon == 1 && v.Lavoro == "Eroe") halo(v.x - xx, v.y - 16 - yy, 10);
+    if (v.InCamera == 1 && v.InsideDungeon == 1 && v.is_hero()) halo(v.x - xx, v.y - 16 - yy, 10);
   });
   d.blend_mode(Blend::Normal);
   d.surface_reset_target();
