@@ -8,6 +8,7 @@
 #include "interface/camera.h"
 #include "village/light.h"
 #include "villagers/villager.h"
+#include "world/dungeon.h"
 
 namespace hm {
 
@@ -90,6 +91,13 @@ void BRINDLE_LIGHT_SYSTEM::draw_night(const camera& c, double hour, double minut
                      (global.VillageVisible == 0 && v.InsideVillage == 0);
       if (on_view) halo(v.x + v.Xoff + 4 * v.Mirror - xx, v.y + v.Yoff - 4 - yy, 1);
     });
+    // A site's torches and the fire in its doorway light the night round
+    // its way in, so the dark map still shows where a squad goes in.
+    if (global.VillageVisible == 0)
+      rt().each<dungeon>([&](dungeon& s) {
+        if (s.InCamera == 1)
+          halo(s.x + kDungeonEntranceDx - xx, s.y + kDungeonEntranceDy - kSiteLightAboveEntrance - yy, 1);
+      });
     d.blend_mode(Blend::Normal);
   }
   d.surface_reset_target();
