@@ -73,12 +73,14 @@ void BeastLife::a_village_and_a_squad() {
   for (std::size_t k = 1; k < squad.size(); ++k) ASSERT_NO_FATAL_FAILURE(join_hero(p, squad[k], squad[0]));
 }
 
-// The squad turns back before anybody is near his end.
+// The squad turns back before the hero is badly hurt, or anybody is near
+// his end.
 bool BeastLife::fit() {
-  if (!player->rt().get<villager>(squad.front())) return false;
+  const villager* hero = player->rt().get<villager>(squad.front());
+  if (!hero || hero->Hp < hero->MaxHp * 0.5) return false;
   for (double id : squad) {
     const villager* v = player->rt().get<villager>(id);
-    if (v && v->Hp < v->MaxHp * 0.5) return false;
+    if (v && v->Hp < v->MaxHp * 0.25) return false;
   }
   return true;
 }
@@ -130,7 +132,7 @@ void BeastLife::until_every_house() {
     return true;
   };
   bool beast_page = false;
-  for (int k = 0; k < 30 && !all_built(); ++k) {
+  for (int k = 0; k < 40 && !all_built(); ++k) {
     // Out until the site's prisoner is freed (or it has none to give).
     auto freed = [&] {
       const dungeon* d = p.rt().get<dungeon>(p.rt().get<villager>(hero)->TargetWork);
@@ -186,7 +188,8 @@ void BeastLife::an_egg_home_and_hatched() {
     if (egg.empty() && v.Uovo.is_text()) egg = v.Uovo.text();
     return !egg.empty();
   };
-  for (int k = 0; k < 30 && !brought(); ++k) ASSERT_NO_FATAL_FAILURE(expedition(brought));
+  // A chest is one spawn in ten, an egg one chest in two: some trips' worth.
+  for (int k = 0; k < 50 && !brought(); ++k) ASSERT_NO_FATAL_FAILURE(expedition(brought));
   ASSERT_FALSE(egg.empty()) << "no chest gave an egg in " << trips << " trips";
   // Home, he carries it to his beast point and into the nest.
   ASSERT_TRUE(p.wait_for([&] { return !(v.Uovo == 0); }, 3000)) << "the egg never reached the nest";
@@ -197,10 +200,10 @@ void BeastLife::an_egg_home_and_hatched() {
   p.look_at(v.UovoX, v.UovoY);
   p.shot("02_egg_in_the_nest");
   to_x8(p);
-  // The breeders hatch it: at x8 it is ready, and the prompt asks for a hero.
-  ASSERT_TRUE(p.wait_for([&] { return !p.gui().AssegnaBestia.is_none(); }, 12000)) << "the egg never hatched";
-  EXPECT_GE(v.UovoCount, v.UovoCountMax);
-  p.shot("03_egg_ready");
+  // The breeders hatch it: at x8 it is ready, and the prompt asks for a hero
+  // (or asked while the squad was still out, and was put off then).
+  ASSERT_TRUE(p.wait_for([&] { return v.UovoCount >= v.UovoCountMax; }, 12000)) << "the egg never hatched";
+  p.wait(2);
 }
 
 void BeastLife::the_beast_given() {
@@ -209,9 +212,13 @@ void BeastLife::the_beast_given() {
   village& v = p.home();
   const double hero = squad.front();
   // The egg's prompt cancelled: the egg stays in the nest...
-  p.tap(layout::prompt(g).beast_cancel);
+  if (!g.AssegnaBestia.is_none()) {
+    p.shot("03_egg_ready");
+    p.tap(layout::prompt(g).beast_cancel);
+  }
   EXPECT_TRUE(g.AssegnaBestia.is_none());
   EXPECT_TRUE(v.Uovo == egg);
+  EXPECT_EQ(v.AssegnaBestia, 0);  // the village asked once
   // ...and is handed over from the breeders' panel, by the egg's button.
   ASSERT_NO_FATAL_FAILURE(open_house(p, "Alleva Bestie"));
   p.wait(2);

@@ -48,6 +48,9 @@ namespace {
 void choose_a_site(Player& p, villager& h) {
   GUI& g = p.gui();
   if (g.EspandiMenuVillager == 1) p.tap(layout::villager_panel(g).close);
+  // A hatched egg's prompt waiting for a hero is put off: cancelled, the egg
+  // stays in the nest for the breeders' panel.
+  if (!g.AssegnaBestia.is_none() && g.EspandiMenuCase == 0) p.tap(layout::prompt(g).beast_cancel);
   p.tap(hero_flag(p, h));
   ASSERT_EQ(g.selected(), &h) << "his flag opened no panel";
   p.tap(layout::villager_panel(g).flag.tap);

@@ -363,8 +363,17 @@ bool floor_ahead(Player& p, const dungeon& d, const villager& hero, double& tx, 
   const View& view = p.rt().view();
   const double bottom = view.y + view.h * (heroes_layout::dungeon_panel(p.gui()).top / p.gui().hh) - 12;
   const double top = view.y + 12, left = view.x + 12, right = view.x + view.w - 12;
-  // The resource bar covers the top left, the gear and the sundial the top.
+  // The resource bar covers the top left, the gear and the sundial the top;
+  // no tap may land on one of the screen's own controls either.
+  const GUI& g = p.gui();
+  const layout::Screen sc = layout::screen(g);
+  const layout::Circle controls[] = {sc.gear.tap,        sc.view_toggle.tap, sc.sundial,   sc.expand_resources,
+                                     sc.collapse_resources, sc.hire,         sc.heroes[0], sc.heroes[1],
+                                     sc.heroes[2],        sc.heroes[3]};
   auto on_screen = [&](double x, double y) {
+    const double gx = (x - view.x) / view.w * g.ww, gy = (y - view.y) / view.h * g.hh;
+    for (const layout::Circle& c : controls)
+      if (c.hit(gx, gy)) return false;
     return x >= left && x <= right && y >= top && y <= bottom &&
            (y > view.y + view.h * 0.25 ||
             (x > view.x + view.w * 0.4 && x < view.x + view.w * 0.85 && y > view.y + view.h * 0.08));
