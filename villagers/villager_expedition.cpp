@@ -39,8 +39,8 @@ double hero_slot_of(const Global& g, double hero_id) {
 }
 
 void entrance_of(const dungeon& d, double& ex, double& ey) {
-  ex = d.x + 8;
-  ey = d.y + 12;
+  ex = d.x + kDungeonEntranceDx;
+  ey = d.y + kDungeonEntranceDy;
 }
 
 // One of the briefing talks.

@@ -1,5 +1,7 @@
 #include "world/dungeon_pick.h"
 
+#include "assets/art.h"
+#include "assets/dungeon_art.h"
 #include "platform/runtime.h"
 #include "world/dungeon.h"
 
@@ -7,8 +9,10 @@ namespace hm {
 
 dungeon* dungeon_at(Runtime& rt, double px, double py) {
   if (px == NONE || py == NONE) return nullptr;
-  // The site's picture: 32 x 32 with its origin at (8, 16).
-  constexpr double w = 32, h = 32, ox = 8, oy = 16;
+  // The tap takes the site's picture as it is drawn.
+  const assets::SpriteInfo* pic = assets::sprite(assets::spr_dungeon);
+  if (!pic) return nullptr;
+  const double w = pic->w, h = pic->h, ox = pic->xorig, oy = pic->yorig;
   dungeon* found = nullptr;
   rt.each<dungeon>([&](dungeon& d) {
     if (found) return;
