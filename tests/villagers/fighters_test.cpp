@@ -338,6 +338,24 @@ TEST_F(Fighters, ASecondEggStaysWithAHeroWhoGoesBackOnDuty) {
   }
 }
 
+// The 23:00 duty may send a rider who has been on leave to a wall post on
+// his way home to the stable; there he goes on to his beast point and steps
+// down, as a playthrough's hero once stood on the post for good.
+TEST_F(Fighters, ARiderSentToAPostAtElevenStillStablesHisBeast) {
+  villager* h = hero_of_slot(1, vil->TargetUscitaX, vil->TargetUscitaY - 16);
+  h->Bestia = "Ryno";
+  h->BestiaX = vil->TargetUscitaX + 16;
+  h->BestiaY = vil->TargetUscitaY - 32;
+  h->Cavalcando = 1;
+  h->SoldatiGiorniFerie = 0;  // he has had his first leave
+  hold(23);
+  game.step();
+  ASSERT_EQ(h->Cavalcando, 1) << "stabled before the duty drew his post";
+  ASSERT_GE(until([&] { return h->Cavalcando == 0; }, 1500), 0) << "he stands on his post riding";
+  EXPECT_EQ(h->x, h->BestiaX);
+  EXPECT_EQ(h->y, h->BestiaY);
+}
+
 TEST_F(Fighters, AnEggWithoutABeastGoesToTheNest) {
   List& reg = g.List_Case;
   if (reg.find(Value("Alleva BestiePos")) < 0) {
