@@ -192,14 +192,12 @@ bool GUI::tap_villager_panel() {
   village* vl = home();
   if (p.boat.tap.hit(X, Y) && takes_boat(v->Lavoro) && v->Nave == 0 && vl &&
       vl->QtyRisorsaNaviStorage >= 1) {
-    v->Nave = 1;
-    v->HpNave = 10;
+    v->receive_boat();
     vl->QtyRisorsaNaviStorage -= 1;
   }
   if (p.cart.tap.hit(X, Y) && takes_cart(v->Lavoro) && v->Carro == 0 && vl &&
       vl->QtyRisorsaCarriStorage >= 1) {
-    v->Carro = 1;
-    v->HpCarro = 20;
+    v->receive_cart();
     vl->QtyRisorsaCarriStorage -= 1;
   }
   return false;

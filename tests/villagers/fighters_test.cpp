@@ -257,6 +257,36 @@ TEST_F(Fighters, GarrisonAndLeaveOverAFewDays) {
   EXPECT_TRUE(on_a_post(*s));
 }
 
+// On the walls he earns 0.0005 a frame at x1, eight times that at x8.
+TEST_F(Fighters, GarrisonPayByTheFrameAtEverySpeed) {
+  for (int level : {0, 2}) {
+    set_speed_level(rt, level);
+    SCOPED_TRACE(g.SpeedTime);
+    villager* s = near_gate("Soldato");
+    game.step();
+    ASSERT_EQ(s->Working, 1);
+    const double before = s->Soldi;
+    game.step(40);
+    EXPECT_NEAR(s->Soldi - before, 40 * 0.0005 * g.SpeedTime, 1e-12);
+    rt.destroy(s);
+  }
+}
+
+// Every fighter carries a light from 21:00 to 05:59, none by day.
+TEST_F(Fighters, ALightFromNineInTheEveningToSixInTheMorning) {
+  villager* s = near_gate("Arciere");
+  villager* h = near_gate("Eroe", 16);
+  struct Case {
+    double hour, light;
+  };
+  for (const Case& c : {Case{20, 0}, Case{21, 1}, Case{23, 1}, Case{0, 1}, Case{5, 1}, Case{6, 0}, Case{12, 0}}) {
+    hold(c.hour);
+    game.step();
+    EXPECT_EQ(s->Light, c.light) << c.hour << ":00";
+    EXPECT_EQ(h->Light, c.light) << c.hour << ":00";
+  }
+}
+
 // ------------------------------------------------------------ beasts and eggs
 
 // A hero coming home riding stables his beast at its point and hands his egg
@@ -376,6 +406,45 @@ TEST_F(Briefing, TheHeroWaitsForBothSoldiers) {
   EXPECT_EQ(a->TargetDungeon, 1);
   ASSERT_GE(until([&] { return a->InsideVillage == 0 && b->InsideVillage == 0 && h->InsideVillage == 0; }, 1500),
             0);
+}
+
+// Everybody's briefing waits, as they are armed: the hero talks for 50
+// frames once his soldiers are there; then a "Soldato" leaves after 30, an
+// "Arciere" after 50, a "Mago" after 60; all of them divided by the speed, as
+// are the talks' bubbles (150).
+TEST_F(Briefing, EachMembersWaitFollowsHisJobAndTheSpeed) {
+  for (int level : {0, 2}) {
+    set_speed_level(rt, level);
+    const double st = g.SpeedTime;
+    SCOPED_TRACE(st);
+    villager* h = hero_of_slot(1, bx, by);
+    struct Member {
+      villager* v;
+      double wait;
+      double armed = -1, bubble = -1;
+    };
+    std::vector<Member> squad = {{h, 50}};
+    for (auto [job, wait] : {std::pair{"Soldato", 30.0}, {"Arciere", 50.0}, {"Mago", 60.0}})
+      squad.push_back({fighter(job, bx, by + 16), wait});
+    game.step();
+    for (std::size_t i = 1; i < squad.size(); ++i) attach(*squad[i].v, *h);
+    game.step();
+    ASSERT_TRUE(send_hero_to_dungeon(*h, *site));
+    for (int f = 0; f < 2000 && squad.back().armed < 0; ++f) {
+      game.step();
+      for (Member& m : squad) {
+        if (m.armed < 0 && m.v->timer_running(kBriefingTimer)) m.armed = m.v->timer(kBriefingTimer);
+        if (m.bubble < 0 && m.v->timer_running(kBubbleTimer)) m.bubble = m.v->timer(kBubbleTimer);
+      }
+    }
+    for (const Member& m : squad) {
+      EXPECT_EQ(m.armed, m.wait / st) << m.v->Lavoro.text();
+      EXPECT_EQ(m.bubble, 150 / st) << m.v->Lavoro.text();
+    }
+    for (villager* v : rt.all<villager>()) rt.destroy(v);
+    site->EroeTarget = 0;
+    site->EroeID = NONE;
+  }
 }
 
 // ------------------------------------------------------------ going in
@@ -639,8 +708,26 @@ TEST_F(Fighters, AFreedPrisonerSettlesWithAJobAndAHouse) {
   const JobFacts* j = job_facts(p->Lavoro);
   ASSERT_NE(j, nullptr);
   EXPECT_GE(vil->List_CaseName.find(Value(j->house)), 0);
+  EXPECT_EQ(*job_places(*vil, p->Lavoro), 1);
   const std::string n = std::to_string(static_cast<long long>(p->NIdentificativo));
   EXPECT_GE(g.List_Villager.find(Value("Lavoro" + n)), 0);
+  // He walks to his house's site, 8 across and 28 down from its point.
+  const long site = vil->List_CreaCase.find(Value(j->house));
+  ASSERT_GE(site, 0);
+  const double sx = vil->List_CreaCase.at(site + 1).num() + 8, sy = vil->List_CreaCase.at(site + 2).num() + 28;
+  EXPECT_EQ(std::make_pair(p->TargetWorkX, p->TargetWorkY), std::make_pair(sx, sy));
+  EXPECT_EQ(p->StartPath, 1);
+  ASSERT_FALSE(p->path.points.empty());
+  EXPECT_EQ(std::make_pair(p->path.points.back().x, p->path.points.back().y), std::make_pair(sx, sy));
+  // Waiting there he says so, a bubble of 30 frames at every speed; after a
+  // load, which keeps no work point, he finds the same spot again.
+  set_speed_level(rt, 2);
+  p->TargetWorkX = p->TargetWorkY = NONE;
+  game.step();
+  EXPECT_EQ(std::make_pair(p->TargetWorkX, p->TargetWorkY), std::make_pair(sx, sy));
+  EXPECT_EQ(p->NuvolettaText, "Costruzione Casa");
+  EXPECT_EQ(p->timer(kBubbleTimer), 30);
+  EXPECT_EQ(p->StartPathWork, 1);
 }
 
 // ------------------------------------------------------------ helpers

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/lilith.h"
@@ -124,6 +127,103 @@ TEST_F(VillagerDay, AChildKeepsItsMothersHoursAndAnUnemployedOnesChildNever) {
   double hx, hy;
   ASSERT_TRUE(child->home_point(hx, hy));
   EXPECT_EQ(std::make_pair(child->TargetHomeX, child->TargetHomeY), std::make_pair(hx, hy));
+}
+
+// ------------------------------------------------------------ the sleep gate
+
+// The draw the game's generator gives next for (a, b), read on a copy of it.
+long long next_draw(Runtime& rt, double a, double b) {
+  Random peek = rt.random();
+  return peek.irange(a, b);
+}
+
+// In its start hour a sleeper passes a frame when the draw from 0 to 150 is
+// at least 150 - Minuti x SpeedTime: at that edge it wakes, a minute short of
+// it it sleeps on; at x4 and x8 a minute counts four and eight.
+TEST_F(VillagerDay, TheSleepGateOpensWithTheMinutesTimesTheSpeed) {
+  villager* w = adult("Contadino", "Ivo");
+  w->OraInizioLavoro = 8;
+  for (int level : {0, 1, 2}) {
+    set_speed_level(rt(), level);
+    const double st = g.SpeedTime;
+    for (int round = 0; round < 5; ++round)
+      for (bool edge : {true, false}) {
+        // Draws that no minute of the hour brings to its edge are spent.
+        long long d = next_draw(rt(), 0, 150);
+        while (d == 150 || std::ceil((150 - static_cast<double>(d)) / st) > 59) {
+          rt().random().irange(0, 150);
+          d = next_draw(rt(), 0, 150);
+        }
+        const double minutes = std::ceil((150 - static_cast<double>(d)) / st) - (edge ? 0 : 1);
+        at(8, minutes);
+        w->Sleep = 1;
+        EXPECT_EQ(w->sleep_gate(), edge) << "x" << st << ", draw " << d << ", minute " << minutes;
+      }
+  }
+}
+
+// Outside its start hour the gate holds every sleeper but a fighter, and a
+// child whose guiding parent's start hour it is.
+TEST_F(VillagerDay, OutsideItsStartHourOnlyFightersAndAParentsChildPassTheGate) {
+  villager* mother = adult("Contadino", "Ada", "Femmina");
+  mother->OraInizioLavoro = 9;
+  villager* child = adult("Disoccupato", "Ciro");
+  child->Eta = 11;
+  child->Madre = "Ada";
+  child->first_frame_setup();
+  ASSERT_EQ(child->MadreId, mother->id);
+  struct Case {
+    const char* who;
+    villager* v;
+    double hour;
+    bool passes;
+  };
+  villager* worker = adult("Contadino", "Ivo");
+  worker->OraInizioLavoro = 8;
+  child->OraInizioLavoro = 8;
+  const Case cases[] = {
+      {"a worker at 3:00", worker, 3, false},     {"a worker at 9:00", worker, 9, false},
+      {"a soldier at 3:00", adult("Soldato", "Leo"), 3, true}, {"a mage at 12:00", adult("Mago", "Ugo"), 12, true},
+      {"a child at its mother's 9:00", child, 9, true},   {"a child at 10:00", child, 10, false},
+  };
+  for (const Case& c : cases) {
+    at(c.hour, 30);
+    c.v->Sleep = 1;
+    if (c.v->is_fighter()) c.v->OraInizioLavoro = 17;
+    EXPECT_EQ(c.v->sleep_gate(), c.passes) << c.who;
+  }
+}
+
+// ------------------------------------------------------------ free time
+
+// Each wander step arms the next with a whole number of frames from 30 x
+// Distanza / SpeedTime to 37.5 x Distanza / SpeedTime, both ends reachable.
+TEST_F(VillagerDay, TheWanderTimerSpansItsRangeAtEverySpeed) {
+  at(10);
+  villager* w = adult("Disoccupato", "Ivo");
+  w->Distanza = 4;
+  w->Felicita = 100;  // never goes shopping
+  struct Case {
+    int level;
+    double lo, hi;
+  };
+  for (const Case& c : {Case{0, 120, 150}, Case{1, 30, 37}, Case{2, 15, 18}}) {
+    set_speed_level(rt(), c.level);
+    std::set<double> armed;
+    for (int i = 0; i < 400; ++i) {
+      w->x = v.TargetUscitaX;
+      w->y = v.TargetUscitaY - 64;
+      w->path_stop();
+      w->AmmiraPassione = w->Compra = 0;
+      w->set_timer(kWanderTimer, 0);
+      game.step();
+      if (w->timer_running(kWanderTimer)) armed.insert(w->timer(kWanderTimer));
+    }
+    ASSERT_FALSE(armed.empty());
+    EXPECT_EQ(*armed.begin(), c.lo) << "x" << g.SpeedTime;
+    EXPECT_EQ(*armed.rbegin(), c.hi) << "x" << g.SpeedTime;
+    for (double t : armed) EXPECT_EQ(t, std::floor(t));
+  }
 }
 
 // ------------------------------------------------------------ slot claim
@@ -319,6 +419,144 @@ TEST_F(VillagerDay, Breakfast) {
   }
 }
 
+// ------------------------------------------------------------ outings
+
+// An off-hours outing of a grown-up who has just seen his passion's house (no
+// second visit) and has no friend: the shop that `path_cazzeggio` picks, or
+// 0 when it picks none, over up to 400 tries.
+Value shop_picked(villager& w, village& v) {
+  for (int i = 0; i < 400; ++i) {
+    w.AmmiraPassione = 1;
+    w.Compra = 0;
+    w.SceltaCompra = 0;
+    w.path_stop();
+    w.path_cazzeggio(v.Grid, w.x + 16, w.y, w.Velocity);
+    if (!(w.SceltaCompra == 0)) return w.SceltaCompra;
+  }
+  return 0;
+}
+
+// The first band whose happiness and money both hold chooses the shop, when
+// its good is in store and its house stands; no later band is tried.
+TEST_F(VillagerDay, ShoppingBandsByHappinessAndMoney) {
+  struct Case {
+    const char* what;
+    double felicita, soldi;
+    Value shop;
+    double village::*emptied = nullptr;
+  };
+  const Case cases[] = {
+      {"band 1", 19.99, 30.01, "Allevatore"},
+      {"band 1 at its happiness", 20, 30.01, "Pescivendolo"},
+      {"band 1 at its money", 19.99, 30, "Pescivendolo"},
+      {"band 2", 49.99, 20.01, "Pescivendolo"},
+      {"band 2 at its happiness", 50, 20.01, "Apicoltore"},
+      {"band 2 at its money", 49.99, 20, "Apicoltore"},
+      {"band 3", 59.99, 15.01, "Apicoltore"},
+      {"band 3 at its happiness", 60, 15.01, "Panettiere"},
+      {"band 3 at its money", 59.99, 15, "Panettiere"},
+      {"band 4", 69.99, 10.01, "Panettiere"},
+      {"band 4 at its happiness", 70, 10.01, "Fioraio"},
+      {"band 4 at its money", 69.99, 10, "Fioraio"},
+      {"band 5", 79.99, 5.01, "Fioraio"},
+      {"band 5 at its happiness", 80, 5.01, 0},
+      {"band 5 at its money", 79.99, 5, 0},
+      {"band 1 with no meat in store", 19.99, 30.01, 0, &village::QtyRisorsaCarneStorage},
+      {"band 5 with no flowers in store", 79.99, 5.01, 0, &village::QtyRisorsaFioriStorage},
+  };
+  at(19);
+  villager* w = adult("Contadino", "Ivo");
+  for (const Case& c : cases) {
+    for (double village::*built : {&village::CasaAllevatore, &village::CasaPescatore, &village::CasaApicoltore,
+                                   &village::CasaPanettiere, &village::CasaFioraio})
+      v.*built = 1;
+    for (double village::*stock : {&village::QtyRisorsaCarneStorage, &village::QtyRisorsaPesceStorage,
+                                   &village::QtyRisorsaMieleStorage, &village::QtyRisorsaPaneStorage,
+                                   &village::QtyRisorsaFioriStorage})
+      v.*stock = 10;
+    if (c.emptied) v.*(c.emptied) = 0;
+    w->Felicita = c.felicita;
+    w->Soldi = c.soldi;
+    EXPECT_EQ(shop_picked(*w, v), c.shop) << c.what;
+  }
+  // An unbuilt house sells nothing, whatever its stock.
+  v.CasaAllevatore = 0;
+  w->Felicita = 10;
+  w->Soldi = 40;
+  EXPECT_EQ(shop_picked(*w, v), 0) << "the meat shop not built";
+}
+
+// Shopping is drawn when a draw from 0 to 100 + Felicita is above twice the
+// Felicita: at 50.5 a draw of 101 buys nothing, at 50 it does. The draw is the
+// third of the outing: the passion visit's and the parent visit's come first.
+TEST_F(VillagerDay, TheShoppingDrawAtItsEdge) {
+  at(19);
+  villager* w = adult("Contadino", "Ivo");
+  v.CasaApicoltore = 1;
+  v.QtyRisorsaMieleStorage = 10;
+  auto third_draw = [&] {
+    Random peek = rt().random();
+    peek.irange(0, 100);
+    peek.irange(0, 100);
+    return peek.irange(0, 150);
+  };
+  for (auto [felicita, buys] : {std::pair{50.5, false}, {50.0, true}}) {
+    for (int spent = 0; spent < 100000 && third_draw() != 101; ++spent) rt().random().irange(0, 100);
+    ASSERT_EQ(third_draw(), 101);
+    w->AmmiraPassione = 1;
+    w->Compra = 0;
+    w->SceltaCompra = 0;
+    w->Felicita = felicita;
+    w->Soldi = 16;  // band 3
+    w->path_cazzeggio(v.Grid, w->x + 16, w->y, w->Velocity);
+    EXPECT_EQ(w->SceltaCompra, buys ? Value("Apicoltore") : Value(0)) << felicita;
+  }
+}
+
+// A shopper walks to his shop's door plus 48 (give or take 8) across and 16
+// down; a passion visit to the house's door plus 20 down, give or take 8
+// across; either outing lasts 1200 frames at x1, 150 at x8.
+TEST_F(VillagerDay, OutingsAimAtTheirDoorsAndLastTheirFrames) {
+  at(19);
+  villager* w = adult("Contadino", "Ivo");
+  w->Passione = "Fabbro";
+  v.CasaAllevatore = 1;
+  v.QtyRisorsaCarneStorage = 10;
+  double door_x, door_y, shop_x, shop_y;
+  ASSERT_TRUE(record_point(g.List_Case, Value("Fabbro"), door_x, door_y));
+  ASSERT_TRUE(record_point(g.List_Case, Value("Allevatore"), shop_x, shop_y));
+  std::set<double> shop_dx, visit_dx;
+  for (int level : {0, 2}) {
+    set_speed_level(rt(), level);
+    const double st = g.SpeedTime;
+    for (int i = 0; i < 600; ++i) {
+      w->path_stop();
+      w->path.clear();
+      w->AmmiraPassione = w->Compra = 0;
+      w->SceltaCompra = 0;
+      w->Felicita = 10;
+      w->Soldi = 40;
+      w->path_cazzeggio(v.Grid, w->x + 16, w->y, w->Velocity);
+      const bool visit = w->AmmiraPassione == 1, shop = w->Compra == 1;
+      if (!visit && !shop) continue;
+      EXPECT_EQ(w->timer(kOutingTimer), 1200 / st) << (visit ? "visit" : "shop");
+      if (w->path.points.empty()) continue;  // a spot without a path
+      const PathPoint end = w->path.points.back();
+      if (visit) {
+        EXPECT_EQ(end.y, door_y + 20);
+        EXPECT_LE(std::fabs(end.x - door_x), 8);
+        visit_dx.insert(end.x - door_x);
+      } else {
+        EXPECT_EQ(end.y, shop_y + 16);
+        EXPECT_LE(std::fabs(end.x - shop_x - 48), 8);
+        shop_dx.insert(end.x - shop_x - 48);
+      }
+    }
+  }
+  EXPECT_GE(shop_dx.size(), 8u);
+  EXPECT_GE(visit_dx.size(), 5u);
+}
+
 TEST_F(VillagerDay, APurchaseSettlesOnceAtThePathsEnd) {
   struct Case {
     const char* shop;
@@ -487,6 +725,26 @@ TEST_F(VillagerDay, AVillagerPastItsAgeOfDeathDies150FramesAfterTheCheck) {
   game.step();
   EXPECT_EQ(young->MorteControllo, 0);
   EXPECT_FALSE(young->timer_running(kDeathTimer));
+
+  // At its age of death it dies, a hair younger it does not; the 150 frames
+  // follow the speed.
+  struct Case {
+    int level;
+    double morte;
+    double timer;  // -1: spared
+  };
+  for (const Case& c : {Case{0, 30, 150}, Case{0, 30.01, -1}, Case{2, 30, 150.0 / 8}, Case{1, 29, 150.0 / 4}}) {
+    set_speed_level(rt(), c.level);
+    villager* w = adult("Disoccupato", "Ugo");
+    w->Eta = 30;
+    w->Morte = c.morte;
+    w->MorteControllo = 1;
+    w->FreeTime = 1;
+    game.step();
+    // Armed at the frame's beginning, it has counted that frame already.
+    EXPECT_EQ(w->timer(kDeathTimer), c.timer < 0 ? -1 : c.timer - 1) << "x" << g.SpeedTime << ", Morte " << c.morte;
+    rt().destroy(w);
+  }
 }
 
 TEST_F(VillagerDay, ASleepingMotherGivesBirthUnlessTheVillageIsFull) {
@@ -529,6 +787,26 @@ TEST_F(VillagerDay, ASleepingMotherGivesBirthUnlessTheVillageIsFull) {
     }
   EXPECT_GT(rolled, 5);
   EXPECT_LT(rolled, 60);
+
+  // The roll at its edge: a draw of 91 makes her pregnant, 90 does not; so
+  // does 91 with one place left below the cap.
+  for (auto [draw, villagers, pregnant] : {std::tuple{90LL, 50.0, false}, {91LL, 50.0, true}, {91LL, 99.0, true}}) {
+    for (int spent = 0; spent < 100000 && next_draw(rt(), 0, 100) != draw; ++spent) rt().random().irange(0, 100);
+    ASSERT_EQ(next_draw(rt(), 0, 100), draw);
+    g.NVillager = villagers;
+    mother->Partorisci = 0;
+    mother->daily_work();
+    EXPECT_EQ(mother->Partorisci, pregnant ? 1 : 0) << "draw " << draw << ", " << villagers << " villagers";
+  }
+  // Nobody else rolls: a man, a woman without a partner, a mother.
+  villager* single = adult("Contadino", "Bice", "Femmina");
+  mother->Figlio1 = "Somebody";
+  for (villager* w : {father, single, mother}) {
+    for (int spent = 0; spent < 100000 && next_draw(rt(), 0, 100) != 100; ++spent) rt().random().irange(0, 100);
+    w->Partorisci = 0;
+    w->daily_work();
+    EXPECT_EQ(w->Partorisci, 0) << w->Nome.text();
+  }
 }
 
 TEST_F(VillagerDay, AWorkerRemovedAtWorkGivesItsSlotBackOnce) {
