@@ -349,6 +349,93 @@ TEST_F(VillagerDay, MasonsStandAtTheSiteOrAtTheRepairTargetBySlot) {
             std::make_pair(v.List_CreaCase.at(site + 1).num() + 32, v.List_CreaCase.at(site + 2).num() + 8));
 }
 
+// The repair scan row by row: each house alone worn to 50 is chosen, by its
+// door's name, unless it must be built to count and is not.
+TEST_F(VillagerDay, TheRepairScanRowByRow) {
+  struct Row {
+    const char* kind;
+    const char* door;
+    bool only_if_built;
+  };
+  const Row rows[] = {
+      {"Contadino", "Contadino", false},
+      {"Allevatore", "Allevatore", false},
+      {"Boscaiolo", "Falegname", false},
+      {"Minatore", "Operaio", false},
+      {"Costruttore Navale", "Costruttore Navale", false},
+      {"Costruttore Carri", "Costruttore Carri", true},
+      {"Panettiere", "Panettiere", true},
+      {"Pescatore", "Pescivendolo", true},
+      {"Fioraio", "Fioraio", true},
+      {"Apicoltore", "Apicoltore", true},
+      {"Alleva Bestie", "Alleva Bestie", true},
+      {"Fabbro", "Fabbro", false},
+      {"Armaiolo", "Armaiolo", true},
+      {"Accademia Maghi", "Accademia Maghi", true},
+      {"Caserma", "Caserma", false},
+  };
+  villager* m = adult("Muratore", "Ugo");
+  for (const Row& r : rows)
+    for (double built : {0.0, 1.0}) {
+      for (int k = 0; k < kHouseKinds; ++k) v.*(house_kinds()[k].hp) = 100;
+      const HouseKind* h = house_kind(r.kind);
+      ASSERT_NE(h, nullptr) << r.kind;
+      const double was = v.*(h->built);
+      v.*(h->built) = built;
+      v.*(h->hp) = 50;
+      m->choose_repair_target();
+      EXPECT_EQ(m->CasaRiparare, built == 0 && r.only_if_built ? Value(0) : Value(r.door))
+          << r.kind << (built == 1 ? " built" : " not built");
+      v.*(h->built) = was;
+    }
+  // Worn as low as a later house, the earlier is kept; strictly lower wins.
+  for (int k = 0; k < kHouseKinds; ++k) v.*(house_kinds()[k].hp) = 100;
+  v.CasaFabbroHp = 50;
+  v.CasaCasermaHp = 50;
+  m->choose_repair_target();
+  EXPECT_EQ(m->CasaRiparare, "Fabbro");
+  v.CasaCasermaHp = 49.99;
+  m->choose_repair_target();
+  EXPECT_EQ(m->CasaRiparare, "Caserma");
+}
+
+// Three masons claim slots "1", "2" and "3": at a building site they stand
+// at its point plus (0, 0), (16, -2) and (32, 8); at a repair, at the door's
+// point plus (-5, 20), (6, 18) and (-16, -8).
+TEST_F(VillagerDay, MasonsPointsByTheirSlots) {
+  struct Case {
+    double crea;
+    const char* record_list;  // where the point is read
+    const char* record;
+    double offsets[3][2];
+  };
+  const Case cases[] = {
+      {1, "sites", "Fioraio", {{0, 0}, {16, -2}, {32, 8}}},
+      {0, "register", "Contadino", {{-5, 20}, {6, 18}, {-16, -8}}},
+  };
+  at(10);
+  for (const Case& c : cases) {
+    v.CreaCasa = c.crea;
+    v.CasaName = "Fioraio";
+    v.CasaContadinoHp = 50;
+    v.List_Case = List{"MuratorePos", "1", 1, 1, "2", 2, 2, "3", 3, 3};
+    double px, py;
+    ASSERT_TRUE(record_point(std::string(c.record_list) == "sites" ? v.List_CreaCase : g.List_Case,
+                             Value(c.record), px, py));
+    std::vector<villager*> masons;
+    for (int slot = 1; slot <= 3; ++slot) {
+      villager* m = adult("Muratore", "Ugo");
+      masons.push_back(m);
+      m->claim_slot();
+      EXPECT_EQ(m->PostoLavoro, Value(std::to_string(slot)));
+      EXPECT_EQ(std::make_pair(m->TargetWorkX, m->TargetWorkY),
+                std::make_pair(px + c.offsets[slot - 1][0], py + c.offsets[slot - 1][1]))
+          << c.record << " slot " << slot;
+    }
+    for (villager* m : masons) rt().destroy(m);
+  }
+}
+
 // ------------------------------------------------------------ happiness
 
 TEST_F(VillagerDay, TheModifierFollowsThePassionAndNeverTheFamily) {
@@ -609,6 +696,51 @@ TEST_F(VillagerDay, AFriendMeetingStopsBothWhereTheyStand) {
     EXPECT_EQ(w->timer(kOutingTimer), 600);
   }
   EXPECT_EQ(b->timer(kWanderTimer), 300);
+}
+
+// A friend or a partner meets within 32 pixels, when free: not carrying a
+// load, not at work, not on the way to bed; beyond or busy, the outing walks.
+TEST_F(VillagerDay, AMeetingNeedsAFreeFriendOrPartnerWithinThirtyTwoPixels) {
+  struct Case {
+    const char* what;
+    double dy;
+    bool partner;
+    double villager::*busy;
+    bool meets;
+  };
+  const Case cases[] = {
+      {"a friend 32 away", 32, false, nullptr, true},
+      {"a friend 33 away", 33, false, nullptr, false},
+      {"a partner 32 away", 32, true, nullptr, true},
+      {"a partner 33 away", 33, true, nullptr, false},
+      {"a friend with a load", 16, false, &villager::Risorse, false},
+      {"a friend at work", 16, false, &villager::Working, false},
+      {"a partner on the way to bed", 16, true, &villager::StartPathSleep, false},
+  };
+  at(19);
+  for (const Case& c : cases) {
+    villager* a = adult("Disoccupato", "Ada", "Femmina");
+    villager* b = adult("Disoccupato", "Bruno");
+    a->x = b->x = v.TargetUscitaX;
+    a->y = v.TargetUscitaY - 64;
+    b->y = a->y - c.dy;
+    if (c.partner) {
+      a->Partner = "Bruno";
+      a->PartnerId = b->id;
+    } else {
+      a->Amico = "Bruno";
+      a->AmicoId = b->id;
+    }
+    if (c.busy) b->*(c.busy) = 1;
+    a->AmmiraPassione = 1;  // no visit drawn instead of the walk
+    a->Felicita = 100;      // nor shopping
+    a->path_cazzeggio(v.Grid, a->x + 48, a->y, a->Velocity);
+    EXPECT_EQ(a->AmicoMeeting, c.meets ? 1 : 0) << c.what;
+    EXPECT_EQ(b->AmicoMeeting, c.meets ? 1 : 0) << c.what;
+    EXPECT_EQ(a->path_active(), !c.meets) << c.what;
+    rt().destroy(a);
+    rt().destroy(b);
+  }
 }
 
 // A hero on his way to the briefing walks on past a friend on an outing: his

@@ -213,7 +213,13 @@ TEST_F(VillagerDraw, RiderTableByBeastAndAnimation) {
       {"Grifone", 27, spr_grifone, spr_grifone_celestiale_ala, "Walk", 0, {5, 5, 4, 3}, {-18, -23, -21, -20}},
       {"Grifone", 27, spr_grifone, spr_grifone_celestiale_ala, "Work", 4, {4, 4, 4, 4}, {-11, -12, -12, -13}},
       {"Ryno", 29, spr_ryno, -1, "Idle", -4, {-2, -2, -2, -2}, {-10, -10, -10, -10}},
+      {"Ryno", 29, spr_ryno, -1, "Walk", 0, {-2, -2, -2, -2}, {-10, -12, -10, -12}},
+      {"Ryno", 29, spr_ryno, -1, "Work", 4, {-2, -2, -1, -1}, {-9, -10, -9, -10}},
+      {"Cobra", 30, spr_cobra, -1, "Idle", -4, {-5, -5, -5, -5}, {0, 0, 0, 0}},
       {"Cobra", 30, spr_cobra, -1, "Walk", 0, {-3, -3, -5, -4}, {1, 0, 1, 0}},
+      {"Cobra", 30, spr_cobra, -1, "Work", 4, {-5, -5, -6, -7}, {0, -1, 0, -1}},
+      {"Drago", 25, spr_drago, spr_drago_infernale_ala, "Idle", -4, {5, 5, 5, 5}, {-14, -14, -14, -14}},
+      {"Drago", 25, spr_drago, spr_drago_infernale_ala, "Walk", 0, {7, 7, 7, 7}, {-18, -23, -21, -20}},
       {"Drago", 25, spr_drago, spr_drago_infernale_ala, "Work", 4, {5, 5, 5, 5}, {-14, -15, -13, -14}},
   };
   for (const auto& t : table)
@@ -347,13 +353,14 @@ TEST_F(VillagerDraw, EveryWorkingJobHoldsItsTool) {
     const char* job;
     const char* slot;
     int picture;
-    double dx;
+    double dx, dy = 0;
   } table[] = {
       {"Falegname", "1", 0, 0},      {"Contadino", "1", 12, 0},     {"Allevatore", "2", 24, 0},
       {"Allevatore", "5", 28, 0},    {"Operaio", "1", 4, 0},        {"Muratore", "3", 60, 4},
+      {"Muratore", "1", 60, 4},      {"Costruttore Navale", "1", 60, 4}, {"Costruttore Navale", "2", -1, 0},
       {"Costruttore Carri", "2", -1, 0}, {"Panettiere", "2", 52, 0}, {"Panettiere", "3", 32, 0},
       {"Panettiere", "1", -1, 0},    {"Pescivendolo", "1", 32, 0},  {"Pescivendolo", "2", 36, 0},
-      {"Pescatore", "1", 68, 11},    {"Fioraio", "1", 44, 0},       {"Fioraio", "2", 48, 0},
+      {"Pescatore", "1", 68, 11, 3}, {"Fioraio", "1", 44, 0},       {"Fioraio", "2", 48, 0},
       {"Apicoltore", "4", 40, 0},    {"Accademia Maghi", "2", 56, 6}, {"Fabbro", "1", -1, 0},
   };
   v->Animation = "Work";
@@ -370,10 +377,21 @@ TEST_F(VillagerDraw, EveryWorkingJobHoldsItsTool) {
     ASSERT_EQ(tools.size(), 1u) << t.job;
     EXPECT_EQ(tools[0].image, t.picture + 3) << t.job << " " << t.slot;
     EXPECT_EQ(tools[0].x, v->x - t.dx) << t.job;
+    EXPECT_EQ(tools[0].y, v->y + t.dy) << t.job;
   }
   v->Lavoro = "Fioraio";
   v->PostoLavoro = "3";
   EXPECT_DOUBLE_EQ(sprites(spr_tools).at(0).yscale, 0.81);
+  // The farmer's tool follows the first crop stage that is on.
+  v->Lavoro = "Contadino";
+  vil->Innaffiatura = 0;
+  for (auto [stage, picture] : {std::pair{&village::Semina, 8}, {&village::Innaffiatura, 12},
+                                {&village::Fertilizzante, 16}, {&village::Raccolta, 20}}) {
+    vil->Semina = vil->Innaffiatura = vil->Fertilizzante = vil->Raccolta = 0;
+    vil->*stage = 1;
+    vil->Raccolta = 1;  // a later stage on too changes nothing
+    EXPECT_EQ(sprites(spr_tools).at(0).image, picture + 3) << picture;
+  }
 }
 
 TEST_F(VillagerDraw, BoatOnlyOnWaterAndOnlyMoving) {

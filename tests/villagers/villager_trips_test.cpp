@@ -160,6 +160,48 @@ TEST_F(Trips, ExtractionIsScaledByTheGatherersHouseAndStopsWhenThePointIsGone) {
   EXPECT_EQ(w->ReturnHome, 1) << "he turns home with what he carries";
 }
 
+// His looks while he gathers, by job: the deposit he works, his head (the
+// woodcutter keeps his own), his walking and working strips; skin strip 4,
+// 36 for a fisherman at work, 44 for a walking fisherman and 48 for a walking
+// miner.
+TEST_F(Trips, EachGathererWearsHisJobsLooks) {
+  struct Case {
+    const char* job;
+    const char* kind;
+    double head, walk, work, walking_skin, working_skin;
+  };
+  const Case cases[] = {
+      {"Boscaiolo", "Legno", 77, 56, 60, 4, 4},
+      {"Minatore", "Ferro", 8, 72, 76, 48, 4},
+      {"Pescatore", "Pesce", 10, 88, 84, 44, 36},
+  };
+  v.CasaPescatore = 1;
+  for (const Case& c : cases) {
+    villager* w = at_point(c.job, c.kind);
+    ASSERT_NE(w, nullptr);
+    w->RisorseTipo = "Legno";
+    w->NHead = 77;
+    w->gatherer_trip();
+    EXPECT_EQ(w->RisorseTipo, c.kind) << c.job;
+    EXPECT_EQ(w->NHead, c.head) << c.job;
+    EXPECT_EQ(w->animIndexWalk, c.walk) << c.job;
+    EXPECT_EQ(w->animIndexWork, c.work) << c.job;
+    EXPECT_EQ(w->Working, 1) << c.job;
+    EXPECT_EQ(w->SkinAnim, c.working_skin) << c.job;
+    // Full, he turns home; the next frame plans his way to the return point,
+    // 40 below the village icon, and he walks.
+    w->Risorse = 3;
+    w->gatherer_trip();
+    EXPECT_EQ(w->ReturnHome, 1);
+    w->gatherer_trip();
+    EXPECT_EQ(std::make_pair(w->TargetHomeX, w->TargetHomeY), std::make_pair(v.x, v.y + 40)) << c.job;
+    w->Animation = "Walk";
+    w->gatherer_trip();
+    EXPECT_EQ(w->SkinAnim, c.walking_skin) << c.job;
+    game.rt.destroy(w);
+  }
+}
+
 // ------------------------------------------------------------ delivery
 
 TEST_F(Trips, ADeliveryFillsTheStockAndLeavesTheTripEstimate) {
