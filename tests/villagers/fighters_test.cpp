@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -408,6 +409,29 @@ TEST_F(Briefing, TheHeroWaitsForBothSoldiers) {
             0);
 }
 
+// Called to the briefing, each member heads for the briefing point plus a
+// whole number of pixels from -20 to 20 across and from -10 to 10 down.
+TEST_F(Briefing, EachMemberStandsWithinItsSpotsOfThePoint) {
+  villager* h = hero_of_slot(1, bx, by + 16);
+  game.step();
+  ASSERT_TRUE(send_hero_to_dungeon(*h, *site));
+  h->Cavalca = 0;
+  double lo_x = 99, hi_x = -99, lo_y = 99, hi_y = -99;
+  for (int i = 0; i < 400; ++i) {
+    h->x = bx;
+    h->y = by + 16;
+    h->path_stop();
+    h->StartPathWork = 1;
+    h->expedition_rules();
+    if (h->StartPath != 1) continue;  // a spot he cannot reach is taken where he stands
+    lo_x = std::min(lo_x, h->TargetWorkX - bx), hi_x = std::max(hi_x, h->TargetWorkX - bx);
+    lo_y = std::min(lo_y, h->TargetWorkY - by), hi_y = std::max(hi_y, h->TargetWorkY - by);
+    EXPECT_EQ(h->FreeTime, 0);
+  }
+  EXPECT_EQ(std::make_pair(lo_x, hi_x), std::make_pair(-20.0, 20.0));
+  EXPECT_EQ(std::make_pair(lo_y, hi_y), std::make_pair(-10.0, 10.0));
+}
+
 // Everybody's briefing waits, as they are armed: the hero talks for 50
 // frames once his soldiers are there; then a "Soldato" leaves after 30, an
 // "Arciere" after 50, a "Mago" after 60; all of them divided by the speed, as
@@ -474,7 +498,7 @@ TEST_F(Fighters, GoingInForcesTheSpeedToX1AndLeavesTimersAlone) {
   EXPECT_EQ(d->EroeInside, 1);
   EXPECT_EQ(d->NEroe, 1);
   EXPECT_EQ(d->EroeID, h->id);
-  EXPECT_EQ(h->DungeonX, d->x + 8);
+  EXPECT_EQ(std::make_pair(h->DungeonX, h->DungeonY), std::make_pair(d->x + 8, d->y + 12));
 }
 
 // ------------------------------------------------------------ combat
@@ -514,6 +538,137 @@ TEST_F(Fighters, MeleeBlowsEveryTwentyFrames) {
     rt.destroy(d);
     rt.destroy(e);
   }
+}
+
+// The engagement radius by role: a monster at the radius is fought, one a
+// pixel beyond it is not (the hero's own monster stands far off).
+TEST_F(Fighters, EngagementRadiusByRole) {
+  struct Case {
+    const char* job;
+    double arma, radius;
+  };
+  const Case cases[] = {{"Eroe", 1, 20},   {"Soldato", 1, 20}, {"Arciere", 1, 35}, {"Mago", 1, 30},
+                        {"Arciere", 0, 20}, {"Mago", 0, 20},   {"Prigioniero", 0, 20}};
+  for (const Case& c : cases)
+    for (double extra : {0.0, 1.0}) {
+      SCOPED_TRACE(std::string(c.job) + (c.arma == 1 ? " armed" : "") + (extra > 0 ? " beyond" : " at") + " the radius");
+      dungeon* d = quiet_site(3000, 3000);
+      const bool hero = std::string(c.job) == "Eroe";
+      villager* h = hero_inside(*d, hero ? 3100 : 3500, hero ? 3100 : 3500);
+      villager* f = hero ? h : inside(*d, *h, c.job, 3100, 3100);
+      f->Arma = c.arma;
+      enemy* e = monster(*d, 3100 + c.radius + extra, 3100);
+      e->Hp = 1000;
+      if (!hero) monster(*d, 3510, 3500)->Hp = 1000;  // the hero's own, out of the follower's reach
+      game.step();
+      EXPECT_EQ(f->Attack, extra == 0 ? 1 : 0);
+      EXPECT_EQ(f->Enemy, e->id);
+      for (villager* v : rt.all<villager>()) rt.destroy(v);
+      for (enemy* m : rt.all<enemy>()) rt.destroy(m);
+      d->NewGame = 1;
+      rt.destroy(d);
+    }
+}
+
+// A follower whose own nearest monster lies beyond his radius joins the
+// hero's within 1.75 radii, not a pixel more.
+TEST_F(Fighters, AFollowerTakesTheHerosMonsterWithinOneAndThreeQuarterRadii) {
+  for (double extra : {0.0, 1.0}) {
+    SCOPED_TRACE(extra);
+    dungeon* d = quiet_site(3000, 3000);
+    villager* h = hero_inside(*d, 3100, 3100);
+    enemy* e = monster(*d, 3106, 3100);  // the hero's
+    e->Hp = 1000;
+    villager* s = inside(*d, *h, "Soldato", 3106 + 1.75 * 20 + extra, 3100);
+    game.step();
+    EXPECT_EQ(s->Attack, extra == 0 ? 1 : 0);
+    if (extra == 0) {
+      EXPECT_EQ(s->Enemy, e->id);
+    }
+    for (villager* v : rt.all<villager>()) rt.destroy(v);
+    rt.destroy(e);
+    d->NewGame = 1;
+    rt.destroy(d);
+  }
+}
+
+// In melee he strikes where he stands once the 10 x 10 square round the
+// monster touches his 5-pixel circle; a pixel further he walks up first.
+TEST_F(Fighters, MeleeReachIsTheSquareTouchingHisCircle) {
+  for (double dx : {10.0, 11.0}) {
+    SCOPED_TRACE(dx);
+    dungeon* d = quiet_site(3000, 3000);
+    villager* h = hero_inside(*d, 3100, 3100);
+    enemy* e = monster(*d, 3100 + dx, 3100);
+    e->Hp = 1000;
+    e->x = 3100 + dx;
+    game.step();
+    const bool reached = dx == 10;
+    EXPECT_EQ(h->Animation, reached ? Value("Work") : Value("Walk"));
+    EXPECT_EQ(h->StartPath, reached ? 0 : 1);
+    for (villager* v : rt.all<villager>()) rt.destroy(v);
+    rt.destroy(e);
+    d->NewGame = 1;
+    rt.destroy(d);
+  }
+}
+
+// A mage's healing orb comes once his shots reach a draw from 15 to 20:
+// never from a 14th shot, always from a 20th, either way in between.
+TEST_F(Fighters, AMagesOrbAfterFifteenToTwentyShots) {
+  dungeon* d = quiet_site(3000, 3000);
+  villager* h = hero_inside(*d, 3400, 3400);
+  villager* mage = inside(*d, *h, "Mago", 3100, 3100);
+  mage->Arma = 1;
+  enemy* e = monster(*d, 3120, 3100);
+  e->Hp = 1e9;
+  struct Case {
+    double shots_before;
+    int orbs_lo, orbs_hi;  // of 60 tries
+  };
+  for (const Case& c : {Case{13, 0, 0}, Case{14, 1, 59}, Case{18, 1, 59}, Case{19, 60, 60}}) {
+    int orbs = 0;
+    for (int i = 0; i < 60; ++i) {
+      mage->Mana = c.shots_before;
+      mage->animIndexRelative = 1;  // the striking frame
+      mage->fight();
+      if (mage->Mana == 0) ++orbs;
+      for (arrow* a : rt.all<arrow>()) rt.destroy(a);
+    }
+    EXPECT_GE(orbs, c.orbs_lo) << "after " << c.shots_before + 1 << " shots";
+    EXPECT_LE(orbs, c.orbs_hi) << "after " << c.shots_before + 1 << " shots";
+  }
+}
+
+// Inside, a follower standing still closes up on a new mark of his hero's
+// (set as the player's tap sets it) at a point within 14 pixels of it, and
+// only when both of its coordinates have changed.
+TEST_F(Fighters, FollowersCloseUpWithinFourteenPixelsOfANewMark) {
+  dungeon* d = quiet_site(3000, 3000);
+  villager* h = hero_inside(*d, 3100, 3100);
+  villager* s = inside(*d, *h, "Soldato", 3100, 3100);
+  double lo_x = 99, hi_x = -99, lo_y = 99, hi_y = -99;
+  for (int i = 0; i < 200; ++i) {
+    h->XX = 3150 + (i % 2) * 8;
+    h->YY = 3150 + (i % 2) * 8;
+    s->x = s->y = 3100;
+    s->path_stop();
+    s->StartPath = 0;
+    game.step();
+    if (s->oldXX != h->XX) continue;  // no path there this time
+    lo_x = std::min(lo_x, s->XX - h->XX), hi_x = std::max(hi_x, s->XX - h->XX);
+    lo_y = std::min(lo_y, s->YY - h->YY), hi_y = std::max(hi_y, s->YY - h->YY);
+  }
+  EXPECT_EQ(std::make_pair(lo_x, hi_x), std::make_pair(-14.0, 14.0));
+  EXPECT_EQ(std::make_pair(lo_y, hi_y), std::make_pair(-14.0, 14.0));
+  // A mark moved along one axis only: he stays put.
+  const double xx = s->XX;
+  h->XX += 30;
+  s->path_stop();
+  s->StartPath = 0;
+  game.step();
+  EXPECT_EQ(s->XX, xx);
+  EXPECT_EQ(s->StartPath, 0);
 }
 
 // A monster of another site next to him is not his to fight.

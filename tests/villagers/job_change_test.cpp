@@ -97,6 +97,7 @@ TEST(JobChange, UnemployedToUnemployedOnlyResets) {
   g.w->OraInizioLavoro = 9;
   g.w->OraFineLavoro = 16;
   g.w->animIndexWalk = 7;
+  g.w->animIndexSpeed = 0.17;  // a carpenter's pace, kept since his shift
   g.w->StartPathWork = 0;
   const std::size_t size = g.v->List_Case.size();
   double before = 0;
@@ -108,6 +109,8 @@ TEST(JobChange, UnemployedToUnemployedOnlyResets) {
   EXPECT_EQ(after, before);
   EXPECT_EQ(g.v->List_Case.size(), size);
   EXPECT_EQ(g.w->animIndexWalk, 4);
+  EXPECT_EQ(g.w->animIndexSpeed, 0.2);
+  EXPECT_EQ(g.w->NHead, 13);
   EXPECT_EQ(g.w->StartPathWork, 1);
   EXPECT_EQ(g.w->OraInizioLavoro, 9);
   EXPECT_EQ(g.w->OraFineLavoro, 16);
@@ -135,6 +138,14 @@ TEST_P(JobHealth, FollowsTheNewJobAndTheArmour) {
   g.step();
   EXPECT_EQ(g.w->Hp, c.hp);
   EXPECT_EQ(g.w->MaxHp, c.max_hp);
+  // And the new job's hours: 17 to 17 for every fighter.
+  const JobFacts* j = job_facts(Value(c.to));
+  ASSERT_NE(j, nullptr);
+  if (j->role == JobRole::Fighter) {
+    EXPECT_EQ(std::make_pair(g.w->OraInizioLavoro, g.w->OraFineLavoro), std::make_pair(17.0, 17.0));
+  } else {
+    EXPECT_EQ(g.w->OraInizioLavoro, g.v->*(house_kind(j->house)->ora_inizio));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

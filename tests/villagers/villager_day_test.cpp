@@ -480,6 +480,91 @@ TEST_F(VillagerDay, HappinessRatesAtNormalSpeed) {
   EXPECT_NEAR(sleeper->Felicita, 50 - 0.04 * 0.2 / 1.5 + 0.01, 1e-12);
 }
 
+// One frame of each happiness rule, at x1 (clock factor 0.2) and x8 (0.8): a
+// farmer whose job is neither his passion nor his despised one has the
+// modifier 1.5.
+TEST_F(VillagerDay, TheHappinessRulesAtX1AndX8) {
+  struct Case {
+    const char* what;
+    const char* job;
+    double eta, hour, sleep, start;
+    bool wander_timer;             // his timer 0 fires in the frame
+    double x1, x8;                 // Felicita after the frame
+  };
+  const Case cases[] = {
+      {"at work", "Contadino", 30, 10, 0, 50, false, 50 - 0.04 / 1.5 * 0.2, 50 - 0.04 / 1.5 * 0.8},
+      {"asleep with a job", "Contadino", 30, 2, 1, 50, false, 50.01, 50.01},
+      {"a child asleep", "Disoccupato", 11, 2, 1, 50, false, 50.005, 50.005},
+      {"a child asleep past 100", "Disoccupato", 11, 2, 1, 100, false, 100.005, 100.005},
+      {"asleep with a job at 100", "Contadino", 30, 2, 1, 100, false, 100, 100},
+      {"idle and grown up", "Disoccupato", 30, 19, 0, 60, false, 60 - 0.002, 60 - 0.002 / 8},
+      {"a wander step's end", "Contadino", 30, 19, 0, 50, true, 50 + 0.5 * 1.5 * 0.2, 50 + 0.5 * 1.5 * 0.8},
+      {"a wander step's end at 99.9", "Contadino", 30, 19, 0, 99.9, true, 100, 100},
+      {"an idle one's wander step's end", "Disoccupato", 30, 19, 0, 60, true, 60 - 0.002, 60 - 0.002 / 8},
+      {"below 1 with a job", "Contadino", 30, 19, 0, 0.5, false, 1, 1},
+  };
+  for (int level : {0, 2}) {
+    set_speed_level(rt(), level);
+    for (const Case& c : cases) {
+      at(c.hour);
+      villager* w = adult(c.job, "Ivo");
+      w->Eta = c.eta;
+      w->Sleep = c.sleep;
+      w->FreeTime = c.hour == 10 ? 0 : 1;
+      w->Felicita = c.start;
+      w->set_timer(kWanderTimer, c.wander_timer ? 1 : 1e6);
+      game.step();
+      EXPECT_NEAR(w->Felicita, level == 0 ? c.x1 : c.x8, 1e-12) << c.what << " at x" << g.SpeedTime;
+      rt().destroy(w);
+    }
+  }
+}
+
+// The outings' draws at their edges: a draw of 96 from 0 to 100 visits the
+// passion's house and 95 does not; then a child visits its working mother on
+// a second draw of 81, not of 80.
+TEST_F(VillagerDay, TheOutingDrawsAtTheirEdges) {
+  at(19);
+  villager* w = adult("Disoccupato", "Ivo");
+  w->Felicita = 100;  // never shopping
+  auto spend_until = [&](auto wanted) {
+    for (int spent = 0; spent < 200000; ++spent) {
+      Random peek = rt().random();
+      const long long d1 = peek.irange(0, 100), d2 = peek.irange(0, 100);
+      if (wanted(d1, d2)) return true;
+      rt().random().irange(0, 100);
+    }
+    return false;
+  };
+  for (auto [draw, visits] : {std::pair{95LL, false}, {96LL, true}}) {
+    ASSERT_TRUE(spend_until([&](long long d1, long long) { return d1 == draw; }));
+    w->AmmiraPassione = 0;
+    w->path_stop();
+    w->path_cazzeggio(v.Grid, w->x + 16, w->y, w->Velocity);
+    EXPECT_EQ(w->AmmiraPassione, visits ? 1 : 0) << draw;
+  }
+
+  villager* mother = adult("Contadino", "Ada", "Femmina");
+  mother->Working = 1;
+  mother->x = v.TargetUscitaX + 32;
+  mother->y = v.TargetUscitaY - 80;
+  villager* child = adult("Disoccupato", "Ciro");
+  child->Eta = 11;
+  child->Madre = "Ada";
+  child->first_frame_setup();
+  child->Felicita = 100;
+  for (auto [draw, visits] : {std::pair{80LL, false}, {81LL, true}}) {
+    ASSERT_TRUE(spend_until([&](long long d1, long long d2) { return d1 <= 95 && d2 == draw; }));
+    child->GenitoreMeeting = 0;
+    child->path_stop();
+    child->path_cazzeggio(v.Grid, child->x + 16, child->y, child->Velocity);
+    EXPECT_EQ(child->GenitoreMeeting, visits ? 1 : 0) << draw;
+    if (visits) {
+      EXPECT_EQ(child->timer(kOutingTimer), 1200);
+    }
+  }
+}
+
 TEST_F(VillagerDay, TheUnemployedDriftIsSlowerAtHigherSpeeds) {
   at(10);
   villager* idle = adult("Disoccupato", "Ivo");
@@ -657,6 +742,9 @@ TEST_F(VillagerDay, APurchaseSettlesOnceAtThePathsEnd) {
       {"Panettiere", &village::QtyRisorsaPaneStorage, 1, 0, ""},
       {"Allevatore", &village::QtyRisorsaCarneStorage, 5.5, 30, "Compra Carne"},
       {"Fioraio", &village::QtyRisorsaFioriStorage, 1.01, 5, "Compra Fiori"},
+      {"Apicoltore", &village::QtyRisorsaMieleStorage, 3, 15, "Compra Miele"},
+      {"Pescivendolo", &village::QtyRisorsaPesceStorage, 3, 20, "Compra Pesce"},
+      {"Pescivendolo", &village::QtyRisorsaPesceStorage, 0.99, 0, ""},
   };
   villager* w = adult("Contadino", "Ivo");
   for (const Case& c : cases) {
