@@ -258,6 +258,35 @@ TEST_F(Fighters, GarrisonAndLeaveOverAFewDays) {
   EXPECT_TRUE(on_a_post(*s));
 }
 
+// Sent on leave at midnight he goes to bed at once, sleeps through the day
+// and wakes at 17, his start hour, to stay up until his bedtime.
+TEST_F(Fighters, OnLeaveHeSleepsUntilSeventeen) {
+  villager* s = near_gate("Soldato");
+  s->OraDormire = 21;
+  auto night = [&](double hour) {
+    hold(hour);
+    game.step(2);
+  };
+  night(23);
+  night(12);
+  night(23);
+  ASSERT_EQ(s->SoldatiNeedToWork, 0);
+  hold(0);
+  clock->leave_rota();
+  ASSERT_EQ(s->SoldatiSmettiLavoro, 1);
+  ASSERT_GE(until([&] { return s->Sleep == 1; }, 3000), 0);
+  night(16);
+  EXPECT_EQ(s->Sleep, 1);
+  // Through his start hour the sleep gate lets him by sooner or later.
+  clock->Ora = 17;
+  clock->Minuti = 59;
+  EXPECT_GE(until([&] { return s->Sleep == 0; }, 300), 0);
+  night(20);
+  EXPECT_EQ(s->StartPathSleep, 0);
+  night(21);
+  EXPECT_EQ(s->StartPathSleep, 1);
+}
+
 // On the walls he earns 0.0005 a frame at x1, eight times that at x8.
 TEST_F(Fighters, GarrisonPayByTheFrameAtEverySpeed) {
   for (int level : {0, 2}) {

@@ -266,6 +266,7 @@ TEST_F(VillagerDay, WorkersClaimTheSlotsInThePoolsOrder) {
 TEST_F(VillagerDay, TheSecondFishmongerStandsAtSlotTwoOrThreeByTheDraw) {
   const List pool{"PescivendoloPos", "1", 10, 11, "2", 20, 21, "3", 30, 31, "FioraioPos"};
   int at2 = 0, at3 = 0;
+  int at3_by_job[2] = {0, 0};  // the fishmonger, the beekeeper
   for (int i = 0; i < 40; ++i) {
     v.List_Case = pool;
     v.List_Case.erase_range(1, 3);  // the first worker holds slot "1"
@@ -281,6 +282,7 @@ TEST_F(VillagerDay, TheSecondFishmongerStandsAtSlotTwoOrThreeByTheDraw) {
       EXPECT_EQ(v.List_Case, (List{key, "3", 30, 31, "FioraioPos"}));
     } else {
       ++at3;
+      ++at3_by_job[i % 2];
       EXPECT_EQ(w->PostoLavoro, "3");
       EXPECT_EQ(w->TargetWorkX, 30);
       EXPECT_EQ(v.List_Case, (List{key, "FioraioPos"}));  // "2" is out until the refresh
@@ -289,6 +291,27 @@ TEST_F(VillagerDay, TheSecondFishmongerStandsAtSlotTwoOrThreeByTheDraw) {
   }
   EXPECT_GT(at2, 5);
   EXPECT_GT(at3, 5);
+  EXPECT_GT(at3_by_job[0], 2) << "the fishmonger";
+  EXPECT_GT(at3_by_job[1], 2) << "the beekeeper";
+}
+
+// The shift runs from its start hour up to, not including, its end hour:
+// before and from then on the worker is off hours.
+TEST_F(VillagerDay, TheShiftRunsFromItsStartHourUpToItsEndHour) {
+  v.CasaContadinoOraInizio = 8;
+  v.CasaContadinoOraFine = 17;
+  struct Case {
+    double hour;
+    bool at_work;
+  };
+  for (const Case& c : {Case{7, false}, Case{8, true}, Case{16, true}, Case{17, false}}) {
+    at(c.hour, 30);
+    villager* w = adult("Contadino", "Ivo");
+    w->FreeTime = c.at_work ? 1 : 0;  // the frame must change it
+    game.step();
+    EXPECT_EQ(w->FreeTime, c.at_work ? 0 : 1) << c.hour << ":30";
+    rt().destroy(w);
+  }
 }
 
 TEST_F(VillagerDay, MasonsRepairTheWeakestHouseInTheScanOrder) {
