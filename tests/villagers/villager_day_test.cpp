@@ -910,6 +910,52 @@ TEST_F(VillagerDay, TwoWhoChooseEachOtherOnThreeNightsPairUp) {
   EXPECT_EQ(a->BestPartnerDay, day);
 }
 
+// The daily choice scores another villager 3 for the same job, 2 for the
+// same passion and 1 for the same despised job; the highest wins, the first
+// met on a tie, nobody at 0. A friend is named on the second day in a row.
+TEST_F(VillagerDay, TheDailyChoiceScoresAndNamesAFriendOnTheSecondDay) {
+  struct Who {
+    const char* job;
+    const char* passione;
+    const char* disprezzo;
+  };
+  struct Case {
+    const char* what;
+    Who first, second;
+    const char* want;  // "" for nobody
+  };
+  // The chooser: a farmer who loves the smithy and despises the masons.
+  const Case cases[] = {
+      {"job 3 over passion 2", {"Contadino", "Eroe", "Mago"}, {"Panettiere", "Fabbro", "Mago"}, "Bea"},
+      {"passion 2 over despised 1", {"Panettiere", "Eroe", "Muratore"}, {"Panettiere", "Fabbro", "Mago"}, "Cleo"},
+      {"a tie keeps the first", {"Panettiere", "Fabbro", "Muratore"}, {"Contadino", "Eroe", "Mago"}, "Bea"},
+      {"job and passion 5 over job and despised 4", {"Contadino", "Eroe", "Muratore"}, {"Contadino", "Fabbro", "Mago"},
+       "Cleo"},
+      {"nothing shared", {"Panettiere", "Eroe", "Mago"}, {"Fioraio", "Eroe", "Mago"}, ""},
+  };
+  for (const Case& c : cases) {
+    villager* a = adult("Contadino", "Ada", "Femmina");
+    villager* b = adult(c.first.job, "Bea", "Femmina");
+    villager* d = adult(c.second.job, "Cleo", "Femmina");
+    b->Passione = c.first.passione;
+    b->Disprezzo = c.first.disprezzo;
+    d->Passione = c.second.passione;
+    d->Disprezzo = c.second.disprezzo;
+    a->daily_choice();
+    EXPECT_EQ(a->BestFriend, *c.want ? Value(c.want) : Value(0)) << c.what;
+    EXPECT_EQ(a->Amico, "") << c.what << ": not on the first day";
+    a->daily_choice();
+    EXPECT_EQ(a->Amico, c.want) << c.what << ": on the second day";
+    if (*c.want) {
+      villager* f = std::string(c.want) == "Bea" ? b : d;
+      EXPECT_EQ(a->AmicoId, f->id);
+      EXPECT_EQ(f->AmicoId, a->id);
+      EXPECT_EQ(f->Amico, "");
+    }
+    for (villager* w : {a, b, d}) rt().destroy(w);
+  }
+}
+
 TEST_F(VillagerDay, PrisonersTakeNoPartInTheDailyChoice) {
   villager* a = adult("Contadino", "Ada", "Femmina");
   // A prisoner waits only in a site whose hero lives: any villager serves.
