@@ -66,6 +66,30 @@ TEST(JobChange, AFarmerMadeSmithMidShiftGivesHisSlotBackFirstInLine) {
   EXPECT_EQ(g.w->OraFineLavoro, 15);
 }
 
+// Made a farmer in the farm's shift, a miner loses his looks at once: his
+// own head, the walking strip 4 and the pace 0.2, none of which the shift's
+// own rules set again; his load goes too.
+TEST(JobChange, AMinerMadeFarmerInTheFarmsShiftLosesHisLooksAndHisLoad) {
+  JobGame g;
+  g.w->Lavoro = "Minatore";
+  g.w->NHead = 8;
+  g.w->animIndexWalk = 72;
+  g.w->animIndexSpeed = 0.17;
+  g.w->Risorse = 2;
+  g.w->FreeTime = 0;
+  g.v->CasaContadinoOraInizio = 8;
+  g.v->CasaContadinoOraFine = 17;
+  g.w->NewLavoro = "Contadino";
+  g.step();
+  ASSERT_TRUE(g.w->Lavoro == "Contadino");
+  EXPECT_EQ(g.w->FreeTime, 0);
+  EXPECT_EQ(g.w->NHead, 13);
+  EXPECT_EQ(g.w->animIndexWalk, 4);
+  EXPECT_EQ(g.w->animIndexSpeed, 0.2);
+  EXPECT_EQ(g.w->Risorse, 0);
+  EXPECT_EQ(g.w->StartPathWork, 0);  // and claimed a slot in the same frame
+}
+
 TEST(JobChange, ASlotAlreadyBackInThePoolIsNotPutInTwice) {
   JobGame g;
   const long k = g.key("ContadinoPos");
