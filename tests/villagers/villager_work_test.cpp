@@ -626,6 +626,11 @@ TEST(Masons, BuildWithPlanksAndSteelAndSayWhichIsMissing) {
   w->work_at_slot();
   EXPECT_EQ(w->NuvolettaText, "Manca Acciaio");
   EXPECT_EQ(f.v.QtyRisorsaAcciaioStorage, kB / 8) << "never taken below 0";
+  // Both short: the planks are named.
+  f.v.QtyRisorsaAssiLegnoStorage = 0.5;
+  w->NuvolettaText = "";
+  w->work_at_slot();
+  EXPECT_EQ(w->NuvolettaText, "Manca Assi Legno");
 
   // The masons' house at 60 and x4: a step of 1.75 b x 4 x 0.6, the planks and
   // steel taken whole, their counters the x1 amount x 732.
@@ -697,9 +702,13 @@ TEST(BeastBreeder, HealsBeastsAndHatchesTheEggWhileThereIsMeat) {
   EXPECT_NEAR(hero->HpBestia, 5 + 0.002 * 8, 1e-12);
   EXPECT_NEAR(f.v.UovoCount, 99.9 + 0.05 * 8, 1e-9);
   EXPECT_NEAR(f.v.QtyRisorsaCarneStorage, meat - 2 * kB / 30 * 8, 1e-12);
-  // Past 100 the egg waits to be handed out.
+  // Past 100 the egg waits to be handed out; at 100 exactly it takes one
+  // step more.
   w->work_at_slot();
   EXPECT_NEAR(f.v.UovoCount, 99.9 + 0.05 * 8, 1e-9);
+  f.v.UovoCount = 100;
+  w->work_at_slot();
+  EXPECT_NEAR(f.v.UovoCount, 100 + 0.05 * 8, 1e-9);
 
   // The breeders' house at 50 and x4: half the healing and the hatching, the
   // meat in full, its counter the x1 amount x 732 for each.
