@@ -202,6 +202,10 @@ TEST_P(WorkplaceLook, ArrivalWritesTheWorkingTilesABubbleAndTheShiftsEndTheIdleO
   w->work_at_slot();
   EXPECT_EQ(w->SistemaPosLavoro, 1);
   for (const Cell& cell : c.cells) EXPECT_EQ(at(cell), cell.idle) << "under the bubble, " << cell.dx << "," << cell.dy;
+  // While the bubble lasts the look stays idle.
+  w->work_at_slot();
+  EXPECT_EQ(w->SistemaPosLavoro, 1);
+  for (const Cell& cell : c.cells) EXPECT_EQ(at(cell), cell.idle) << "still under it, " << cell.dx << "," << cell.dy;
 
   w->NuvolettaText = "";
   w->work_at_slot();
