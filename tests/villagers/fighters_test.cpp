@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -285,6 +287,35 @@ TEST_F(Fighters, OnLeaveHeSleepsUntilSeventeen) {
   EXPECT_EQ(s->StartPathSleep, 0);
   night(21);
   EXPECT_EQ(s->StartPathSleep, 1);
+}
+
+// A wall post is drawn as a real number below the list's length, taken to the
+// nearest whole a: an even a gives the pair at a and a + 1, an odd one the
+// pair at a + 1 and a + 2; a pair past the list's end gives no post.
+TEST_F(Fighters, TheWallPostDraw) {
+  villager* s = near_gate("Soldato");
+  const List& mura = vil->List_Mura;
+  const double n = static_cast<double>(mura.size());
+  ASSERT_GE(n, 4);
+  int none = 0;
+  std::set<long> firsts;
+  for (int i = 0; i < 3000; ++i) {
+    Random peek = rt.random();
+    const long a = std::lround(peek.real(n));
+    const long first = a % 2 == 0 ? a : a + 1;
+    double px = NONE, py = NONE;
+    const bool drawn = s->draw_wall_post(px, py);
+    const bool inside = first + 1 < static_cast<long>(mura.size());
+    ASSERT_EQ(drawn, inside) << "a = " << a;
+    if (!drawn) {
+      ++none;
+      continue;
+    }
+    firsts.insert(first);
+    EXPECT_EQ(std::make_pair(px, py), std::make_pair(mura.at(first).num(), mura.at(first + 1).num())) << "a = " << a;
+  }
+  EXPECT_GT(none, 0);  // the top of the draw reaches past the end
+  EXPECT_EQ(firsts.size(), mura.size() / 2);
 }
 
 // On the walls he earns 0.0005 a frame at x1, eight times that at x8.
