@@ -759,14 +759,24 @@ TEST_F(Fighters, AnArrowAndAHealingOrb) {
   EXPECT_EQ(a->ENEMY, kArrowHitsMonsters);
   EXPECT_EQ(a->image_index, 0);
   EXPECT_DOUBLE_EQ(a->Atk, 0.35 * 50 / 100);
+  EXPECT_DOUBLE_EQ(archer->HpArma, 20 - 0.35 * 50 / 100 / 8);  // a shot wears his bow by an eighth
   EXPECT_EQ(archer->Animation, "Work");
   rt.destroy(archer);
   rt.destroy(a);
 
+  // A mage's bolt is scaled by the academy's state, not the barracks'.
+  vil->CasaAccademiaMaghiHp = 40;
   villager* mage = inside(*d, *h, "Mago", 3100, 3100);
   mage->Arma = 1;
   mage->Mana = 19;  // the next bolt reaches any draw from 15 to 20
   ASSERT_GE(until([&] { return mage->Mana == 0; }, 21), 0);
+  arrow* bolt = nullptr;
+  for (arrow* x : rt.all<arrow>())
+    if (x->Cura != 1) bolt = x;
+  ASSERT_NE(bolt, nullptr);
+  EXPECT_EQ(bolt->image_index, 1);
+  EXPECT_DOUBLE_EQ(bolt->Atk, 0.35 * 40 / 100);
+  EXPECT_DOUBLE_EQ(mage->HpArma, 20 - 0.35 * 40 / 100 / 8);
   arrow* orb = nullptr;
   for (arrow* x : rt.all<arrow>())
     if (x->Cura == 1) orb = x;
