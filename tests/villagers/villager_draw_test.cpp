@@ -327,6 +327,8 @@ TEST_F(VillagerDraw, AFighterShowsATorchAtNightOutsideADungeon) {
   } table[] = {
       {23, 1, 0, 24 + 1, 0.63}, {6, 0, 0, 24 + 1, 0.63}, {12, 1, 0, 8 + 1, 0.9},
       {23, 1, 1, 8 + 1, 0.9},   {12, 0, 0, -1, 0},       {22, 0, 1, -1, 0},
+      // Night runs from 22:00 to 06:59.
+      {21, 1, 0, 8 + 1, 0.9},   {22, 1, 0, 24 + 1, 0.63}, {7, 1, 0, 8 + 1, 0.9},
   };
   for (const auto& t : table) {
     l->Ora = t.hour;
