@@ -424,10 +424,17 @@ TEST_F(VillagerDraw, BoatOnlyOnWaterAndOnlyMoving) {
     EXPECT_EQ(boat[0].image, t.boat);
     EXPECT_EQ(boat[0].y, v->y + 4);
   }
-  // Without a boat, a splash on water; in the village, never.
+  // Without a boat, a splash on water, 5 below him at alpha 0.9, never
+  // mirrored; in the village, never.
   v->Nave = 0;
   v->Tile = 185;
-  EXPECT_EQ(sprites(spr_water_effect).size(), 1u);
+  v->Mirror = -1;
+  auto splash = sprites(spr_water_effect);
+  ASSERT_EQ(splash.size(), 1u);
+  EXPECT_EQ(splash[0].image, 2);
+  EXPECT_EQ(std::make_pair(splash[0].x, splash[0].y), std::make_pair(v->x, v->y + 5));
+  EXPECT_DOUBLE_EQ(splash[0].alpha, 0.9);
+  EXPECT_DOUBLE_EQ(splash[0].xscale, 0.9);
   v->InsideVillage = 1;
   g.VillageVisible = 1;
   EXPECT_TRUE(sprites(spr_water_effect).empty());
@@ -457,6 +464,17 @@ TEST_F(VillagerDraw, ACartFollowsAGathererOnDuty) {
     EXPECT_EQ(cart[0].x, v->x - 7);
     EXPECT_EQ(cart[0].angle, 8);
   }
+  // Facing left, the cart trails on his right, mirrored and turned the other way.
+  v->Lavoro = "Boscaiolo";
+  v->Risorse = 0;
+  v->FreeTime = 0;
+  v->Mirror = -1;
+  auto cart = sprites(spr_veicoli);
+  ASSERT_EQ(cart.size(), 1u);
+  EXPECT_EQ(std::make_pair(cart[0].x, cart[0].y), std::make_pair(v->x + 7, v->y + 1));
+  EXPECT_EQ(cart[0].angle, -8);
+  EXPECT_DOUBLE_EQ(cart[0].xscale, -0.6);
+  EXPECT_DOUBLE_EQ(cart[0].yscale, 0.6);
 }
 
 // --- squad figures, marks, what an off-screen villager still draws ----------
@@ -522,11 +540,18 @@ TEST_F(VillagerDraw, OffScreenOnlyTheBeastAndTheMarkAreDrawn) {
   v->InCamera = 1;
   v->BottinoRicevuto = 1;
   cmds = drawn(*v);
-  EXPECT_EQ(of(cmds, spr_eroe_flag).size(), 2u);
+  auto flags = of(cmds, spr_eroe_flag);
+  ASSERT_EQ(flags.size(), 2u);
+  EXPECT_EQ(flags[1].image, 2);
+  EXPECT_EQ(std::make_pair(flags[1].x, flags[1].y), std::make_pair(v->x, v->y - 12 + v->Yoff));
+  EXPECT_DOUBLE_EQ(flags[1].xscale, 0.225);
   auto loot = of(cmds, spr_gui_icon);
   ASSERT_EQ(loot.size(), 1u);
   EXPECT_EQ(loot[0].image, 3);
-  EXPECT_EQ(loot[0].x, v->x + 4);
+  EXPECT_EQ(std::make_pair(loot[0].x, loot[0].y), std::make_pair(v->x + 4, v->y - 12));
+  EXPECT_DOUBLE_EQ(loot[0].xscale, 0.45);
+  v->BottinoRicevuto = 0;
+  EXPECT_TRUE(sprites(spr_gui_icon).empty());
 }
 
 TEST_F(VillagerDraw, NothingOutsideTheAreaInView) {
