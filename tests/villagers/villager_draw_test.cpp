@@ -408,6 +408,9 @@ TEST_F(VillagerDraw, BoatOnlyOnWaterAndOnlyMoving) {
   } table[] = {
       {185, NONE, "Walk", 4 + 2}, {200, NONE, "Work", 2}, {185, NONE, "Idle", -1},
       {17, NONE, "Walk", -1},     {17, 100, "Walk", 4 + 2}, {280, 186, "Walk", -1},
+      // The edges of water: tiles 185 to 279, river tiles 89 to 185.
+      {279, NONE, "Walk", 4 + 2}, {184, NONE, "Walk", -1}, {0, 89, "Walk", 4 + 2},
+      {0, 88, "Walk", -1},        {0, 185, "Walk", 4 + 2},
   };
   for (const auto& t : table) {
     v->Tile = t.tile;
