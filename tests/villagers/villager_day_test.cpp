@@ -226,6 +226,46 @@ TEST_F(VillagerDay, TheWanderTimerSpansItsRangeAtEverySpeed) {
   }
 }
 
+// A wander step is taken only to a point strictly inside the walls: one that
+// lands on a wall's line is dropped, one a pixel inside is walked.
+TEST_F(VillagerDay, AWanderStepStaysStrictlyInsideTheWalls) {
+  at(10);
+  villager* w = adult("Disoccupato", "Ivo");
+  w->Distanza = 4;
+  w->Felicita = 100;
+  w->FreeTime = 1;
+  struct Case {
+    const char* what;
+    double x, y, dx, dy;
+    bool taken;
+  };
+  const double mid_x = (v.VillageLimitX1 + v.VillageLimitX2) / 2, mid_y = (v.VillageLimitY1 + v.VillageLimitY2) / 2;
+  const Case cases[] = {
+      {"onto the left wall", v.VillageLimitX1 + 64, mid_y, -16, 0, false},
+      {"a pixel short of the left wall", v.VillageLimitX1 + 65, mid_y, -16, 0, true},
+      {"onto the right wall", v.VillageLimitX2 - 64, mid_y, 16, 0, false},
+      {"onto the top wall", mid_x, v.VillageLimitY1 + 64, 0, -16, false},
+      {"onto the bottom wall", mid_x, v.VillageLimitY2 - 64, 0, 16, false},
+      {"a pixel short of the bottom wall", mid_x, v.VillageLimitY2 - 65, 0, 16, true},
+  };
+  for (const Case& c : cases) {
+    // The step's two draws, read on a copy of the generator; others are spent.
+    for (int spent = 0; spent < 10000; ++spent) {
+      Random peek = rt().random();
+      const double dx = peek.choose_of<double>({0, 16, -16});
+      const double dy = dx == 0 ? peek.choose_of<double>({16, -16}) : peek.choose_of<double>({0, 16, -16});
+      if (dx == c.dx && dy == c.dy) break;
+      rt().random().unit();
+    }
+    w->x = c.x;
+    w->y = c.y;
+    w->set_timer(kWanderTimer, 0);
+    w->AmmiraPassione = w->Compra = 0;
+    w->live_off_hours();
+    EXPECT_EQ(w->timer_running(kWanderTimer), c.taken) << c.what;
+  }
+}
+
 // ------------------------------------------------------------ slot claim
 
 TEST_F(VillagerDay, WorkersClaimTheSlotsInThePoolsOrder) {
