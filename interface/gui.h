@@ -40,8 +40,8 @@ class GUI : public Object {
   // the id lookup: a villager who is gone counts as none.
   villager* selected() const;
   villager* held() const;
-  // The village: the world build makes it after this object, so it is
-  // looked up through the map when the reference is not set yet.
+  // The village, looked up through the map at each use: the world build
+  // makes it after this object, and a load or restart makes it anew.
   village* home() const;
   // The selection, given to the camera's follow as well.
   void set_selection(double id);
@@ -69,7 +69,6 @@ class GUI : public Object {
 
   // references
   double cam = NONE;
-  double Village = NONE;
   // interface units
   double ww = 1920, hh = 1920, Rateo = 0.56, Scale = 1.7, ScreenPortrait = 1, ScreenLandscape = 1,
          DH = 0, YoffAds = 0;
