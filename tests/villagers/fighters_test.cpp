@@ -111,6 +111,15 @@ class Fighters : public DungeonFixture {
     return h;
   }
 
+  // Everybody and every monster gone, and the site with them, leaving no
+  // replacement: the next case starts from an empty world.
+  void clear_site(dungeon* d) {
+    for (villager* v : rt.all<villager>()) rt.destroy(v);
+    for (enemy* m : rt.all<enemy>()) rt.destroy(m);
+    d->NewGame = 1;
+    rt.destroy(d);
+  }
+
   village* vil = nullptr;
   Lilith* clock = nullptr;
   int names_ = 0;
@@ -668,10 +677,7 @@ TEST_F(Fighters, EngagementRadiusByRole) {
       game.step();
       EXPECT_EQ(f->Attack, extra == 0 ? 1 : 0);
       EXPECT_EQ(f->Enemy, e->id);
-      for (villager* v : rt.all<villager>()) rt.destroy(v);
-      for (enemy* m : rt.all<enemy>()) rt.destroy(m);
-      d->NewGame = 1;
-      rt.destroy(d);
+      clear_site(d);
     }
 }
 
@@ -690,10 +696,7 @@ TEST_F(Fighters, AFollowerTakesTheHerosMonsterWithinOneAndThreeQuarterRadii) {
     if (extra == 0) {
       EXPECT_EQ(s->Enemy, e->id);
     }
-    for (villager* v : rt.all<villager>()) rt.destroy(v);
-    rt.destroy(e);
-    d->NewGame = 1;
-    rt.destroy(d);
+    clear_site(d);
   }
 }
 
@@ -711,10 +714,7 @@ TEST_F(Fighters, MeleeReachIsTheSquareTouchingHisCircle) {
     const bool reached = dx == 10;
     EXPECT_EQ(h->Animation, reached ? Value("Work") : Value("Walk"));
     EXPECT_EQ(h->StartPath, reached ? 0 : 1);
-    for (villager* v : rt.all<villager>()) rt.destroy(v);
-    rt.destroy(e);
-    d->NewGame = 1;
-    rt.destroy(d);
+    clear_site(d);
   }
 }
 

@@ -17,22 +17,9 @@ namespace {
 
 using test::LifeGame;
 
-// A grown-up of the village with a job, standing near the gate.
-villager* grown_up(LifeGame& game, const char* job, const char* name) {
-  villager* w = game.make_villager(game.v->TargetUscitaX, game.v->TargetUscitaY - 16, job);
-  w->Nome = name;
-  w->Sesso = "Maschio";
-  w->Eta = 30;
-  w->InsideVillage = 1;
-  w->Passione = "Fabbro";
-  w->Disprezzo = "Muratore";
-  w->Padre = w->Madre = w->Figlio1 = w->Figlio2 = w->Figlio3 = w->Partner = w->Amico = "";
-  return w;
-}
-
 // A worker of `job` already at work at his slot.
 villager* at_work(LifeGame& game, const char* job) {
-  villager* w = grown_up(game, job, "Ivo");
+  villager* w = game.grown_up(job, "Ivo");
   w->FreeTime = 0;
   w->PostoLavoro = "1";
   w->TargetWorkX = w->x;
@@ -80,7 +67,7 @@ const BubbleCase kBubbles[] = {
      "Manca Carne", 10, false},
     {"no boat on open water",
      [](LifeGame& game) {
-       villager* w = grown_up(game, "Boscaiolo", "Ivo");
+       villager* w = game.grown_up("Boscaiolo", "Ivo");
        w->InsideVillage = 0;
        w->PathInterrotto = 1;
        w->vehicles_and_water();
@@ -89,7 +76,7 @@ const BubbleCase kBubbles[] = {
      "Manca Nave", 10, false},
     {"an idle grown-up",
      [](LifeGame& game) {
-       villager* w = grown_up(game, "Disoccupato", "Ivo");
+       villager* w = game.grown_up("Disoccupato", "Ivo");
        game.step();
        return w;
      },
@@ -97,7 +84,7 @@ const BubbleCase kBubbles[] = {
     {"sad at 25",
      [](LifeGame& game) {
        game.hold_clock(20);
-       villager* w = grown_up(game, "Contadino", "Ivo");
+       villager* w = game.grown_up("Contadino", "Ivo");
        w->Felicita = 25;
        game.step();
        return w;
@@ -106,8 +93,8 @@ const BubbleCase kBubbles[] = {
     {"a talk with a friend",
      [](LifeGame& game) {
        game.hold_clock(19);
-       villager* a = grown_up(game, "Disoccupato", "Ada");
-       villager* b = grown_up(game, "Disoccupato", "Bea");
+       villager* a = game.grown_up("Disoccupato", "Ada");
+       villager* b = game.grown_up("Disoccupato", "Bea");
        b->y -= 16;
        a->Amico = "Bea";
        a->AmicoId = b->id;
@@ -117,7 +104,7 @@ const BubbleCase kBubbles[] = {
      "Parla Amico", 300, true},
     {"a path's end at the passion's house",
      [](LifeGame& game) {
-       villager* w = grown_up(game, "Contadino", "Ivo");
+       villager* w = game.grown_up("Contadino", "Ivo");
        w->AmmiraPassione = 1;
        w->on_path_end();
        return w;
@@ -125,7 +112,7 @@ const BubbleCase kBubbles[] = {
      "Ammira Passione", 100, true},
     {"a path's end by a parent",
      [](LifeGame& game) {
-       villager* w = grown_up(game, "Disoccupato", "Ivo");
+       villager* w = game.grown_up("Disoccupato", "Ivo");
        w->Eta = 11;
        w->GenitoreMeeting = 1;
        w->on_path_end();
@@ -135,7 +122,7 @@ const BubbleCase kBubbles[] = {
     {"a path's end at the baker's",
      [](LifeGame& game) {
        game.v->QtyRisorsaPaneStorage = 5;
-       villager* w = grown_up(game, "Contadino", "Ivo");
+       villager* w = game.grown_up("Contadino", "Ivo");
        w->Soldi = 20;
        w->Compra = 1;
        w->SceltaCompra = "Panettiere";
@@ -176,7 +163,7 @@ TEST(VillagerBubblesSad, AtTwentyFiveAndBelow) {
                         Case{"Contadino", 3, "Sono Triste"}, Case{"Disoccupato", 40, "Costruzione Casa"}}) {
     LifeGame game;
     game.hold_clock(20);
-    villager* w = grown_up(game, c.job, "Ivo");
+    villager* w = game.grown_up(c.job, "Ivo");
     w->Felicita = c.felicita;
     game.step();
     EXPECT_EQ(w->NuvolettaText, c.text) << c.job << " at " << c.felicita;

@@ -22,16 +22,8 @@ using test::LifeGame;
 class VillagerDay : public ::testing::Test {
  protected:
   villager* adult(const char* job, const char* name, const char* sesso = "Maschio") {
-    villager* w = game.make_villager(game.v->TargetUscitaX, game.v->TargetUscitaY - 16, job);
     game.g.NVillager += 1;
-    w->Nome = name;
-    w->Sesso = sesso;
-    w->Eta = 30;
-    w->InsideVillage = 1;
-    w->Passione = "Fabbro";
-    w->Disprezzo = "Muratore";
-    w->Padre = w->Madre = w->Figlio1 = w->Figlio2 = w->Figlio3 = w->Partner = w->Amico = "";
-    return w;
+    return game.grown_up(job, name, sesso);
   }
   Runtime& rt() { return game.rt; }
   // The clock standing at a day's hour for every following frame.
