@@ -50,9 +50,13 @@ class GUI : public Object {
   // A job of the list has a free place: the places taken and the requests
   // waiting for it (other than `except`'s own) stay below its cap.
   bool job_has_place(const std::string& job, const villager* except) const;
-  // The job list's choice for `v`: the request, and for a hero the first
-  // hero slot neither held nor promised (gui_jobs.cpp).
+  // Whether the villager panel offers `v` a job change now.
+  bool job_change_live(const villager& v) const;
+  // The job list's choice for `v`: the request, its toast, the list closed.
   void choose_job(villager& v, const std::string& job);
+  // The request alone: NewLavoro, and for a hero the first hero slot neither
+  // held nor promised (gui_jobs.cpp).
+  void request_job(villager& v, const std::string& job);
 
   // The in-game screen (gui_screen.cpp) and the house panel
   // (gui_house_panel.cpp), in the cascade's order.
@@ -164,7 +168,6 @@ class GUI : public Object {
   void draw_prompts();
   void draw_prompt_bar(int picture, const std::string& title, const std::string& instruction);
   // job change and assignment (gui_jobs.cpp)
-  bool job_change_live(const villager& v) const;
   void start_job_change();
   void tap_job_list();
   void cancel_job_change();
