@@ -401,7 +401,7 @@ void Session::squad_verb(const ScriptLine& l) {
     // As the soldier's "Assegna Eroe" flag and a tap on the hero do.
     villager* h = person(1);
     GUI* gui = rt.first<GUI>();
-    const bool hero = gui && h && h != v && h->Lavoro == "Eroe" && h->NEroe != 0 && hero_takes_soldier(*h);
+    const bool hero = gui && h && h != v && h->is_hero() && h->NEroe != 0 && hero_takes_soldier(*h);
     if (hero) {
       gui->SeguiVillagerApp = v->id;
       gui->ChooseSoldatiEroe = 1;
@@ -427,7 +427,7 @@ void Session::squad_verb(const ScriptLine& l) {
     // `mark` by an offset from where he stands, `explore` to the nearest spawn
     // point of his site that lies beyond the reach of its spawning.
     dungeon* d = rt.get<dungeon>(v->TargetWork);
-    if (!d || v->InsideDungeon != 1 || !(v->Lavoro == "Eroe")) return;
+    if (!d || v->InsideDungeon != 1 || !v->is_hero()) return;
     double tx = v->x, ty = v->y;
     if (l.verb == "mark") {
       tx += std::stod(l.args[1]);

@@ -142,6 +142,9 @@ inline void ground_shadow(C& c, double cx, double cy, double rx, double ry) {
     }
 }
 
+// dungeon_site_art.cpp: the sites on the world map (0-3) and the way out (4).
+void paint_site(C& c, int frame);
+
 // dungeon_tile_art.cpp
 void deco_skull(Pen& p, double x, double y);
 void paint_dungeon_tile(C& t, int index);

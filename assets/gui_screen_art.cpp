@@ -74,10 +74,14 @@ void dial(C& c, bool night) {
     c.thick_line(kPivotX + ux * r0, kPivotY + uy * r0, kPivotX + ux * (kFace - 15), kPivotY + uy * (kFace - 15),
                  (h - 7) % 3 == 0 ? 2.6 : 1.6, mark);
   }
-  // A dark plate round the pivot, for the speed figure drawn over it.
-  for (int y = 0; y <= 38; ++y)
-    for (int x = 180; x <= 280; ++x) {
-      double ex = std::max(0.0, std::abs(x + 0.5 - 230) - 40) / 10, ey = std::max(0.0, y + 0.5 - 28) / 10;
+  // A dark plate from the pivot leftwards, under the speed figure: the screen
+  // centres "x8" 30 units left of the pivot, and at the least text size on a
+  // 540 x 960 phone its letters stand about 60 units wide and 45 tall.
+  constexpr double kPlateX = 195, kPlateHalf = 50, kPlateBottom = 50;
+  for (int y = 0; y <= kPlateBottom; ++y)
+    for (int x = static_cast<int>(kPlateX - kPlateHalf); x <= static_cast<int>(kPlateX + kPlateHalf); ++x) {
+      double ex = std::max(0.0, std::abs(x + 0.5 - kPlateX) - (kPlateHalf - 10)) / 10,
+             ey = std::max(0.0, y + 0.5 - (kPlateBottom - 10)) / 10;
       if (ex * ex + ey * ey <= 1) c.set(x, y, (ex * ex + ey * ey > 0.55 || y < 1) ? kBrass : rgb(44, 34, 30));
     }
 }
@@ -156,10 +160,8 @@ constexpr int kBarW = 140, kBarH = 158;
 const int kColRight[4] = {152, 312, 472, 632};
 const int kRowTop[5] = {112, 267, 422, 592, 742};
 
-// An icon of spr_gui_icon, area-averaged down to `size` pixels, laid at (x, y).
-void icon_at(C& c, int frame, double x, double y, double size) {
-  C big(24, 24);
-  kIconSprite.paint(big, frame);
+// A 24-pixel picture, area-averaged down to `size` pixels, laid at (x, y).
+void shrink_at(C& c, const C& big, double x, double y, double size) {
   const double k = 24.0 / size;
   for (int py = 0; py < static_cast<int>(size); ++py)
     for (int px = 0; px < static_cast<int>(size); ++px) {
@@ -176,6 +178,13 @@ void icon_at(C& c, int frame, double x, double y, double size) {
              rgb(static_cast<int>(r / a), static_cast<int>(g / a), static_cast<int>(b / a),
                  static_cast<int>(std::lround(255 * a / n))));
     }
+}
+
+// An icon of spr_gui_icon at `size` pixels.
+void icon_at(C& c, int frame, double x, double y, double size) {
+  C big(24, 24);
+  kIconSprite.paint(big, frame);
+  shrink_at(c, big, x, y, size);
 }
 
 void bar_back(C& c, int h) {
@@ -214,17 +223,21 @@ void paint_risorse(C& c, int f) {
   // The grid of figures: icon frames in reading order, 0 for an empty cell;
   // the last row holds the population.
   static const int kCells[5][4] = {{7, 8, 9, 10}, {11, 12, 13, 14}, {15, 16, 17, 18}, {19, 20, 21, 0}, {-1, 0, 0, 0}};
+  // Icons of half their own size leave the figure's plate room for three
+  // digits at the least size text is drawn at (12 display pixels, 24 wide).
+  constexpr int kIcon = 12;
   for (int r = 0; r < 5; ++r) {
     const double mid = kRowTop[r] / kBarScale + 2.4;
     if (r > 0) c.rect(3, static_cast<int>(mid - 15.5), kBarW - 6, static_cast<int>(mid - 15.5), rgb(70, 62, 76));
     for (int k = 0; k < 4; ++k) {
       const double left = (k == 0 ? 0 : kColRight[k - 1] / kBarScale) + 1.5;
+      if (kCells[r][k] == 0) continue;
+      // A sunk plate behind the figure, right of the icon.
+      c.rect(static_cast<int>(left + kIcon), static_cast<int>(mid - 5), static_cast<int>(kColRight[k] / kBarScale + 0.5),
+             static_cast<int>(mid + 5), rgb(30, 26, 34));
       if (kCells[r][k] > 0) {
-        // A sunk plate behind the figure, right of the icon.
-        c.rect(static_cast<int>(left + 16), static_cast<int>(mid - 4), static_cast<int>(kColRight[k] / kBarScale + 0.5),
-               static_cast<int>(mid + 4), rgb(30, 26, 34));
-        icon_at(c, kCells[r][k], left, mid - 8, 16);
-      } else if (kCells[r][k] < 0) {  // the population: two villagers
+        icon_at(c, kCells[r][k], left, mid - kIcon / 2.0, kIcon);
+      } else {  // the population: two villagers
         C who(24, 24);
         for (int p = 0; p < 2; ++p) {
           double cx = 8 + p * 8, top = 4 + p * 2;
@@ -232,10 +245,7 @@ void paint_risorse(C& c, int f) {
           who.ellipse(cx, top + 12, 5.5, 5, p ? rgb(200, 90, 80) : rgb(90, 130, 200));
         }
         rim(who, kInk);
-        for (int y = 0; y < 24; ++y)
-          for (int x = 0; x < 24; ++x) c.over(static_cast<int>(left) + x * 2 / 3, static_cast<int>(mid - 8) + y * 2 / 3, who.get(x, y));
-        c.rect(static_cast<int>(left + 16), static_cast<int>(mid - 4), static_cast<int>(kColRight[k] / kBarScale + 0.5),
-               static_cast<int>(mid + 4), rgb(30, 26, 34));
+        shrink_at(c, who, left, mid - kIcon / 2.0, kIcon);
       }
     }
   }

@@ -8,6 +8,7 @@
 #include "interface/camera.h"
 #include "village/light.h"
 #include "villagers/villager.h"
+#include "world/dungeon.h"
 
 namespace hm {
 
@@ -90,6 +91,13 @@ void BRINDLE_LIGHT_SYSTEM::draw_night(const camera& c, double hour, double minut
                      (global.VillageVisible == 0 && v.InsideVillage == 0);
       if (on_view) halo(v.x + v.Xoff + 4 * v.Mirror - xx, v.y + v.Yoff - 4 - yy, 1);
     });
+    // A site's torches and the fire in its doorway light the night round
+    // its way in, so the dark map still shows where a squad goes in.
+    if (global.VillageVisible == 0)
+      rt().each<dungeon>([&](dungeon& s) {
+        if (s.InCamera == 1)
+          halo(s.x + kDungeonEntranceDx - xx, s.y + kDungeonEntranceDy - kSiteLightAboveEntrance - yy, 1);
+      });
     d.blend_mode(Blend::Normal);
   }
   d.surface_reset_target();
@@ -105,7 +113,7 @@ void BRINDLE_LIGHT_SYSTEM::draw_dungeon(const camera& c) {
   d.surface_clear(c_black, 0.92);
   d.blend_mode(Blend::Cut);
   rt().each<villager>([&](villager& v) {
-    if (v.InCamera == 1 && v.InsideDungeon == 1 && v.Lavoro == "Eroe") halo(v.x - xx, v.y - 16 - yy, 10);
+    if (v.InCamera == 1 && v.InsideDungeon == 1 && v.is_hero()) halo(v.x - xx, v.y - 16 - yy, 10);
   });
   d.blend_mode(Blend::Normal);
   d.surface_reset_target();

@@ -9,6 +9,10 @@ namespace hm {
 
 class camera;
 
+// A dungeon site's light at night stands this far above its entrance: over
+// the doorway, about the middle of the site's picture.
+inline constexpr double kSiteLightAboveEntrance = 10;
+
 class BRINDLE_LIGHT_SYSTEM : public Object {
  public:
   explicit BRINDLE_LIGHT_SYSTEM(Runtime& rt) : Object(rt) {}

@@ -38,7 +38,13 @@ bool entry_exists(const std::string& path) {
 // when it cannot be moved (a read-only folder); it then stays where it is.
 bool set_aside(const std::string& path) {
   for (int n = 0; n < 100; ++n) {
-    const std::string damaged = path + ".damaged" + (n == 0 ? std::string() : "." + std::to_string(n));
+    // Appended piece by piece: GCC 12's -Wrestrict misreads "." + a
+    // temporary string at -O3.
+    std::string damaged = path + ".damaged";
+    if (n > 0) {
+      damaged += '.';
+      damaged += std::to_string(n);
+    }
     if (entry_exists(damaged)) continue;
     return files::rename(path, damaged);
   }

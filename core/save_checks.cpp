@@ -3,7 +3,9 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <iterator>
 #include <unordered_set>
+#include <vector>
 
 #include "core/object.h"
 #include "village/jobs.h"
@@ -96,99 +98,9 @@ const Rule kLight[] = {
     real("Darkness", 0, 1),
 };
 
-// Places move with the job change, a removal and a freed prisoner's job: the
-// job list's test counts the requests waiting, and a prisoner takes each
-// locked job once. The house panel's arrows keep a shift from 6 to 12 and
-// from 16 to 20.
-const Rule kVillage[] = {
-    flag("VillageCreate"),
-    flag("CasaBoscaiolo"),
-    upto("CasaBoscaioloPosti", "CasaBoscaioloPostiMax", 0, 0, kWhole),
-    upto("CasaFalegnamePosti", "CasaFalegnamePostiMax", 0, 0, kWhole),
-    shift("CasaBoscaioloOraInizio"),
-    shift("CasaBoscaioloOraFine"),
-    flag("CasaMinatore"),
-    upto("CasaMinatorePosti", "CasaMinatorePostiMax", 0, 0, kWhole),
-    upto("CasaOperaioPosti", "CasaOperaioPostiMax", 0, 0, kWhole),
-    shift("CasaMinatoreOraInizio"),
-    shift("CasaMinatoreOraFine"),
-    flag("CasaContadino"),
-    upto("CasaContadinoPosti", "CasaContadinoPostiMax", 0, 0, kWhole),
-    shift("CasaContadinoOraInizio"),
-    shift("CasaContadinoOraFine"),
-    flag("CasaAllevatore"),
-    upto("CasaAllevatorePosti", "CasaAllevatorePostiMax", 0, 0, kWhole),
-    shift("CasaAllevatoreOraInizio"),
-    shift("CasaAllevatoreOraFine"),
-    flag("CasaFabbro"),
-    upto("CasaFabbroPosti", "CasaFabbroPostiMax", 0, 0, kWhole),
-    shift("CasaFabbroOraInizio"),
-    shift("CasaFabbroOraFine"),
-    flag("CasaMuratore"),
-    upto("CasaMuratorePosti", "CasaMuratorePostiMax", 0, 0, kWhole),
-    shift("CasaMuratoreOraInizio"),
-    shift("CasaMuratoreOraFine"),
-    flag("CasaCostruttoreNavale"),
-    upto("CasaCostruttoreNavalePosti", "CasaCostruttoreNavalePostiMax", 0, 0, kWhole),
-    shift("CasaCostruttoreNavaleOraInizio"),
-    shift("CasaCostruttoreNavaleOraFine"),
-    flag("CasaCostruttoreCarri"),
-    upto("CasaCostruttoreCarriPosti", "CasaCostruttoreCarriPostiMax", 0, 0, kWhole),
-    shift("CasaCostruttoreCarriOraInizio"),
-    shift("CasaCostruttoreCarriOraFine"),
-    flag("CasaPanettiere"),
-    upto("CasaPanettierePosti", "CasaPanettierePostiMax", 0, 0, kWhole),
-    shift("CasaPanettiereOraInizio"),
-    shift("CasaPanettiereOraFine"),
-    flag("CasaPescatore"),
-    upto("CasaPescatorePosti", "CasaPescatorePostiMax", 0, 0, kWhole),
-    upto("CasaPescivendoloPosti", "CasaPescivendoloPostiMax", 0, 0, kWhole),
-    shift("CasaPescatoreOraInizio"),
-    shift("CasaPescatoreOraFine"),
-    flag("CasaFioraio"),
-    upto("CasaFioraioPosti", "CasaFioraioPostiMax", 0, 0, kWhole),
-    shift("CasaFioraioOraInizio"),
-    shift("CasaFioraioOraFine"),
-    flag("CasaApicoltore"),
-    upto("CasaApicoltorePosti", "CasaApicoltorePostiMax", 0, 0, kWhole),
-    shift("CasaApicoltoreOraInizio"),
-    shift("CasaApicoltoreOraFine"),
-    flag("CasaAllevaBestie"),
-    upto("CasaAllevaBestiePosti", "CasaAllevaBestiePostiMax", 0, 0, kWhole),
-    shift("CasaAllevaBestieOraInizio"),
-    shift("CasaAllevaBestieOraFine"),
-    flag("CasaArmaiolo"),
-    upto("CasaArmaioloPosti", "CasaArmaioloPostiMax", 0, 0, kWhole),
-    shift("CasaArmaioloOraInizio"),
-    shift("CasaArmaioloOraFine"),
-    flag("CasaAccademiaMaghi"),
-    upto("CasaAccademiaMaghiPosti", "CasaAccademiaMaghiPostiMax", 0, 0, kWhole),
-    upto("CasaMagoPosti", "CasaMagoPostiMax", 0, 0, kWhole),
-    shift("CasaAccademiaMaghiOraInizio"),
-    shift("CasaAccademiaMaghiOraFine"),
-    flag("CasaCaserma"),
-    upto("CasaCasermaEroePosti", "CasaCasermaEroePostiMax", 0, 0, kWhole),
-    upto("CasaCasermaSoldatoPosti", "CasaCasermaSoldatoPostiMax", 0, 0, kWhole),
-    upto("CasaCasermaArcierePosti", "CasaCasermaArcierePostiMax", 0, 0, kWhole),
-    shift("CasaCasermaOraInizio"),
-    shift("CasaCasermaOraFine"),
-    // Wear stops at 20; a repair stops a step past 100.
-    integrity("CasaBoscaioloHp"),
-    integrity("CasaMinatoreHp"),
-    integrity("CasaContadinoHp"),
-    integrity("CasaAllevatoreHp"),
-    integrity("CasaFabbroHp"),
-    integrity("CasaMuratoreHp"),
-    integrity("CasaCostruttoreNavaleHp"),
-    integrity("CasaCostruttoreCarriHp"),
-    integrity("CasaPanettiereHp"),
-    integrity("CasaPescatoreHp"),
-    integrity("CasaFioraioHp"),
-    integrity("CasaApicoltoreHp"),
-    integrity("CasaAllevaBestieHp"),
-    integrity("CasaArmaioloHp"),
-    integrity("CasaAccademiaMaghiHp"),
-    integrity("CasaCasermaHp"),
+// The village's own fields; each house kind's and job's come from their
+// tables (village_rules), in the field table's order ahead of these.
+const Rule kVillageRest[] = {
     // Construction progress passes 100 by at most one mason's step.
     real("CasaCostruzioneHp", 0, 100 + kPoints),
     flag("CreaCasa"),
@@ -421,13 +333,42 @@ constexpr KindRules kind_rules(std::string_view kind, const Rule (&rules)[N]) {
   return {kind, rules, N};
 }
 
-const KindRules kKinds[] = {
-    kind_rules("header", kHeader),       kind_rules("Lilith", kClock),
-    kind_rules("BRINDLE_LIGHT_SYSTEM", kLight), kind_rules("village", kVillage),
-    kind_rules("villager", kVillager),   kind_rules("dungeon", kDungeon),
-    kind_rules("enemy", kEnemy),         kind_rules("forziere", kChest),
-    kind_rules("risorsa", kPoint),
-};
+// The village's rules: every house kind's built flag, its jobs' places
+// (whole, up to their caps) and its shift, then every kind's integrity, as
+// the field table lists them; then the rest. Places move with the job
+// change, a removal and a freed prisoner's job: the job list's test counts
+// the requests waiting, and a prisoner takes each locked job once. The house
+// panel's arrows keep a shift from 6 to 12 and from 16 to 20. Wear stops at
+// 20; a repair stops a step past 100.
+const std::vector<Rule>& village_rules() {
+  static const std::vector<Rule> rules = [] {
+    std::vector<Rule> all{flag("VillageCreate")};
+    for (int k = 0; k < kHouseKinds; ++k) {
+      const HouseKind& h = house_kinds()[k];
+      all.push_back(flag(h.names.built));
+      for (int j = 0; j < kJobs; ++j)
+        if (std::string_view(jobs()[j].house) == h.name)
+          all.push_back(upto(jobs()[j].posti_name, jobs()[j].posti_max_name, 0, 0, kWhole));
+      all.push_back(shift(h.names.ora_inizio));
+      all.push_back(shift(h.names.ora_fine));
+    }
+    for (int k = 0; k < kHouseKinds; ++k) all.push_back(integrity(house_kinds()[k].names.hp));
+    all.insert(all.end(), std::begin(kVillageRest), std::end(kVillageRest));
+    return all;
+  }();
+  return rules;
+}
+
+const std::vector<KindRules>& kind_table() {
+  static const std::vector<KindRules> kinds = {
+      kind_rules("header", kHeader),       kind_rules("Lilith", kClock),
+      kind_rules("BRINDLE_LIGHT_SYSTEM", kLight), {"village", village_rules().data(), village_rules().size()},
+      kind_rules("villager", kVillager),   kind_rules("dungeon", kDungeon),
+      kind_rules("enemy", kEnemy),         kind_rules("forziere", kChest),
+      kind_rules("risorsa", kPoint),
+  };
+  return kinds;
+}
 
 const std::string_view kKindNames[] = {"header", "Lilith", "BRINDLE_LIGHT_SYSTEM", "village", "villager",
                                        "dungeon", "enemy", "forziere", "risorsa"};
@@ -489,7 +430,7 @@ bool text_ok(Texts t, const std::string& s) {
 }  // namespace
 
 const Rule* rule_for(std::string_view kind, std::string_view field, std::size_t* hint) {
-  for (const KindRules& k : kKinds) {
+  for (const KindRules& k : kind_table()) {
     if (k.kind != kind) continue;
     // The rules follow the fields' order: the next one is tried first.
     if (hint && *hint < k.n && k.rules[*hint].field == field) return &k.rules[(*hint)++];

@@ -97,7 +97,10 @@ void camera::set_size(double vw, double vh) {
   view.h = vh;
 }
 
+void camera::on_destroy() { rt().withdraw_view(id); }
+
 void camera::publish() {
+  rt().publish_view(id);
   const View& view = rt().view();
   x1 = view.x;
   y1 = view.y;
@@ -293,12 +296,6 @@ void camera::on_gesture(const Gesture& g) {
 camera* camera_of(Runtime& rt, double cam) {
   if (camera* c = rt.get<camera>(cam)) return c;
   return rt.first<camera>();
-}
-
-bool in_camera_rect(Runtime& rt, double cam, double x, double y, double widen) {
-  camera* c = camera_of(rt, cam);
-  if (!c) return false;
-  return x >= c->x1 - widen && x <= c->x2 + widen && y >= c->y1 - widen && y <= c->y2 + widen;
 }
 
 void change_camera_zoom(Runtime& rt) {

@@ -14,6 +14,7 @@ class camera : public Object {
   const char* kind() const override { return "camera"; }
 
   void on_create() override;
+  void on_destroy() override;
   void on_begin_frame() override;
   void on_frame() override;
   void on_gesture(const Gesture& g) override;
@@ -27,6 +28,8 @@ class camera : public Object {
   // past the room's edges.
   void place(double left, double top);
   void set_size(double w, double h);
+  // The view as it stands, into the runtime (for every object's on-screen
+  // test) and into this camera's own rectangle fields.
   void publish();
   // Clamps a top-left position to the pan bounds of the view mode shown, for
   // the view's size as it stands now (a pinch may have changed it since the
@@ -68,8 +71,5 @@ void change_camera_zoom(Runtime& rt);
 
 // The camera an object holds, or the room's one.
 camera* camera_of(Runtime& rt, double cam);
-// The on-screen test: (x, y) inside the camera's rectangle widened by `widen`
-// pixels on every side, edges included; false without a camera.
-bool in_camera_rect(Runtime& rt, double cam, double x, double y, double widen);
 
 }  // namespace hm

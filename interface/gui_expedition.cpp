@@ -21,7 +21,7 @@ namespace {
 
 villager* selected_hero(const GUI& g) {
   villager* v = g.rt().get<villager>(g.SeguiVillager);
-  return v && v->Lavoro == "Eroe" ? v : nullptr;
+  return v && v->is_hero() ? v : nullptr;
 }
 
 // A site is taken while the hero sent to it is out on that expedition.
@@ -101,7 +101,7 @@ void tap_dungeon_target(GUI& g) {
   g.EroeTarget = site ? site->id : NONE;
   if (!hero) return;
   // He stopped being a hero while the choice waited: it has nobody to send.
-  if (hero->Lavoro != "Eroe") {
+  if (!hero->is_hero()) {
     g.ChooseEroeTarget = 0;
     return;
   }

@@ -13,10 +13,6 @@ namespace hm {
 
 namespace {
 
-bool is_soldier(const villager& v) {
-  return v.Lavoro == "Soldato" || v.Lavoro == "Arciere" || v.Lavoro == "Mago";
-}
-
 bool beast_waits(const GUI& g) { return !g.AssegnaBestia.is_none(); }
 
 // The beast slot named by the choice, 1 to 3; 0 for the egg.
@@ -58,7 +54,7 @@ void attach_soldier(GUI& g, villager& hero, bool from_room) {
   villager* soldier = rt.get<villager>(g.SeguiVillagerApp);
   // A soldier who died, or left the fighters, while the choice waited has
   // nobody to join: the choice just ends.
-  if (soldier && is_soldier(*soldier)) {
+  if (soldier && soldier->is_soldier()) {
     if (villager* old = rt.get<villager>(soldier->EroeID))
       old->NSoldati = std::max(0.0, old->NSoldati - 1);
     soldier->EroeID = hero.id;
@@ -137,14 +133,14 @@ void end_stale_hero_choices(GUI& g) {
   Runtime& rt = g.rt();
   if (g.ChooseSoldatiEroe == 1) {
     const villager* s = rt.get<villager>(g.SeguiVillagerApp);
-    if (!s || !is_soldier(*s)) {
+    if (!s || !s->is_soldier()) {
       g.ChooseSoldatiEroe = 0;
       g.SeguiVillagerApp = NONE;
     }
   }
   if (g.ChooseEroeTarget == 1) {
     const villager* h = rt.get<villager>(g.EroeID);
-    if (h && h->Lavoro != "Eroe") g.ChooseEroeTarget = 0;
+    if (h && !h->is_hero()) g.ChooseEroeTarget = 0;
   }
 }
 

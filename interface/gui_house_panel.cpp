@@ -115,7 +115,8 @@ void GUI::tap_house_panel() {
     return;
   }
   village* v = home();
-  if (Casa == "Alleva Bestie" && v) {
+  const HousePanelKind* k = house_panel_kind(Casa.text());
+  if (k && k->form == PanelForm::AllevaBestie && v) {
     const Value* slots[3] = {&v->Bestia1, &v->Bestia2, &v->Bestia3};
     static const char* kNames[3] = {"Bestia 1", "Bestia 2", "Bestia 3"};
     for (int k = 0; k < 3; ++k)
@@ -238,7 +239,7 @@ void GUI::draw_house_panel() {
     *counts[j] = n;
     panel_text(d, ww / 4, l.row(rows[j]), traduttore(rt(), k->jobs[j].job), hs, c_white);
     panel_text(d, ww / 1.325, l.row(rows[j]),
-               rate_figure_text(n) + " / " + std::to_string(k->jobs[j].cap), hs, c_white);
+               rate_figure_text(n) + " / " + rate_figure_text(v->*(k->jobs[j].cap)), hs, c_white);
   }
   d.sprite(spr_gui_icon, integrity_icon(v->*(h->hp)), ww / 1.525, hh / 2 - 30, Scale * 1.85, Scale * 1.85);
   if (!caserma) {

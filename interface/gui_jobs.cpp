@@ -1,6 +1,7 @@
 // Job assignment: "Cambia Lavoro", the house step, the job list, the choice.
 
 #include <cmath>
+#include <string_view>
 
 #include "assets/art.h"
 #include "assets/gui_art.h"
@@ -16,20 +17,26 @@
 namespace hm {
 
 namespace {
-bool two_words(const std::string& job) {
-  return job == "Costruttore Navale" || job == "Costruttore Carri" || job == "Alleva Bestie" ||
-         job == "Accademia Maghi";
+
+// A job's name of two words is drawn on two lines.
+bool two_words(const std::string& job) { return job.find(' ') != std::string::npos; }
+
+// The job lists drawn a size smaller, to fit their names.
+const std::string_view kSmallJobLists[] = {"Accademia Maghi", "Caserma"};
+
+bool small_job_list(const Value& house) {
+  for (std::string_view h : kSmallJobLists)
+    if (house.is_text() && house.text() == h) return true;
+  return false;
 }
+
 }  // namespace
 
 std::vector<std::string> GUI::house_jobs(const std::string& house) {
-  if (house == "Boscaiolo") return {"Boscaiolo", "Falegname"};
-  if (house == "Minatore") return {"Minatore", "Operaio"};
-  if (house == "Pescatore") return {"Pescatore", "Pescivendolo"};
-  if (house == "Accademia Maghi") return {"Accademia Maghi", "Mago"};
-  if (house == "Caserma") return {"Eroe", "Soldato", "Arciere"};
-  if (house_kind(house)) return {house};
-  return {};
+  std::vector<std::string> out;
+  for (int j = 0; j < kJobs; ++j)
+    if (house == jobs()[j].house) out.emplace_back(jobs()[j].name);
+  return out;
 }
 
 bool GUI::job_has_place(const std::string& job, const villager* except) const {
@@ -105,7 +112,7 @@ void GUI::choose_job(villager& v, const std::string& job) {
 
 void GUI::request_job(villager& v, const std::string& job) {
   v.NewLavoro = job;
-  if (job == "Eroe") {
+  if (is_hero_job(Value(job))) {
     // The first slot free and not promised to another hero still to come.
     const double slots[3] = {global.Eroe1, global.Eroe2, global.Eroe3};
     int chosen = 0;
@@ -113,13 +120,13 @@ void GUI::request_job(villager& v, const std::string& job) {
       if (rt().get<villager>(slots[k - 1])) continue;
       bool promised = false;
       for (const villager* o : rt().all<villager>())
-        if (o != &v && o->NewLavoro == "Eroe" && !(o->Lavoro == "Eroe") && o->NEroe == k) promised = true;
+        if (o != &v && is_hero_job(o->NewLavoro) && !o->is_hero() && o->NEroe == k) promised = true;
       if (!promised) chosen = k;
     }
     if (chosen > 0) {
       v.NEroe = chosen;
       v.SetEroeId = 0;
-    } else if (!(v.Lavoro == "Eroe")) {
+    } else if (!v.is_hero()) {
       // No slot to give: a soldier's squad slot must not pass for his own.
       v.NEroe = 0;
     }
@@ -130,7 +137,7 @@ void GUI::draw_job_list() {
   const layout::JobList jl = layout::job_list(*this);
   std::vector<std::string> names = house_jobs(Casa.is_text() ? Casa.text() : "");
   if (names.size() > 3) names.resize(3);
-  const bool small_house = Casa == "Accademia Maghi" || Casa == "Caserma";
+  const bool small_house = small_job_list(Casa);
   TextStyle st;
   st.font = assets::fnt_main;
   st.halign = HAlign::Center;

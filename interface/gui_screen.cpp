@@ -100,8 +100,10 @@ void GUI::draw_sundial() {
       item(draw(), s);
     }
   }
-  screen_text(draw(), l.speed_text.x, l.speed_text.y, "x" + bar_figure_text(global.SpeedTime, false),
-              l.speed_text.scale);
+  // Appended: GCC 12's -Wrestrict misreads "x" + a temporary string at -O3.
+  std::string speed = "x";
+  speed += bar_figure_text(global.SpeedTime, false);
+  screen_text(draw(), l.speed_text.x, l.speed_text.y, speed, l.speed_text.scale);
 }
 
 void GUI::draw_right_column() {

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <span>
+#include <vector>
 
 #include "assets/art.h"
 #include "assets/dungeon_art.h"
 #include "assets/gui_art.h"
 #include "platform/geometry.h"
+#include "village/jobs.h"
 #include "village/village.h"
+#include "villagers/work_tables.h"
 
 namespace hm {
 
@@ -49,22 +53,22 @@ ScreenLayout screen_layout(double ww, double hh, double s, double top) {
 
 const BarFigure* bar_figures() {
   static const BarFigure kFigures[kBarFigures] = {
-      {"Legno", &village::QtyRisorsaLegnoStorage, 0, 0, false},
-      {"Ferro", &village::QtyRisorsaFerroStorage, 1, 0, false},
-      {"Frumento", &village::QtyRisorsaFrumentoStorage, 2, 0, false},
-      {"Carne", &village::QtyRisorsaCarneStorage, 3, 0, false},
-      {"AssiLegno", &village::QtyRisorsaAssiLegnoStorage, 0, 1, false},
-      {"Acciaio", &village::QtyRisorsaAcciaioStorage, 1, 1, false},
-      {"Navi", &village::QtyRisorsaNaviStorage, 2, 1, true},
-      {"Carri", &village::QtyRisorsaCarriStorage, 3, 1, true},
-      {"Pesce", &village::QtyRisorsaPesceStorage, 0, 2, false},
-      {"Pane", &village::QtyRisorsaPaneStorage, 1, 2, false},
-      {"Miele", &village::QtyRisorsaMieleStorage, 2, 2, false},
-      {"Fiori", &village::QtyRisorsaFioriStorage, 3, 2, false},
-      {"Armi", &village::QtyRisorsaArmiStorage, 0, 3, true},
-      {"Armature", &village::QtyRisorsaArmatureStorage, 1, 3, true},
-      {"Tomi", &village::QtyRisorsaTomiStorage, 2, 3, true},
-      {"", nullptr, 0, 4, false},  // the population, NVillager
+      {"Legno", &village::QtyRisorsaLegnoStorage, 0, 0, false, 7},
+      {"Ferro", &village::QtyRisorsaFerroStorage, 1, 0, false, 8},
+      {"Frumento", &village::QtyRisorsaFrumentoStorage, 2, 0, false, 9},
+      {"Carne", &village::QtyRisorsaCarneStorage, 3, 0, false, 10},
+      {"AssiLegno", &village::QtyRisorsaAssiLegnoStorage, 0, 1, false, 11},
+      {"Acciaio", &village::QtyRisorsaAcciaioStorage, 1, 1, false, 12},
+      {"Navi", &village::QtyRisorsaNaviStorage, 2, 1, true, 13},
+      {"Carri", &village::QtyRisorsaCarriStorage, 3, 1, true, 14},
+      {"Pesce", &village::QtyRisorsaPesceStorage, 0, 2, false, 15},
+      {"Pane", &village::QtyRisorsaPaneStorage, 1, 2, false, 16},
+      {"Miele", &village::QtyRisorsaMieleStorage, 2, 2, false, 17},
+      {"Fiori", &village::QtyRisorsaFioriStorage, 3, 2, false, 18},
+      {"Armi", &village::QtyRisorsaArmiStorage, 0, 3, true, 19},
+      {"Armature", &village::QtyRisorsaArmatureStorage, 1, 3, true, 20},
+      {"Tomi", &village::QtyRisorsaTomiStorage, 2, 3, true, 21},
+      {"", nullptr, 0, 4, false, -1},  // the population, NVillager
   };
   return kFigures;
 }
@@ -119,60 +123,51 @@ int integrity_icon(double hp) {
   return 25;
 }
 
-const HousePanelKind* house_panel_kinds() {
-  using V = village;
-  static const HousePanelKind kKinds[kHouseKinds] = {
-      {"Boscaiolo", PanelForm::Common,
-       {{"Legno", 7, &V::QtyRisorsaLegnoOra}, {"AssiLegno", 11, &V::QtyRisorsaAssiLegnoOra}}, 2,
-       {{"Legno", 7, &V::QtyConsumoBoscaioloLegnoOra}}, 1,
-       {{"Boscaiolo", 10}, {"Falegname", 3}}, 2},
-      {"Minatore", PanelForm::Common,
-       {{"Ferro", 8, &V::QtyRisorsaFerroOra}, {"Acciaio", 12, &V::QtyRisorsaAcciaioOra}}, 2,
-       {{"Ferro", 8, &V::QtyConsumoMinatoreFerroOra}}, 1,
-       {{"Minatore", 10}, {"Operaio", 3}}, 2},
-      {"Contadino", PanelForm::Common, {{"Frumento", 9, &V::QtyRisorsaFrumentoOra}}, 1,
-       {{"Legno", 7, &V::QtyConsumoContadinoLegnoOra}}, 1, {{"Contadino", 9}}, 1},
-      {"Allevatore", PanelForm::Common, {{"Carne", 10, &V::QtyRisorsaCarneOra}}, 1,
-       {{"Legno", 7, &V::QtyConsumoAllevatoreLegnoOra}}, 1, {{"Allevatore", 5}}, 1},
-      {"Costruttore Navale", PanelForm::Common, {{"Navi", 13, &V::QtyRisorsaNaviOra}}, 1,
-       {{"Ferro", 8, &V::QtyConsumoCostruttoreNavaleFerroOra},
-        {"AssiLegno", 11, &V::QtyConsumoCostruttoreNavaleAssiLegnoOra}}, 2,
-       {{"Costruttore Navale", 3}}, 1},
-      {"Costruttore Carri", PanelForm::Common, {{"Carri", 14, &V::QtyRisorsaCarriOra}}, 1,
-       {{"Ferro", 8, &V::QtyConsumoCostruttoreCarriFerroOra},
-        {"AssiLegno", 11, &V::QtyConsumoCostruttoreCarriAssiLegnoOra}}, 2,
-       {{"Costruttore Carri", 3}}, 1},
-      {"Panettiere", PanelForm::Common, {{"Pane", 16, &V::QtyRisorsaPaneOra}}, 1,
-       {{"Frumento", 9, &V::QtyConsumoPanettiereFrumentoOra}}, 1, {{"Panettiere", 3}}, 1},
-      // Its production column shows the repairs or the site (drawn by form).
-      {"Muratore", PanelForm::Muratore, {}, 0,
-       {{"AssiLegno", 11, &V::QtyConsumoMuratoreAssiLegnoOra},
-        {"Acciaio", 12, &V::QtyConsumoMuratoreAcciaioOra}}, 2,
-       {{"Muratore", 3}}, 1},
-      {"Fioraio", PanelForm::Common, {{"Fiori", 18, &V::QtyRisorsaFioriOra}}, 1, {}, 0, {{"Fioraio", 2}}, 1},
-      {"Apicoltore", PanelForm::Common, {{"Miele", 17, &V::QtyRisorsaMieleOra}}, 1, {}, 0,
-       {{"Apicoltore", 2}}, 1},
-      {"Pescatore", PanelForm::Common, {{"Pesce", 15, &V::QtyRisorsaPesceOra}}, 1,
-       {{"Carne", 10, &V::QtyConsumoPescatoreCarneOra}}, 1,
-       {{"Pescatore", 2}, {"Pescivendolo", 2}}, 2},
-      {"Fabbro", PanelForm::Common, {{"Armi", 19, &V::QtyRisorsaArmiOra}}, 1,
-       {{"Ferro", 8, &V::QtyConsumoFabbroFerroOra}, {"Legno", 7, &V::QtyConsumoFabbroLegnoOra},
-        {"Acciaio", 12, &V::QtyConsumoFabbroAcciaioOra}}, 3,
-       {{"Fabbro", 4}}, 1},
-      {"Armaiolo", PanelForm::Common, {{"Armature", 20, &V::QtyRisorsaArmatureOra}}, 1,
-       {{"Ferro", 8, &V::QtyConsumoArmaioloFerroOra}, {"Legno", 7, &V::QtyConsumoArmaioloLegnoOra},
-        {"Acciaio", 12, &V::QtyConsumoArmaioloAcciaioOra}}, 3,
-       {{"Armaiolo", 3}}, 1},
-      // Its production column shows the beasts and the egg.
-      {"Alleva Bestie", PanelForm::AllevaBestie, {}, 0,
-       {{"Carne", 10, &V::QtyConsumoAllevaBestieCarneOra}}, 1, {{"Alleva Bestie", 3}}, 1},
-      {"Accademia Maghi", PanelForm::Common, {{"Tomi", 21, &V::QtyRisorsaTomiOra}}, 1,
-       {{"Legno", 7, &V::QtyConsumoAccademiaMaghiLegnoOra},
-        {"AssiLegno", 11, &V::QtyConsumoAccademiaMaghiAssiLegnoOra}}, 2,
-       {{"Accademia Maghi", 3}, {"Mago", 6}}, 2},
-      {"Caserma", PanelForm::Caserma, {}, 0, {}, 0, {{"Eroe", 3}, {"Soldato", 10}, {"Arciere", 8}}, 3},
+namespace {
+
+// A rate of a stock, with the bar's name and icon for it.
+RateRow rate_of(double village::*stock, double village::*figure) {
+  for (int i = 0; i < kBarFigures; ++i)
+    if (bar_figures()[i].stock == stock) return {bar_figures()[i].resource, bar_figures()[i].icon, figure};
+  return {"", -1, figure};
+}
+
+HousePanelKind panel_of(const HouseKind& h) {
+  HousePanelKind k{h.name, PanelForm::Common, {}, 0, {}, 0, {}, 0};
+  bool all_fight = true;
+  auto consumes = [&k](std::span<const RecipeInput> inputs) {
+    for (const RecipeInput& in : inputs)
+      if (in.counter && k.ncons < 3) k.cons[k.ncons++] = rate_of(in.stock, in.counter);
   };
-  return kKinds;
+  for (int i = 0; i < kJobs; ++i) {
+    const JobFacts& j = jobs()[i];
+    if (std::string_view(j.house) != h.name) continue;
+    if (k.njobs < 3) k.jobs[k.njobs++] = {j.name, j.posti_max};
+    all_fight = all_fight && j.role == JobRole::Fighter;
+    if (j.task == JobTask::Build) k.form = PanelForm::Muratore;
+    if (j.task == JobTask::Breed) k.form = PanelForm::AllevaBestie;
+    if (const GathererRow* g = gatherer_for(j.name); g && g->estimate && k.nprod < 2)
+      k.prod[k.nprod++] = rate_of(g->stock, g->estimate);
+    if (const Recipe* r = recipe_for(j.name)) {
+      if (k.nprod < 2) k.prod[k.nprod++] = rate_of(r->output, r->output_counter);
+      consumes(r->inputs);
+    }
+    if (const Upkeep* u = upkeep_for(j.name)) consumes(u->inputs);
+  }
+  if (all_fight) k.form = PanelForm::Caserma;
+  return k;
+}
+
+}  // namespace
+
+const HousePanelKind* house_panel_kinds() {
+  static const std::vector<HousePanelKind> kKinds = [] {
+    std::vector<HousePanelKind> all;
+    for (int turn = 0; const HouseKind* h = house_in_turn(&HouseKind::pick_turn, turn); ++turn)
+      all.push_back(panel_of(*h));
+    return all;
+  }();
+  return kKinds.data();
 }
 
 const HousePanelKind* house_panel_kind(const std::string& kind) {
@@ -235,26 +230,7 @@ double shifted_hour(double hour, int step, bool start) {
 }
 
 void reset_rate_counters(village& v) {
-  static double village::*const kCounters[] = {
-      &village::QtyRisorsaFrumentoOra, &village::QtyRisorsaCarneOra, &village::QtyRisorsaPesceOra,
-      &village::QtyRisorsaAssiLegnoOra, &village::QtyRisorsaAcciaioOra, &village::QtyRisorsaNaviOra,
-      &village::QtyRisorsaCarriOra, &village::QtyRisorsaPaneOra, &village::QtyRisorsaFioriOra,
-      &village::QtyRisorsaMieleOra, &village::QtyRisorsaArmiOra, &village::QtyRisorsaArmatureOra,
-      &village::QtyRisorsaTomiOra, &village::QtyRiparazioneOra,
-      &village::QtyConsumoPanettiereFrumentoOra, &village::QtyConsumoPescatoreCarneOra,
-      &village::QtyConsumoAllevaBestieCarneOra, &village::QtyConsumoContadinoLegnoOra,
-      &village::QtyConsumoAllevatoreLegnoOra, &village::QtyConsumoBoscaioloLegnoOra,
-      &village::QtyConsumoFabbroLegnoOra, &village::QtyConsumoArmaioloLegnoOra,
-      &village::QtyConsumoAccademiaMaghiLegnoOra, &village::QtyConsumoMuratoreAssiLegnoOra,
-      &village::QtyConsumoCostruttoreNavaleAssiLegnoOra, &village::QtyConsumoCostruttoreCarriAssiLegnoOra,
-      &village::QtyConsumoAccademiaMaghiAssiLegnoOra, &village::QtyConsumoMinatoreFerroOra,
-      &village::QtyConsumoCostruttoreNavaleFerroOra, &village::QtyConsumoCostruttoreCarriFerroOra,
-      &village::QtyConsumoFabbroFerroOra, &village::QtyConsumoArmaioloFerroOra,
-      &village::QtyConsumoMuratoreAcciaioOra, &village::QtyConsumoFabbroAcciaioOra,
-      &village::QtyConsumoArmaioloAcciaioOra,
-  };
-  static_assert(sizeof kCounters / sizeof kCounters[0] == 35);
-  for (auto m : kCounters) v.*m = 0;
+  for (double village::*counter : rate_counters()) v.*counter = 0;
 }
 
 }  // namespace hm

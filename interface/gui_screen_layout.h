@@ -47,6 +47,7 @@ struct BarFigure {
   double village::*stock;
   int column, row;       // 0-based
   bool whole_part;       // shown cut to its whole part, else rounded
+  int icon;              // its picture of spr_gui_icon, for the house panels' rates
 };
 // A toast's line separation before its scale (twice the base scale).
 inline constexpr double kToastSep = 50;
@@ -78,9 +79,14 @@ struct RateRow {
 };
 struct JobRow {
   const char* job;
-  int cap;
+  double village::*cap;
 };
+// The production column shows the rates, or the masons' repairs or site, or
+// the stable's beasts and egg; the barracks' panel shows its fighters only.
 enum class PanelForm { Common, Muratore, AllevaBestie, Caserma };
+// A house's panel, read from its jobs: what they make (a gatherer's trip
+// estimate, a recipe's output) and take (the inputs a counter follows), and
+// their places against the caps.
 struct HousePanelKind {
   const char* kind;
   PanelForm form;
@@ -91,8 +97,8 @@ struct HousePanelKind {
   JobRow jobs[3];
   int njobs;
 };
-// The 16 kinds in the order a tap picks them (not the village's storing order).
-const HousePanelKind* house_panel_kinds();
+// The kinds in the order a tap picks them (their pick turns).
+const HousePanelKind* house_panel_kinds();  // kHouseKinds entries
 const HousePanelKind* house_panel_kind(const std::string& kind);
 
 // The first kind in pick order whose built house's tap point lies within
@@ -136,7 +142,7 @@ int shift_arrow_at(double x, double y, double ww, double hh, double scale);
 // 16-20; a step past a limit, or an hour already outside, leaves it.
 double shifted_hour(double hour, int step, bool start);
 
-// The 35 rate counters the screen clears after each full drawing.
+// The rate counters the screen clears after each full drawing.
 void reset_rate_counters(village& v);
 
 }  // namespace hm

@@ -31,7 +31,7 @@ struct Step {
 
 layout::Screen sc(const GUI& g) { return layout::screen(g); }
 layout::Prompt pr(const GUI& g) { return layout::prompt(g); }
-bool is_hero(const villager* v) { return v && v->Lavoro == "Eroe"; }
+bool is_hero(const villager* v) { return v && v->is_hero(); }
 
 }  // namespace
 

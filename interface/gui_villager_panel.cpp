@@ -12,6 +12,7 @@
 #include "interface/gui.h"
 #include "interface/gui_layout.h"
 #include "interface/traduttore.h"
+#include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
 
@@ -22,12 +23,6 @@ using namespace assets;
 namespace {
 
 bool is_name(const Value& v) { return v.is_text() && !v.text().empty(); }
-bool is_soldier(const Value& job) { return job == "Soldato" || job == "Arciere" || job == "Mago"; }
-bool is_fighter(const Value& job) { return job == "Eroe" || is_soldier(job); }
-bool takes_boat(const Value& job) {
-  return job == "Boscaiolo" || job == "Minatore" || job == "Pescatore" || is_fighter(job);
-}
-bool takes_cart(const Value& job) { return job == "Boscaiolo" || job == "Minatore"; }
 
 // The hero slot (1 to 3) that holds `id` alive, 0 for none.
 int hero_slot_of(Runtime& rt, double id) {
@@ -52,19 +47,14 @@ bool under_point(const villager& v, double px, double py) {
   return px >= x - 8 * sx && px <= x + 8 * sx && py >= y - 23 * sy && py <= y + 1 * sy;
 }
 
-// The house each passion's job works in: its passion stays hidden until built.
+// A passion stays hidden until the house its job works in is built (or
+// while its job keeps no house to wait for).
 bool passion_known(const village* vl, const Value& passion) {
-  if (!passion.is_text()) return false;
-  const std::string p = passion.text();
-  if (p == "Eroe" || p == "Soldato" || p == "Arciere") return true;
-  if (!vl) return false;
-  std::string house = p;
-  if (p == "Falegname") house = "Boscaiolo";
-  else if (p == "Operaio") house = "Minatore";
-  else if (p == "Pescivendolo") house = "Pescatore";
-  else if (p == "Mago") house = "Accademia Maghi";
-  const HouseKind* h = house_kind(house);
-  return h && vl->*(h->built) == 1;
+  const JobFacts* j = job_facts(passion);
+  if (!j) return false;
+  if (!j->waits_for_house) return true;
+  const HouseKind* h = house_of(*j);
+  return vl && h && vl->*(h->built) == 1;
 }
 
 }  // namespace
@@ -75,13 +65,13 @@ bool GUI::area_matches(const villager& v) const {
 
 bool GUI::panel_conditions(const villager& v) const {
   return ChooseSoldatiEroe == 0 && AssegnaBestia.is_none() && Casa == "" && EspandiMenuCase == 0 &&
-         (v.Sleep == 0 || v.Lavoro == "Eroe") && area_matches(v) && v.InsideDungeon == 0;
+         (v.Sleep == 0 || v.is_hero()) && area_matches(v) && v.InsideDungeon == 0;
 }
 
 bool GUI::drop_conditions(const villager& v) const {
   if (ChooseSoldatiEroe != 0 || !AssegnaBestia.is_none() || UccidiVillager != 0) return false;
   return Casa != "" || EspandiMenuCase == 1 || v.Sleep != 0 || !area_matches(v) ||
-         (v.InsideDungeon == 1 && v.Lavoro != "Eroe");
+         (v.InsideDungeon == 1 && !v.is_hero());
 }
 
 void GUI::pick_villager() {
@@ -148,7 +138,7 @@ bool GUI::tap_villager_panel() {
     start_job_change();
     return true;
   }
-  const bool hero = v->Lavoro == "Eroe";
+  const bool hero = v->is_hero();
   if (p.dismiss.tap.hit(X, Y)) {
     const villager* leader = rt().get<villager>(v->EroeID);
     if ((hero && v->TargetDungeon == 1) || (leader && leader->TargetDungeon == 1)) return true;
@@ -165,7 +155,7 @@ bool GUI::tap_villager_panel() {
     Casa = "";
     return true;
   }
-  if (p.flag.tap.hit(X, Y) && is_soldier(v->Lavoro)) {
+  if (p.flag.tap.hit(X, Y) && v->is_soldier()) {
     if (!any_hero_slot(rt())) {
       toast("Nessun Eroe Disponibile");
       return true;
@@ -189,17 +179,8 @@ bool GUI::tap_villager_panel() {
     }
     return true;
   }
-  village* vl = home();
-  if (p.boat.tap.hit(X, Y) && takes_boat(v->Lavoro) && v->Nave == 0 && vl &&
-      vl->QtyRisorsaNaviStorage >= 1) {
-    v->receive_boat();
-    vl->QtyRisorsaNaviStorage -= 1;
-  }
-  if (p.cart.tap.hit(X, Y) && takes_cart(v->Lavoro) && v->Carro == 0 && vl &&
-      vl->QtyRisorsaCarriStorage >= 1) {
-    v->receive_cart();
-    vl->QtyRisorsaCarriStorage -= 1;
-  }
+  if (p.boat.tap.hit(X, Y)) v->receive_boat();
+  if (p.cart.tap.hit(X, Y)) v->receive_cart();
   return false;
 }
 
@@ -266,12 +247,12 @@ void GUI::draw_villager_panel() {
   const double icon = Scale * 2.5, flag = Scale * 5;
   // What he lacks shows as a dim picture of it: black would vanish on the slate.
   constexpr int c_lacking = make_colour(110, 110, 120);
-  if (is_fighter(v->Lavoro)) {
+  if (v->is_fighter()) {
     d.sprite(spr_gui_icon, 0, p.weapon_x, p.gear_y, icon, icon, 0, v->Arma == 1 ? c_white : c_lacking);
     d.sprite(spr_gui_icon, 1, p.armour_x, p.gear_y, icon, icon, 0,
              v->Armatura == 1 ? c_white : c_lacking);
   }
-  if (v->Lavoro == "Eroe") {
+  if (v->is_hero()) {
     d.sprite(spr_gui_icon, 2, p.weapon_x, p.soldiers_y, icon, icon);
     left_text(p.count_x, p.soldiers_y, std::to_string(static_cast<long long>(v->NSoldati)), Scale + 0.3,
               c_white);
@@ -283,7 +264,7 @@ void GUI::draw_villager_panel() {
     }
     const int slot = hero_slot_of(rt(), v->id);
     d.sprite(spr_eroe_flag, slot > 0 ? slot - 1 : 0, p.flag.draw_x, p.flag.draw_y, flag, flag);
-  } else if (is_soldier(v->Lavoro)) {
+  } else if (v->is_soldier()) {
     const int slot = hero_slot_of(rt(), v->EroeID);
     if (slot > 0)
       d.sprite(spr_eroe_flag, slot - 1, p.flag.draw_x, p.flag.draw_y, flag, flag);
@@ -292,10 +273,10 @@ void GUI::draw_villager_panel() {
   }
   if (job_change_live(*v))
     centred(p.change_job.draw_x, p.change_job_label_y, traduttore(rt(), "Cambia Lavoro"), Scale, 100, 40);
-  if (takes_boat(v->Lavoro))
+  if (v->takes_boat())
     d.sprite(spr_veicoli, 20, p.boat.draw_x, p.boat.draw_y, icon * 1.25, icon * 1.25, 0,
              v->Nave == 1 ? c_white : c_lacking);
-  if (takes_cart(v->Lavoro))
+  if (v->takes_cart())
     d.sprite(spr_veicoli, 8, p.cart.draw_x, p.cart.draw_y, icon * 1.25, icon * 1.25, 0,
              v->Carro == 1 ? c_white : c_lacking);
 

@@ -1,8 +1,15 @@
 #include "platform/draw.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hm {
+
+int text_pixels(double natural) {
+  // A text scaled to nothing stays unseen.
+  if (!(natural > 0)) return 0;
+  return static_cast<int>(std::clamp(std::lround(natural), static_cast<long>(kMinTextPixels), 400L));
+}
 
 DrawCmd Draw::base(DrawCmd::Type t) const {
   DrawCmd c;

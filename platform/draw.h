@@ -71,6 +71,15 @@ struct DrawCmd {
   std::string text;
 };
 
+// The least font size a text is drawn at, in display pixels: DejaVu Sans
+// Bold draws its digits 9 pixels tall there, the least a player reads on a
+// small phone. A text the layout makes smaller is drawn at this size, its
+// lines spaced in proportion.
+inline constexpr int kMinTextPixels = 12;
+// The font size, in display pixels, of a text whose layout gives it
+// `natural` pixels.
+int text_pixels(double natural);
+
 struct TextStyle {
   int font = 0;
   HAlign halign = HAlign::Left;

@@ -295,6 +295,8 @@ void Runtime::reap() {
     if (!p->alive()) {
       by_id_.erase(static_cast<long long>(p->id));
       for (int k : classes_[static_cast<std::size_t>(p->class_key_)].kinds) kinds_[k]->has_dead = true;
+      // A room's teardown runs no destroy handlers: its camera's view goes here.
+      if (p->id == shown_owner_) shown_owner_ = NONE;
     }
   for (int k : kind_order_) {
     KindList& l = *kinds_[k];

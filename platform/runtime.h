@@ -125,6 +125,24 @@ class Runtime {
 
   View& view() { return view_; }
   const View& view() const { return view_; }
+  // The view as its owner (the camera) last published it. The view may move
+  // within a frame; the objects' on-screen tests all see the published one.
+  void publish_view(double owner) {
+    shown_ = view_;
+    shown_owner_ = owner;
+  }
+  // The owner is gone: until another publishes, nothing is on screen.
+  void withdraw_view(double owner) {
+    if (owner == shown_owner_) shown_owner_ = NONE;
+  }
+  // The instance that last published the view; NONE while none has.
+  double view_owner() const { return shown_owner_; }
+  // The on-screen test: (x, y) inside the published view widened by `widen`
+  // pixels on every side, edges included; false while none is published.
+  bool on_screen(double x, double y, double widen) const {
+    return shown_owner_ != NONE && x >= shown_.x - widen && x <= shown_.x + shown_.w + widen &&
+           y >= shown_.y - widen && y <= shown_.y + shown_.h + widen;
+  }
   // The overlay's coordinate space (interface units) over the whole display.
   void set_gui_size(double w, double h) {
     gui_w_ = w;
@@ -197,6 +215,8 @@ class Runtime {
   DrawList draw_list_;
   Draw draw_;
   View view_;
+  View shown_;
+  double shown_owner_ = NONE;
   double gui_w_ = 0, gui_h_ = 0;
   std::unique_ptr<GlobalState> globals_;
   std::function<void(Runtime&)> on_restart_;

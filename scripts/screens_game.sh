@@ -4,10 +4,13 @@
 # (villager, job change, houses, heroes, expedition), speech bubbles and the
 # village's art at the normal zoom, in Italian and English, on the desktop and
 # with the Android stand-in's banner, at 540x960 (0.56) and 600x968 (0.62).
-#   scripts/screens_game.sh BUILD_DIR OUT_DIR [SIZE LANG OS]
+#   scripts/screens_game.sh [BUILD_DIR] [OUT_DIR] [SIZE LANG OS]
 # The last three, when given, take one combination only (e.g. 540x960 en android).
+# Each picture is OUT_DIR/NAME_SIZE_LANG_OS.png, beside the scripts played.
+# With ImageMagick's montage present, OUT_DIR/sheets/ gets a sheet for each
+# picture and size, its forms (languages and systems) side by side.
 set -euo pipefail
-build=${1:-build/dev}
+build=${1:-build/release}
 out=${2:-build/screens_game}
 mkdir -p "$out"
 game="$build/app/hollowmere"
@@ -72,7 +75,6 @@ for size in "${sizes[@]}"; do
           echo "$((f + 9)) tap 100 $panel_close_y"
           f=$((f + 12))
         done
-        # Night: the clock set to ten in the evening.
         # Night: the clock set to ten in the evening; the dark comes on in a
         # few dozen frames.
         echo "$f set Lilith Ora 22"
@@ -210,4 +212,20 @@ for size in "${sizes[@]}"; do
     done
   done
 done
+
+if command -v montage > /dev/null; then
+  mkdir -p "$out/sheets"
+  for name in $(ls "$out" | sed -n 's/_[0-9]*x[0-9]*_[a-z]*_[a-z]*\.png$//p' | sort -u); do
+    for size in "${sizes[@]}"; do
+      files=()
+      for os in "${oses[@]}"; do
+        for lang in "${langs[@]}"; do
+          [ -f "$out/${name}_${size}_${lang}_$os.png" ] && files+=("$out/${name}_${size}_${lang}_$os.png")
+        done
+      done
+      ((${#files[@]} > 0)) || continue
+      montage "${files[@]}" -tile "${#files[@]}x1" -geometry +4+0 "$out/sheets/${name}_$size.png"
+    done
+  done
+fi
 echo "screenshots in $out"

@@ -8,7 +8,7 @@
 # With ImageMagick's montage present, OUT_DIR/sheets/ gets a sheet for each
 # screen and size, its four forms side by side.
 set -euo pipefail
-build=${1:-build/dev}
+build=${1:-build/release}
 out=${2:-build/screens_menus}
 game="$build/app/hollowmere"
 table="$(dirname "$0")/../interface/traduttore_table.cpp"

@@ -3,23 +3,10 @@
 #include <string>
 
 #include "assets/village_art.h"
-#include "interface/camera.h"
 #include "village/house_stamper.h"
 #include "village/village.h"
 
 namespace hm {
-
-namespace {
-
-// The door record that carries a house kind's roof.
-std::string door_name_of(const std::string& kind) {
-  if (kind == "Boscaiolo") return "Falegname";
-  if (kind == "Minatore") return "Operaio";
-  if (kind == "Pescatore") return "Pescivendolo";
-  return kind;
-}
-
-}  // namespace
 
 int build_case::picture_for(double progress) {
   if (progress < 25) return 0;
@@ -32,7 +19,7 @@ void build_case::on_create() {
   sprite_index = assets::spr_build_case;
   image_index = 0;
   if (village* v = rt().first<village>()) Village = v->id;
-  if (camera* c = rt().first<camera>()) cam = c->id;
+  cam = rt().view_owner();
   TileLayers& tiles = rt().tiles();
   auto handle = [&tiles](const char* name) {
     int h = tiles.id(name);
@@ -46,7 +33,7 @@ void build_case::on_create() {
 }
 
 void build_case::on_frame() {
-  InCamera = in_camera_rect(rt(), cam, x, y, 10) ? 1 : 0;
+  InCamera = rt().on_screen(x, y, 10) ? 1 : 0;
   village* v = rt().get<village>(Village);
   // A site with nothing under construction would stand for ever and keep the
   // next house's site from being made.
@@ -68,7 +55,7 @@ void build_case::on_frame() {
     if (h && v->*h->built != 1 && sx != NONE && sy != NONE) {
       const std::string kind = v->CasaName.text();
       generate_village_case(*v, sx, sy, kind, 1);
-      v->lay_roof(door_name_of(kind), v->clock_season());
+      v->lay_roof(h->door, v->clock_season());
     }
     v->CasaName = NONE;
     v->CreaCasa = 0;

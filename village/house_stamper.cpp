@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "interface/gui.h"
+#include "village/jobs.h"
 #include "village/village.h"
 
 namespace hm {
@@ -23,15 +24,28 @@ struct Placed {  // a tile at an offset on a layer
   int tile, dx, dy;
 };
 
+// The roofs' shapes: cells from the door point, before the season's offset.
+const RoofCell kRoofWide[] = {{-16, -16, 1275}, {0, -16, 1276}, {16, -16, 1277},
+                              {-16, 0, 1295},   {0, 0, 1296},   {16, 0, 1297}};
+const RoofCell kRoofGable[] = {{-16, -16, 1272}, {-16, 0, 1292}, {0, 0, 1293}, {16, 0, 1294}};
+const RoofCell kRoofEaves[] = {{-16, -16, 1312}, {0, -16, 1313}, {16, -16, 1314}};
+const RoofCell kRoofLow[] = {{-16, 0, 1332}, {0, 0, 1333}, {16, 0, 1334}};
+const RoofCell kRoofTower[] = {{0, -16, 1315}, {16, -16, 1316}, {0, 0, 1335}, {16, 0, 1336}};
+const Roof kWide{kRoofWide}, kGable{kRoofGable}, kEaves{kRoofEaves}, kLow{kRoofLow}, kTower{kRoofTower};
+// A roofed door whose stable has no roof of its own.
+const Roof kBare{};
+
+// What a yard has beside its tiles, drawn anew at every stamping.
+enum class YardExtra { None, Wheat, Pens, Targets };
+
 struct HouseDef {
   const char* kind;
-  // The register: name records, the slot key and its slots in number order.
-  NameRecord names[2];
-  int name_count;
-  const char* key;
+  // The register: a record besides the door's (a gatherer's drop-off, name
+  // null for none), then the door's at (8, 6), then the slot key (the door's
+  // name and "Pos") and its slots in number order.
+  NameRecord drop_off;
   Offset slots[9];
   int slot_count;
-  bool into_pool;  // the unlockable kinds, which can be finished during play
   // The body.
   int body;
   int body_extra;  // on "Tiles_Village_Deco_2" at (0, -16), 0 for none
@@ -46,62 +60,61 @@ struct HouseDef {
   const char* mask;
   Offset below[3];
   int below_count;
+  YardExtra yard_extra;
+  const Roof* roof;  // null: none is laid at its door
 };
+
+constexpr NameRecord kNoDropOff{nullptr, 0, 0};
+constexpr Offset kDoor{8, 6};
+using Y = YardExtra;
 
 // Houses in the order the village stores them.
 const HouseDef kDefs[] = {
-    {"Boscaiolo", {{"Boscaiolo", 56, -50}, {"Falegname", 8, 6}}, 2, "FalegnamePos",
-     {{47, -22}, {24, -38}, {32, -13}}, 3, false, 1049, 0, 210,
-     {{kCase, 0, 48, -48}, {kCase, 0, 64, -48}}, 2, {}, 0, "X..XX X..XX X..XX ....X", {}, 0},
-    {"Minatore", {{"Minatore", 56, -50}, {"Operaio", 8, 6}}, 2, "OperaioPos",
-     {{58, 0}, {29, -15}, {35, -30}}, 3, false, 1109, 0, 215,
-     {{kCase, 0, 48, -48}, {kDeco, 0, 48, -32}, {kDeco, 0, 64, -32}}, 3, {}, 0,
-     "XXXXX X..XX ...XX .XX..", {}, 0},
-    {"Contadino", {{"Contadino", 8, 6}}, 1, "ContadinoPos",
-     {{15, -29}, {31, -28}, {49, -29}, {65, -30}, {66, -14}, {63, 2}, {48, 2}, {33, -3}, {20, -14}}, 9,
-     false, 1052, 1252, 205, {}, 0,
+    {"Boscaiolo", {"Boscaiolo", 56, -50}, {{47, -22}, {24, -38}, {32, -13}}, 3, 1049, 0, 210,
+     {{kCase, 0, 48, -48}, {kCase, 0, 64, -48}}, 2, {}, 0, "X..XX X..XX X..XX ....X", {}, 0, Y::None, &kWide},
+    {"Minatore", {"Minatore", 56, -50}, {{58, 0}, {29, -15}, {35, -30}}, 3, 1109, 0, 215,
+     {{kCase, 0, 48, -48}, {kDeco, 0, 48, -32}, {kDeco, 0, 64, -32}}, 3, {}, 0, "XXXXX X..XX ...XX .XX..", {}, 0,
+     Y::None, &kWide},
+    {"Contadino", kNoDropOff,
+     {{15, -29}, {31, -28}, {49, -29}, {65, -30}, {66, -14}, {63, 2}, {48, 2}, {33, -3}, {20, -14}}, 9, 1052, 1252,
+     205, {}, 0,
      {{kDeco, 285, 32, -32}, {kDeco, 286, 48, -32}, {kCase, 305, 32, -16}, {kDeco, 306, 48, -16},
       {kVillage, 369, 32, 16}},
-     5, "..... ..X.. ...X. .....", {{32, 16}}, 1},
-    {"Allevatore", {{"Allevatore", 8, 6}}, 1, "AllevatorePos",
-     {{31, -30}, {49, -30}, {31, -14}, {49, -14}, {56, 16}}, 5, false, 1169, 1256, 200, {}, 0,
-     {{kCase, 360, 64, 16}, {kCase, 380, 48, 16}}, 2, "XXXXX X...X X...X .X.XX",
-     {{64, 16}, {64, 32}, {48, 32}}, 3},
-    {"Fabbro", {{"Fabbro", 8, 6}}, 1, "FabbroPos", {{61, 15}, {45, -1}, {61, -17}, {27, -16}}, 4, false,
-     1100, 0, 0, {}, 0,
+     5, "..... ..X.. ...X. .....", {{32, 16}}, 1, Y::Wheat, &kGable},
+    {"Allevatore", kNoDropOff, {{31, -30}, {49, -30}, {31, -14}, {49, -14}, {56, 16}}, 5, 1169, 1256, 200, {}, 0,
+     {{kCase, 360, 64, 16}, {kCase, 380, 48, 16}}, 2, "XXXXX X...X X...X .X.XX", {{64, 16}, {64, 32}, {48, 32}}, 3,
+     Y::Pens, &kGable},
+    {"Fabbro", kNoDropOff, {{61, 15}, {45, -1}, {61, -17}, {27, -16}}, 4, 1100, 0, 0, {}, 0,
      {{kVillage, 580, 0, -32}, {kVillage, 581, 16, -32}, {kVillage, 48, 32, -32}, {kVillage, 49, 48, -32},
       {kVillage, 68, 16, -16}, {kDeco, 560, 0, -48}, {kDeco, 561, 16, -48}, {kCase, 5, 32, 0},
       {kCase, 5, 48, -16}, {kCase, 5, 48, 16}},
-     10, "XX.X. ..X.. ...X. ..X..", {{48, 16}}, 1},
-    {"Muratore", {{"Muratore", 8, 6}}, 1, "MuratorePos", {{53, -10}, {10, -16}, {28, -23}}, 3, false, 1115,
-     0, 400, {{kCase, 0, 16, -48}, {kCase, 0, 32, -48}, {kCase, 0, 16, -32}, {kCase, 0, 32, -32}, {kCase, 0, 16, -16}},
-     5,
+     10, "XX.X. ..X.. ...X. ..X..", {{48, 16}}, 1, Y::None, &kWide},
+    {"Muratore", kNoDropOff, {{53, -10}, {10, -16}, {28, -23}}, 3, 1115, 0, 400,
+     {{kCase, 0, 16, -48}, {kCase, 0, 32, -48}, {kCase, 0, 16, -32}, {kCase, 0, 32, -32}, {kCase, 0, 16, -16}}, 5,
      {{kDeco2, 120, 0, -48}, {kDeco2, 121, 16, -48}, {kDeco2, 140, 0, -32}, {kDeco2, 141, 16, -32},
       {kDeco2, 160, 0, -16}, {kDeco2, 161, 16, -16}},
-     6, ".XXXX ...XX ..X.X .....", {}, 0},
-    {"Costruttore Navale", {{"Costruttore Navale", 8, 6}}, 1, "Costruttore NavalePos",
-     {{53, 4}, {13, -32}, {67, -30}}, 3, false, 1160, 0, 405, {}, 0, {}, 0, "....X .XXX. ..... ..X..", {}, 0},
-    {"Costruttore Carri", {{"Costruttore Carri", 8, 6}}, 1, "Costruttore CarriPos",
-     {{54, -25}, {13, -16}, {20, -42}}, 3, true, 1163, 0, 485,
-     {{kCase, 0, 16, -48}, {kCase, 0, 32, -48}, {kCase, 0, 48, -48}}, 3, {}, 0, "X.... .XX.. ..... .....", {},
-     0},
-    {"Panettiere", {{"Panettiere", 8, 6}}, 1, "PanettierePos", {{47, 6}, {54, -16}, {18, -25}}, 3, true,
-     1300, 0, 410, {}, 0, {}, 0, "XXXXX X.XXX ..X.. .....", {}, 0},
-    {"Pescatore", {{"Pescatore", 17, -50}, {"Pescivendolo", 8, 6}}, 2, "PescivendoloPos",
-     {{47, -9}, {33, -30}, {53, -38}}, 3, true, 1055, 0, 415, {{kCase, 0, 0, -48}, {kCase, 0, 16, -48}}, 2,
-     {}, 0, "XXX.X XX... ...XX ..XXX", {}, 0},
-    {"Fioraio", {{"Fioraio", 8, 6}}, 1, "FioraioPos", {{35, -38}, {61, -7}}, 2, true, 1106, 0, 480, {}, 0,
-     {}, 0, "XX... XX... XX... ...XX", {}, 0},
-    {"Apicoltore", {{"Apicoltore", 8, 6}}, 1, "ApicoltorePos", {{33, -15}, {0, -30}, {67, -32}}, 3, true,
-     1112, 0, 490, {}, 0, {{kVillage, 550, 64, -32}}, 1, "X...X ..XX. ..... ...XX", {}, 0},
-    {"Alleva Bestie", {{"Alleva Bestie", 8, 6}}, 1, "Alleva BestiePos", {{61, 15}, {45, -1}, {61, -17}}, 3,
-     true, 1166, 0, 495, {}, 0, {}, 0, "..... ..... ..... .....", {}, 0},
-    {"Armaiolo", {{"Armaiolo", 8, 6}}, 1, "ArmaioloPos", {{77, -17}, {61, -17}, {28, -16}}, 3, true, 1103, 0,
-     560, {{kCase, 0, 48, -16}, {kCase, 0, 64, -16}}, 2, {}, 0, "XXXXX XX... ...XX .....", {}, 0},
-    {"Accademia Maghi", {{"Accademia Maghi", 8, 6}}, 1, "Accademia MaghiPos",
-     {{53, -7}, {51, -30}, {21, -30}}, 3, true, 1240, 0, 565, {}, 0, {}, 0, ".X.XX X.X.. ..... ...XX", {}, 0},
-    {"Caserma", {{"Caserma", 8, 6}}, 1, "CasermaPos", {{53, -15}}, 1, false, 1040, 0, 700, {}, 0, {}, 0,
-     "..... ..... ..... .....", {}, 0},
+     6, ".XXXX ...XX ..X.X .....", {}, 0, Y::None, &kGable},
+    {"Costruttore Navale", kNoDropOff, {{53, 4}, {13, -32}, {67, -30}}, 3, 1160, 0, 405, {}, 0, {}, 0,
+     "....X .XXX. ..... ..X..", {}, 0, Y::None, &kWide},
+    {"Costruttore Carri", kNoDropOff, {{54, -25}, {13, -16}, {20, -42}}, 3, 1163, 0, 485,
+     {{kCase, 0, 16, -48}, {kCase, 0, 32, -48}, {kCase, 0, 48, -48}}, 3, {}, 0, "X.... .XX.. ..... .....", {}, 0,
+     Y::None, &kWide},
+    {"Panettiere", kNoDropOff, {{47, 6}, {54, -16}, {18, -25}}, 3, 1300, 0, 410, {}, 0, {}, 0,
+     "XXXXX X.XXX ..X.. .....", {}, 0, Y::None, &kEaves},
+    {"Pescatore", {"Pescatore", 17, -50}, {{47, -9}, {33, -30}, {53, -38}}, 3, 1055, 0, 415,
+     {{kCase, 0, 0, -48}, {kCase, 0, 16, -48}}, 2, {}, 0, "XXX.X XX... ...XX ..XXX", {}, 0, Y::None, &kLow},
+    {"Fioraio", kNoDropOff, {{35, -38}, {61, -7}}, 2, 1106, 0, 480, {}, 0, {}, 0, "XX... XX... XX... ...XX", {}, 0,
+     Y::None, &kWide},
+    {"Apicoltore", kNoDropOff, {{33, -15}, {0, -30}, {67, -32}}, 3, 1112, 0, 490, {}, 0, {{kVillage, 550, 64, -32}},
+     1, "X...X ..XX. ..... ...XX", {}, 0, Y::None, &kEaves},
+    {"Alleva Bestie", kNoDropOff, {{61, 15}, {45, -1}, {61, -17}}, 3, 1166, 0, 495, {}, 0, {}, 0,
+     "..... ..... ..... .....", {}, 0, Y::None, &kBare},
+    {"Armaiolo", kNoDropOff, {{77, -17}, {61, -17}, {28, -16}}, 3, 1103, 0, 560,
+     {{kCase, 0, 48, -16}, {kCase, 0, 64, -16}}, 2, {}, 0, "XXXXX XX... ...XX .....", {}, 0, Y::None, &kWide},
+    {"Accademia Maghi", kNoDropOff, {{53, -7}, {51, -30}, {21, -30}}, 3, 1240, 0, 565, {}, 0, {}, 0,
+     ".X.XX X.X.. ..... ...XX", {}, 0, Y::None, &kTower},
+    {"Caserma", kNoDropOff, {{53, -15}}, 1, 1040, 0, 700, {}, 0, {}, 0, "..... ..... ..... .....", {}, 0, Y::Targets,
+     nullptr},
 };
 
 const HouseDef* def_of(std::string_view kind) {
@@ -153,8 +166,7 @@ void stamp_yard(Stamp& s, const HouseDef& d, Random& rnd) {
       }
   for (int i = 0; i < d.extra_count; ++i) s.put(d.extra[i].layer, d.extra[i].dx, d.extra[i].dy, d.extra[i].tile);
 
-  const std::string_view kind = d.kind;
-  if (kind == "Contadino") {
+  if (d.yard_extra == YardExtra::Wheat) {
     for (int r = 0; r < 4; ++r)
       for (int c = 0; c < 5; ++c) {
         int dx = 16 * c, dy = -48 + 16 * r;
@@ -163,14 +175,14 @@ void stamp_yard(Stamp& s, const HouseDef& d, Random& rnd) {
         s.v.List_Grano.add(s.I + dx);
         s.v.List_Grano.add(s.J + dy);
       }
-  } else if (kind == "Allevatore") {
+  } else if (d.yard_extra == YardExtra::Pens) {
     int a = rnd.choose_of({280, 320});
     s.put(kCase, 16, -32, a);
     s.put(kCase, 16, -16, a == 280 ? 320 : 280);
     int b = rnd.choose_of({300, 340});
     s.put(kCase, 48, -32, b);
     s.put(kCase, 48, -16, b == 300 ? 340 : 300);
-  } else if (kind == "Caserma") {
+  } else if (d.yard_extra == YardExtra::Targets) {
     s.put(kDeco, 0, -48, rnd.choose_of({705, 725}));
     s.put(kDeco, 16, -32, rnd.choose_of({705, 725}));
   }
@@ -181,13 +193,14 @@ void stamp_yard(Stamp& s, const HouseDef& d, Random& rnd) {
   for (int i = 0; i < d.below_count; ++i) s.block(d.below[i].dx, d.below[i].dy);
 }
 
-void add_records(List& to, const HouseDef& d, double I, double J) {
-  for (int i = 0; i < d.name_count; ++i) {
-    to.add(d.names[i].name);
-    to.add(I + d.names[i].dx);
-    to.add(J + d.names[i].dy);
+void add_records(List& to, const HouseDef& d, const HouseKind& h, double I, double J) {
+  for (const NameRecord& r : {d.drop_off, NameRecord{h.door, kDoor.dx, kDoor.dy}}) {
+    if (!r.name) continue;
+    to.add(r.name);
+    to.add(I + r.dx);
+    to.add(J + r.dy);
   }
-  to.add(d.key);
+  to.add(std::string(h.door) + "Pos");
   for (int i = 0; i < d.slot_count; ++i) {
     to.add(std::to_string(i + 1));
     to.add(I + d.slots[i].dx);
@@ -224,7 +237,8 @@ void generate_village_case(village& v, double I, double J, const std::string& Ca
     for (int dy : {16, 32})
       for (int dx : {-16, 0, 16}) s.put(kFloor, dx, dy, 1);
 
-  if (Casa == "Alleva Bestie")
+  // The stable's tutorial page waits for the stable.
+  if (house_has_task(*h, JobTask::Breed))
     for (GUI* g : rt.all<GUI>()) g->TutorialBestie = 1;
 
   v.*h->built = 1;
@@ -240,10 +254,21 @@ void generate_village_case(village& v, double I, double J, const std::string& Ca
   // The centre column stays open, so the door is reached from the road.
   for (Offset o : {Offset{-16, 0}, Offset{16, 0}, Offset{-16, 16}, Offset{16, 16}}) s.block(o.dx, o.dy);
 
-  add_records(global_of(rt).List_Case, *d, I, J);
-  if (d->into_pool) add_records(v.List_Case, *d, I, J);
+  add_records(global_of(rt).List_Case, *d, *h, I, J);
+  if (h->unlockable) add_records(v.List_Case, *d, *h, I, J);
 
   stamp_yard(s, *d, rt.random());
+}
+
+int house_slot_count(std::string_view kind) {
+  const HouseDef* d = def_of(kind);
+  return d ? d->slot_count : 0;
+}
+
+const Roof* roof_at_door(std::string_view door) {
+  for (const HouseDef& d : kDefs)
+    if (const HouseKind* h = house_kind(d.kind); h && door == h->door) return d.roof;
+  return nullptr;
 }
 
 }  // namespace hm

@@ -1,45 +1,52 @@
 #include "village/jobs.h"
 
+#include <iterator>
+
 #include "village/village.h"
 
 namespace hm {
 
 namespace {
 
-using R = JobRole;
-using V = village;
+using T = JobTask;
 
-const JobFacts kJobTable[kJobs] = {
-    {"Contadino", "Contadino", "Contadino", &V::CasaContadinoPosti, &V::CasaContadinoPostiMax, R::Village, true, false},
-    {"Allevatore", "Allevatore", "Allevatore", &V::CasaAllevatorePosti, &V::CasaAllevatorePostiMax, R::Village, true, false},
-    {"Boscaiolo", "Boscaiolo", "Falegname", &V::CasaBoscaioloPosti, &V::CasaBoscaioloPostiMax, R::Gatherer, true, false},
-    {"Minatore", "Minatore", "Operaio", &V::CasaMinatorePosti, &V::CasaMinatorePostiMax, R::Gatherer, true, false},
-    {"Fabbro", "Fabbro", "Fabbro", &V::CasaFabbroPosti, &V::CasaFabbroPostiMax, R::Village, true, false},
-    {"Falegname", "Boscaiolo", "Falegname", &V::CasaFalegnamePosti, &V::CasaFalegnamePostiMax, R::Village, true, false},
-    {"Operaio", "Minatore", "Operaio", &V::CasaOperaioPosti, &V::CasaOperaioPostiMax, R::Village, true, false},
-    {"Muratore", "Muratore", "Muratore", &V::CasaMuratorePosti, &V::CasaMuratorePostiMax, R::Village, true, false},
-    {"Costruttore Navale", "Costruttore Navale", "Costruttore Navale", &V::CasaCostruttoreNavalePosti,
-     &V::CasaCostruttoreNavalePostiMax, R::Village, true, false},
-    {"Costruttore Carri", "Costruttore Carri", "Costruttore Carri", &V::CasaCostruttoreCarriPosti,
-     &V::CasaCostruttoreCarriPostiMax, R::Village, true, true},
-    {"Panettiere", "Panettiere", "Panettiere", &V::CasaPanettierePosti, &V::CasaPanettierePostiMax, R::Village, true, true},
-    {"Pescatore", "Pescatore", "Pescivendolo", &V::CasaPescatorePosti, &V::CasaPescatorePostiMax, R::Gatherer, true, true},
-    {"Pescivendolo", "Pescatore", "Pescivendolo", &V::CasaPescivendoloPosti, &V::CasaPescivendoloPostiMax, R::Village, true,
-     false},
-    {"Fioraio", "Fioraio", "Fioraio", &V::CasaFioraioPosti, &V::CasaFioraioPostiMax, R::Village, true, true},
-    {"Apicoltore", "Apicoltore", "Apicoltore", &V::CasaApicoltorePosti, &V::CasaApicoltorePostiMax, R::Village, true, true},
-    {"Alleva Bestie", "Alleva Bestie", "Alleva Bestie", &V::CasaAllevaBestiePosti, &V::CasaAllevaBestiePostiMax, R::Village,
-     true, true},
-    {"Armaiolo", "Armaiolo", "Armaiolo", &V::CasaArmaioloPosti, &V::CasaArmaioloPostiMax, R::Village, true, true},
-    {"Accademia Maghi", "Accademia Maghi", "Accademia Maghi", &V::CasaAccademiaMaghiPosti, &V::CasaAccademiaMaghiPostiMax,
-     R::Village, true, true},
+// A job's row: its name, its house, its task, whether it waits for its house
+// and whether a freed prisoner may draw it, then the stem of its places
+// fields (CasaFalegname: CasaFalegnamePosti and CasaFalegnamePostiMax).
+#define HM_JOB(name, house, task, waits, unlockable, M)                                                   \
+  {name, house, &village::M##Posti, &village::M##PostiMax, #M "Posti", #M "PostiMax", task, role_of(task), \
+   waits, unlockable}
+
+const JobFacts kJobTable[] = {
+    //     name                  house                 task        waits  unlockable  places
+    HM_JOB("Contadino",          "Contadino",          T::Produce, true,  false, CasaContadino),
+    HM_JOB("Allevatore",         "Allevatore",         T::Produce, true,  false, CasaAllevatore),
+    HM_JOB("Boscaiolo",          "Boscaiolo",          T::Gather,  true,  false, CasaBoscaiolo),
+    HM_JOB("Minatore",           "Minatore",           T::Gather,  true,  false, CasaMinatore),
+    HM_JOB("Fabbro",             "Fabbro",             T::Produce, true,  false, CasaFabbro),
+    HM_JOB("Falegname",          "Boscaiolo",          T::Produce, true,  false, CasaFalegname),
+    HM_JOB("Operaio",            "Minatore",           T::Produce, true,  false, CasaOperaio),
+    HM_JOB("Muratore",           "Muratore",           T::Build,   true,  false, CasaMuratore),
+    HM_JOB("Costruttore Navale", "Costruttore Navale", T::Produce, true,  false, CasaCostruttoreNavale),
+    HM_JOB("Costruttore Carri",  "Costruttore Carri",  T::Produce, true,  true,  CasaCostruttoreCarri),
+    HM_JOB("Panettiere",         "Panettiere",         T::Produce, true,  true,  CasaPanettiere),
+    HM_JOB("Pescatore",          "Pescatore",          T::Gather,  true,  true,  CasaPescatore),
+    HM_JOB("Pescivendolo",       "Pescatore",          T::Produce, true,  false, CasaPescivendolo),
+    HM_JOB("Fioraio",            "Fioraio",            T::Produce, true,  true,  CasaFioraio),
+    HM_JOB("Apicoltore",         "Apicoltore",         T::Produce, true,  true,  CasaApicoltore),
+    HM_JOB("Alleva Bestie",      "Alleva Bestie",      T::Breed,   true,  true,  CasaAllevaBestie),
+    HM_JOB("Armaiolo",           "Armaiolo",           T::Produce, true,  true,  CasaArmaiolo),
+    HM_JOB("Accademia Maghi",    "Accademia Maghi",    T::Produce, true,  true,  CasaAccademiaMaghi),
     // The barracks' fighters keep their duty whether or not it stands; the
     // mage waits for his academy.
-    {"Eroe", "Caserma", "Caserma", &V::CasaCasermaEroePosti, &V::CasaCasermaEroePostiMax, R::Fighter, false, false},
-    {"Soldato", "Caserma", "Caserma", &V::CasaCasermaSoldatoPosti, &V::CasaCasermaSoldatoPostiMax, R::Fighter, false, false},
-    {"Arciere", "Caserma", "Caserma", &V::CasaCasermaArcierePosti, &V::CasaCasermaArcierePostiMax, R::Fighter, false, false},
-    {"Mago", "Accademia Maghi", "Accademia Maghi", &V::CasaMagoPosti, &V::CasaMagoPostiMax, R::Fighter, true, false},
+    HM_JOB("Eroe",               "Caserma",            T::Lead,    false, false, CasaCasermaEroe),
+    HM_JOB("Soldato",            "Caserma",            T::Follow,  false, false, CasaCasermaSoldato),
+    HM_JOB("Arciere",            "Caserma",            T::Follow,  false, false, CasaCasermaArciere),
+    HM_JOB("Mago",               "Accademia Maghi",    T::Follow,  true,  false, CasaMago),
 };
+static_assert(std::size(kJobTable) == kJobs);
+
+#undef HM_JOB
 
 }  // namespace
 
@@ -53,9 +60,27 @@ const JobFacts* job_facts(std::string_view name) {
 
 const JobFacts* job_facts(const Value& job) { return job.is_text() ? job_facts(std::string_view(job.text())) : nullptr; }
 
+const HouseKind* house_of(const JobFacts& job) { return house_kind(job.house); }
+
+bool house_has_task(const HouseKind& house, JobTask task) {
+  for (const JobFacts& j : kJobTable)
+    if (j.task == task && std::string_view(j.house) == house.name) return true;
+  return false;
+}
+
 double* job_places(village& v, const Value& job) {
   const JobFacts* j = job_facts(job);
   return j ? &(v.*(j->posti)) : nullptr;
+}
+
+bool has_task(const Value& job, JobTask task) {
+  const JobFacts* j = job_facts(job);
+  return j && j->task == task;
+}
+
+bool has_role(const Value& job, JobRole role) {
+  const JobFacts* j = job_facts(job);
+  return j && j->role == role;
 }
 
 }  // namespace hm

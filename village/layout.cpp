@@ -14,31 +14,6 @@ namespace {
 
 constexpr int kRowsBelow = 10;  // the decoration pass runs ten rows past the window
 
-struct Site {
-  const char* kind;
-  double village::*built;  // nullptr: always built
-};
-
-// The order in which the kinds get their sites.
-const Site kSiteOrder[kHouseKinds] = {
-    {"Fabbro", nullptr},
-    {"Muratore", nullptr},
-    {"Costruttore Navale", nullptr},
-    {"Costruttore Carri", &village::CasaCostruttoreCarri},
-    {"Panettiere", &village::CasaPanettiere},
-    {"Pescatore", &village::CasaPescatore},
-    {"Fioraio", &village::CasaFioraio},
-    {"Apicoltore", &village::CasaApicoltore},
-    {"Contadino", nullptr},
-    {"Allevatore", nullptr},
-    {"Boscaiolo", nullptr},
-    {"Minatore", nullptr},
-    {"Alleva Bestie", &village::CasaAllevaBestie},
-    {"Armaiolo", &village::CasaArmaiolo},
-    {"Accademia Maghi", &village::CasaAccademiaMaghi},
-    {"Caserma", nullptr},
-};
-
 constexpr int kMaxTries = 5000;
 
 // The layout's view of the window: cells (c, r) of the village's layers and
@@ -207,12 +182,13 @@ bool house_sites(Window& w) {
     block* near = rt.nearest<block>(I, J);
     double dx = near ? near->x - I : 0, dy = near ? near->y - J : 0;
     if (!near || dx * dx + dy * dy > 120.0 * 120.0) {
-      const Site& s = kSiteOrder[placed];
+      // The kinds get their sites by their site turns; those never locked stand at once.
+      const HouseKind& h = *house_in_turn(&HouseKind::site_turn, placed);
       if (placed == 0 && near) rt.destroy(near);
       rt.create<block>(I + 16, J);
-      double built = s.built ? w.v.*s.built : 1;
-      generate_village_case(w.v, I, J, s.kind, built);
-      w.v.List_CreaCase.add(s.kind);
+      const double built = h.unlockable ? w.v.*h.built : 1;
+      generate_village_case(w.v, I, J, h.name, built);
+      w.v.List_CreaCase.add(h.name);
       w.v.List_CreaCase.add(I);
       w.v.List_CreaCase.add(J);
       ++placed;

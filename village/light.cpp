@@ -2,7 +2,6 @@
 
 #include "assets/village_art.h"
 #include "core/lilith.h"
-#include "interface/camera.h"
 
 namespace hm {
 
@@ -11,14 +10,14 @@ void light::on_create() {
   image_xscale = image_yscale = 0.65;
   image_index = 0;
   sprite_index = assets::spr_light;
-  if (camera* c = rt().first<camera>()) cam = c->id;
+  cam = rt().view_owner();
   // A lamp with an overlay just left of it would burn inside the masonry.
   if (TileLayer* l = rt().tiles().get("Tiles_Village_Case"))
     if (l->get(x - 16, y) != 0) rt().destroy(this);
 }
 
 void light::on_frame() {
-  InCamera = in_camera_rect(rt(), cam, x, y, 10) ? 1 : 0;
+  InCamera = rt().on_screen(x, y, 10) ? 1 : 0;
   // The flicker keeps its own pace: one counter step a frame at every speed.
   const Lilith* clock = rt().first<Lilith>();
   const double hour = clock ? clock->Ora : 12;

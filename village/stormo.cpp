@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "assets/village_art.h"
-#include "interface/camera.h"
 #include "village/village.h"
 
 namespace hm {
@@ -20,7 +19,7 @@ void stormo::on_create() {
   PathSpeed = 0;
   dir = 0;
   Velocity = 1.5;
-  if (camera* c = rt().first<camera>()) cam = c->id;
+  cam = rt().view_owner();
 }
 
 void stormo::on_destroy() {
@@ -32,7 +31,7 @@ void stormo::on_destroy() {
 }
 
 void stormo::on_frame() {
-  InCamera = in_camera_rect(rt(), cam, x, y, 10) ? 1 : 0;
+  InCamera = rt().on_screen(x, y, 10) ? 1 : 0;
   change_path_speed(Velocity * global.SpeedTime);
   // Wing beats at half a picture a frame, whatever the speed level.
   image_index = std::fmod(image_index + 0.5, 4.0);

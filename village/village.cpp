@@ -1,10 +1,12 @@
 #include "village/village.h"
 
+#include <iterator>
 #include <string>
 
 #include "assets/village_art.h"
 #include "assets/villager_art.h"
 #include "village/block.h"
+#include "village/jobs.h"
 #include "village/layout.h"
 #include "village/light.h"
 
@@ -12,40 +14,38 @@ namespace hm {
 
 namespace {
 
-const HouseKind kHouses[kHouseKinds] = {
-    {"Boscaiolo", &village::CasaBoscaiolo, &village::CasaBoscaioloHp, &village::CasaBoscaioloOraInizio,
-     &village::CasaBoscaioloOraFine, &village::CasaBoscaioloX, &village::CasaBoscaioloY},
-    {"Minatore", &village::CasaMinatore, &village::CasaMinatoreHp, &village::CasaMinatoreOraInizio,
-     &village::CasaMinatoreOraFine, &village::CasaMinatoreX, &village::CasaMinatoreY},
-    {"Contadino", &village::CasaContadino, &village::CasaContadinoHp, &village::CasaContadinoOraInizio,
-     &village::CasaContadinoOraFine, &village::CasaContadinoX, &village::CasaContadinoY},
-    {"Allevatore", &village::CasaAllevatore, &village::CasaAllevatoreHp, &village::CasaAllevatoreOraInizio,
-     &village::CasaAllevatoreOraFine, &village::CasaAllevatoreX, &village::CasaAllevatoreY},
-    {"Fabbro", &village::CasaFabbro, &village::CasaFabbroHp, &village::CasaFabbroOraInizio,
-     &village::CasaFabbroOraFine, &village::CasaFabbroX, &village::CasaFabbroY},
-    {"Muratore", &village::CasaMuratore, &village::CasaMuratoreHp, &village::CasaMuratoreOraInizio,
-     &village::CasaMuratoreOraFine, &village::CasaMuratoreX, &village::CasaMuratoreY},
-    {"Costruttore Navale", &village::CasaCostruttoreNavale, &village::CasaCostruttoreNavaleHp, &village::CasaCostruttoreNavaleOraInizio,
-     &village::CasaCostruttoreNavaleOraFine, &village::CasaCostruttoreNavaleX, &village::CasaCostruttoreNavaleY},
-    {"Costruttore Carri", &village::CasaCostruttoreCarri, &village::CasaCostruttoreCarriHp, &village::CasaCostruttoreCarriOraInizio,
-     &village::CasaCostruttoreCarriOraFine, &village::CasaCostruttoreCarriX, &village::CasaCostruttoreCarriY},
-    {"Panettiere", &village::CasaPanettiere, &village::CasaPanettiereHp, &village::CasaPanettiereOraInizio,
-     &village::CasaPanettiereOraFine, &village::CasaPanettiereX, &village::CasaPanettiereY},
-    {"Pescatore", &village::CasaPescatore, &village::CasaPescatoreHp, &village::CasaPescatoreOraInizio,
-     &village::CasaPescatoreOraFine, &village::CasaPescatoreX, &village::CasaPescatoreY},
-    {"Fioraio", &village::CasaFioraio, &village::CasaFioraioHp, &village::CasaFioraioOraInizio,
-     &village::CasaFioraioOraFine, &village::CasaFioraioX, &village::CasaFioraioY},
-    {"Apicoltore", &village::CasaApicoltore, &village::CasaApicoltoreHp, &village::CasaApicoltoreOraInizio,
-     &village::CasaApicoltoreOraFine, &village::CasaApicoltoreX, &village::CasaApicoltoreY},
-    {"Alleva Bestie", &village::CasaAllevaBestie, &village::CasaAllevaBestieHp, &village::CasaAllevaBestieOraInizio,
-     &village::CasaAllevaBestieOraFine, &village::CasaAllevaBestieX, &village::CasaAllevaBestieY},
-    {"Armaiolo", &village::CasaArmaiolo, &village::CasaArmaioloHp, &village::CasaArmaioloOraInizio,
-     &village::CasaArmaioloOraFine, &village::CasaArmaioloX, &village::CasaArmaioloY},
-    {"Accademia Maghi", &village::CasaAccademiaMaghi, &village::CasaAccademiaMaghiHp, &village::CasaAccademiaMaghiOraInizio,
-     &village::CasaAccademiaMaghiOraFine, &village::CasaAccademiaMaghiX, &village::CasaAccademiaMaghiY},
-    {"Caserma", &village::CasaCaserma, &village::CasaCasermaHp, &village::CasaCasermaOraInizio,
-     &village::CasaCasermaOraFine, &village::CasaCasermaX, &village::CasaCasermaY},
+// A house kind's row: its name, its door, whether it is unlockable and
+// whether its built flag is in the save's header, its turns (site, pick,
+// repair), then the stem of its fields (CasaBoscaiolo: CasaBoscaiolo,
+// CasaBoscaioloHp, CasaBoscaioloOraInizio, CasaBoscaioloOraFine,
+// CasaBoscaioloX, CasaBoscaioloY).
+#define HM_HOUSE(name, door, unlockable, header, site, pick, repair, M)                                     \
+  {name, door, unlockable, header, site, pick, repair, &village::M, &village::M##Hp, &village::M##OraInizio, \
+   &village::M##OraFine, &village::M##X, &village::M##Y,                                                    \
+   {#M, #M "Hp", #M "OraInizio", #M "OraFine", #M "X", #M "Y"}}
+
+constexpr HouseKind kHouses[] = {
+    //       name                  door                  unlock header site pick repair fields
+    HM_HOUSE("Boscaiolo",          "Falegname",          false, false, 10,  0,   2,    CasaBoscaiolo),
+    HM_HOUSE("Minatore",           "Operaio",            false, false, 11,  1,   3,    CasaMinatore),
+    HM_HOUSE("Contadino",          "Contadino",          false, false, 8,   2,   0,    CasaContadino),
+    HM_HOUSE("Allevatore",         "Allevatore",         false, false, 9,   3,   1,    CasaAllevatore),
+    HM_HOUSE("Fabbro",             "Fabbro",             false, true,  0,   11,  11,   CasaFabbro),
+    HM_HOUSE("Muratore",           "Muratore",           false, false, 1,   7,   -1,   CasaMuratore),
+    HM_HOUSE("Costruttore Navale", "Costruttore Navale", false, false, 2,   4,   4,    CasaCostruttoreNavale),
+    HM_HOUSE("Costruttore Carri",  "Costruttore Carri",  true,  true,  3,   5,   5,    CasaCostruttoreCarri),
+    HM_HOUSE("Panettiere",         "Panettiere",         true,  true,  4,   6,   6,    CasaPanettiere),
+    HM_HOUSE("Pescatore",          "Pescivendolo",       true,  true,  5,   10,  7,    CasaPescatore),
+    HM_HOUSE("Fioraio",            "Fioraio",            true,  true,  6,   8,   8,    CasaFioraio),
+    HM_HOUSE("Apicoltore",         "Apicoltore",         true,  true,  7,   9,   9,    CasaApicoltore),
+    HM_HOUSE("Alleva Bestie",      "Alleva Bestie",      true,  true,  12,  13,  10,   CasaAllevaBestie),
+    HM_HOUSE("Armaiolo",           "Armaiolo",           true,  true,  13,  12,  12,   CasaArmaiolo),
+    HM_HOUSE("Accademia Maghi",    "Accademia Maghi",    true,  true,  14,  14,  13,   CasaAccademiaMaghi),
+    HM_HOUSE("Caserma",            "Caserma",            false, false, 15,  15,  14,   CasaCaserma),
 };
+static_assert(std::size(kHouses) == kHouseKinds);
+
+#undef HM_HOUSE
 
 // The five layers by name, with the handle each fills and its depth.
 struct LayerSlot {
@@ -62,21 +62,44 @@ const LayerSlot kLayers[5] = {
 };
 
 // The built flags that a save carries, in the order of its list.
-double village::*const kSavedFlags[kSavedBuiltFlags] = {
-    &village::CasaFabbro,      &village::CasaCostruttoreCarri, &village::CasaPanettiere,
-    &village::CasaPescatore,   &village::CasaFioraio,          &village::CasaApicoltore,
-    &village::CasaAllevaBestie, &village::CasaArmaiolo,        &village::CasaAccademiaMaghi,
+struct SavedFlags {
+  double village::*flags[kSavedBuiltFlags] = {};
+  constexpr SavedFlags() {
+    int n = 0;
+    for (const HouseKind& h : kHouses)
+      if (h.in_header) flags[n++] = h.built;
+  }
 };
+constexpr int header_kinds() {
+  int n = 0;
+  for (const HouseKind& h : kHouses) n += h.in_header ? 1 : 0;
+  return n;
+}
+static_assert(header_kinds() == kSavedBuiltFlags, "the save's header carries kSavedBuiltFlags built flags");
+constexpr SavedFlags kSavedFlags;
+
+// The jobs of a house kind, in the jobs' order.
+template <class F>
+void each_job_of(const HouseKind& h, F f) {
+  for (int j = 0; j < kJobs; ++j)
+    if (std::string_view(jobs()[j].house) == h.name) f(jobs()[j]);
+}
 
 }  // namespace
 
 const HouseKind* house_kinds() { return kHouses; }
 
-double village::*const* saved_built_flags() { return kSavedFlags; }
+double village::*const* saved_built_flags() { return kSavedFlags.flags; }
 
 const HouseKind* house_kind(std::string_view name) {
   for (const HouseKind& h : kHouses)
     if (name == h.name) return &h;
+  return nullptr;
+}
+
+const HouseKind* house_in_turn(int HouseKind::*turn, int k) {
+  for (const HouseKind& h : kHouses)
+    if (h.*turn == k) return &h;
   return nullptr;
 }
 
@@ -105,7 +128,7 @@ void village::on_create() {
   // must not raise a house that was never finished.
   const List& saved = global.List_Case_Village;
   if (!saved.empty())
-    for (int i = 0; i < kSavedBuiltFlags; ++i) this->*kSavedFlags[i] = saved.at(i) == 1 ? 1 : 0;
+    for (int i = 0; i < kSavedBuiltFlags; ++i) this->*kSavedFlags.flags[i] = saved.at(i) == 1 ? 1 : 0;
 
   // A try that gives up is undone and the layout runs again on the same
   // stream, so this village stays the one the world build made.
@@ -174,92 +197,15 @@ void village::on_draw() {
 
 void village::fields(FieldVisitor& v) {
   HM_FIELD(VillageCreate, kSaved);
-  HM_FIELD(CasaBoscaiolo, kSaved);
-  HM_FIELD(CasaBoscaioloPosti, kSaved);
-  HM_FIELD(CasaFalegnamePosti, kSaved);
-  HM_FIELD(CasaBoscaioloOraInizio, kSaved);
-  HM_FIELD(CasaBoscaioloOraFine, kSaved);
-  HM_FIELD(CasaMinatore, kSaved);
-  HM_FIELD(CasaMinatorePosti, kSaved);
-  HM_FIELD(CasaOperaioPosti, kSaved);
-  HM_FIELD(CasaMinatoreOraInizio, kSaved);
-  HM_FIELD(CasaMinatoreOraFine, kSaved);
-  HM_FIELD(CasaContadino, kSaved);
-  HM_FIELD(CasaContadinoPosti, kSaved);
-  HM_FIELD(CasaContadinoOraInizio, kSaved);
-  HM_FIELD(CasaContadinoOraFine, kSaved);
-  HM_FIELD(CasaAllevatore, kSaved);
-  HM_FIELD(CasaAllevatorePosti, kSaved);
-  HM_FIELD(CasaAllevatoreOraInizio, kSaved);
-  HM_FIELD(CasaAllevatoreOraFine, kSaved);
-  HM_FIELD(CasaFabbro, kSaved);
-  HM_FIELD(CasaFabbroPosti, kSaved);
-  HM_FIELD(CasaFabbroOraInizio, kSaved);
-  HM_FIELD(CasaFabbroOraFine, kSaved);
-  HM_FIELD(CasaMuratore, kSaved);
-  HM_FIELD(CasaMuratorePosti, kSaved);
-  HM_FIELD(CasaMuratoreOraInizio, kSaved);
-  HM_FIELD(CasaMuratoreOraFine, kSaved);
-  HM_FIELD(CasaCostruttoreNavale, kSaved);
-  HM_FIELD(CasaCostruttoreNavalePosti, kSaved);
-  HM_FIELD(CasaCostruttoreNavaleOraInizio, kSaved);
-  HM_FIELD(CasaCostruttoreNavaleOraFine, kSaved);
-  HM_FIELD(CasaCostruttoreCarri, kSaved);
-  HM_FIELD(CasaCostruttoreCarriPosti, kSaved);
-  HM_FIELD(CasaCostruttoreCarriOraInizio, kSaved);
-  HM_FIELD(CasaCostruttoreCarriOraFine, kSaved);
-  HM_FIELD(CasaPanettiere, kSaved);
-  HM_FIELD(CasaPanettierePosti, kSaved);
-  HM_FIELD(CasaPanettiereOraInizio, kSaved);
-  HM_FIELD(CasaPanettiereOraFine, kSaved);
-  HM_FIELD(CasaPescatore, kSaved);
-  HM_FIELD(CasaPescatorePosti, kSaved);
-  HM_FIELD(CasaPescivendoloPosti, kSaved);
-  HM_FIELD(CasaPescatoreOraInizio, kSaved);
-  HM_FIELD(CasaPescatoreOraFine, kSaved);
-  HM_FIELD(CasaFioraio, kSaved);
-  HM_FIELD(CasaFioraioPosti, kSaved);
-  HM_FIELD(CasaFioraioOraInizio, kSaved);
-  HM_FIELD(CasaFioraioOraFine, kSaved);
-  HM_FIELD(CasaApicoltore, kSaved);
-  HM_FIELD(CasaApicoltorePosti, kSaved);
-  HM_FIELD(CasaApicoltoreOraInizio, kSaved);
-  HM_FIELD(CasaApicoltoreOraFine, kSaved);
-  HM_FIELD(CasaAllevaBestie, kSaved);
-  HM_FIELD(CasaAllevaBestiePosti, kSaved);
-  HM_FIELD(CasaAllevaBestieOraInizio, kSaved);
-  HM_FIELD(CasaAllevaBestieOraFine, kSaved);
-  HM_FIELD(CasaArmaiolo, kSaved);
-  HM_FIELD(CasaArmaioloPosti, kSaved);
-  HM_FIELD(CasaArmaioloOraInizio, kSaved);
-  HM_FIELD(CasaArmaioloOraFine, kSaved);
-  HM_FIELD(CasaAccademiaMaghi, kSaved);
-  HM_FIELD(CasaAccademiaMaghiPosti, kSaved);
-  HM_FIELD(CasaMagoPosti, kSaved);
-  HM_FIELD(CasaAccademiaMaghiOraInizio, kSaved);
-  HM_FIELD(CasaAccademiaMaghiOraFine, kSaved);
-  HM_FIELD(CasaCaserma, kSaved);
-  HM_FIELD(CasaCasermaEroePosti, kSaved);
-  HM_FIELD(CasaCasermaSoldatoPosti, kSaved);
-  HM_FIELD(CasaCasermaArcierePosti, kSaved);
-  HM_FIELD(CasaCasermaOraInizio, kSaved);
-  HM_FIELD(CasaCasermaOraFine, kSaved);
-  HM_FIELD(CasaBoscaioloHp, kSaved);
-  HM_FIELD(CasaMinatoreHp, kSaved);
-  HM_FIELD(CasaContadinoHp, kSaved);
-  HM_FIELD(CasaAllevatoreHp, kSaved);
-  HM_FIELD(CasaFabbroHp, kSaved);
-  HM_FIELD(CasaMuratoreHp, kSaved);
-  HM_FIELD(CasaCostruttoreNavaleHp, kSaved);
-  HM_FIELD(CasaCostruttoreCarriHp, kSaved);
-  HM_FIELD(CasaPanettiereHp, kSaved);
-  HM_FIELD(CasaPescatoreHp, kSaved);
-  HM_FIELD(CasaFioraioHp, kSaved);
-  HM_FIELD(CasaApicoltoreHp, kSaved);
-  HM_FIELD(CasaAllevaBestieHp, kSaved);
-  HM_FIELD(CasaArmaioloHp, kSaved);
-  HM_FIELD(CasaAccademiaMaghiHp, kSaved);
-  HM_FIELD(CasaCasermaHp, kSaved);
+  // Each kind's built flag, its jobs' places and its shift, then every
+  // kind's integrity.
+  for (const HouseKind& h : kHouses) {
+    v(h.names.built, this->*h.built, kSaved);
+    each_job_of(h, [&](const JobFacts& j) { v(j.posti_name, this->*j.posti, kSaved); });
+    v(h.names.ora_inizio, this->*h.ora_inizio, kSaved);
+    v(h.names.ora_fine, this->*h.ora_fine, kSaved);
+  }
+  for (const HouseKind& h : kHouses) v(h.names.hp, this->*h.hp, kSaved);
   HM_FIELD(CasaCostruzioneHp, kSaved);
   HM_FIELD(CreaCasa, kSaved);
   HM_FIELD(CasaName, kSaved);
@@ -308,60 +254,11 @@ void village::fields(FieldVisitor& v) {
   HM_FIELD(Raccolta, kSaved);
   HM_FIELD(List_CaseName, kSaved);
   // Not saved.
-  HM_FIELD(CasaBoscaioloX);
-  HM_FIELD(CasaBoscaioloY);
-  HM_FIELD(CasaMinatoreX);
-  HM_FIELD(CasaMinatoreY);
-  HM_FIELD(CasaContadinoX);
-  HM_FIELD(CasaContadinoY);
-  HM_FIELD(CasaAllevatoreX);
-  HM_FIELD(CasaAllevatoreY);
-  HM_FIELD(CasaFabbroX);
-  HM_FIELD(CasaFabbroY);
-  HM_FIELD(CasaMuratoreX);
-  HM_FIELD(CasaMuratoreY);
-  HM_FIELD(CasaCostruttoreNavaleX);
-  HM_FIELD(CasaCostruttoreNavaleY);
-  HM_FIELD(CasaCostruttoreCarriX);
-  HM_FIELD(CasaCostruttoreCarriY);
-  HM_FIELD(CasaPanettiereX);
-  HM_FIELD(CasaPanettiereY);
-  HM_FIELD(CasaPescatoreX);
-  HM_FIELD(CasaPescatoreY);
-  HM_FIELD(CasaFioraioX);
-  HM_FIELD(CasaFioraioY);
-  HM_FIELD(CasaApicoltoreX);
-  HM_FIELD(CasaApicoltoreY);
-  HM_FIELD(CasaAllevaBestieX);
-  HM_FIELD(CasaAllevaBestieY);
-  HM_FIELD(CasaArmaioloX);
-  HM_FIELD(CasaArmaioloY);
-  HM_FIELD(CasaAccademiaMaghiX);
-  HM_FIELD(CasaAccademiaMaghiY);
-  HM_FIELD(CasaCasermaX);
-  HM_FIELD(CasaCasermaY);
-  HM_FIELD(CasaContadinoPostiMax);
-  HM_FIELD(CasaAllevatorePostiMax);
-  HM_FIELD(CasaBoscaioloPostiMax);
-  HM_FIELD(CasaMinatorePostiMax);
-  HM_FIELD(CasaFabbroPostiMax);
-  HM_FIELD(CasaFalegnamePostiMax);
-  HM_FIELD(CasaOperaioPostiMax);
-  HM_FIELD(CasaMuratorePostiMax);
-  HM_FIELD(CasaCostruttoreNavalePostiMax);
-  HM_FIELD(CasaCostruttoreCarriPostiMax);
-  HM_FIELD(CasaPanettierePostiMax);
-  HM_FIELD(CasaPescatorePostiMax);
-  HM_FIELD(CasaPescivendoloPostiMax);
-  HM_FIELD(CasaFioraioPostiMax);
-  HM_FIELD(CasaApicoltorePostiMax);
-  HM_FIELD(CasaAllevaBestiePostiMax);
-  HM_FIELD(CasaArmaioloPostiMax);
-  HM_FIELD(CasaAccademiaMaghiPostiMax);
-  HM_FIELD(CasaCasermaEroePostiMax);
-  HM_FIELD(CasaCasermaSoldatoPostiMax);
-  HM_FIELD(CasaCasermaArcierePostiMax);
-  HM_FIELD(CasaMagoPostiMax);
+  for (const HouseKind& h : kHouses) {
+    v(h.names.tap_x, this->*h.tap_x);
+    v(h.names.tap_y, this->*h.tap_y);
+  }
+  for (int j = 0; j < kJobs; ++j) v(jobs()[j].posti_max_name, this->*jobs()[j].posti_max);
   HM_FIELD(MaxQtyRisorsaFrumentoStorage);
   HM_FIELD(MaxQtyRisorsaCarneStorage);
   HM_FIELD(MaxQtyRisorsaLegnoStorage);

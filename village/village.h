@@ -247,20 +247,35 @@ class village : public Object {
          Village_Deco_map_id = NONE, Village_Deco_2_map_id = NONE;
 };
 
-// The house kinds in the order the village stores and saves them, with their
-// fields, for code that goes over every kind.
+// The house kinds in the order the village stores and saves them: what each
+// one is, and its fields. Every list of houses in the game is read from it.
 struct HouseKind {
   const char* name;  // as the game writes it, blanks kept ("Costruttore Navale")
+  // Its record in the house register at its door: its workers' home, where
+  // its roof is laid and what a mason repairs; its slot key is door + "Pos".
+  const char* door;
+  bool unlockable;  // locked at a new game and built in play
+  bool in_header;   // its built flag travels in the save's header
+  // Its turn where the game goes over the kinds in an order of its own: the
+  // layout placing the sites, a tap picking a house, the masons choosing
+  // what to repair (-1: never, their own house).
+  int site_turn, pick_turn, repair_turn;
+  // Its fields: built flag, integrity, shift, tap point.
   double village::*built;
   double village::*hp;
   double village::*ora_inizio;
   double village::*ora_fine;
   double village::*tap_x;
   double village::*tap_y;
+  struct Names {
+    const char *built, *hp, *ora_inizio, *ora_fine, *tap_x, *tap_y;
+  } names;
 };
 inline constexpr int kHouseKinds = 16;
 const HouseKind* house_kinds();  // kHouseKinds entries
 const HouseKind* house_kind(std::string_view name);  // nullptr for an unknown name
+// The kind whose turn it is (site_turn, pick_turn or repair_turn), or null.
+const HouseKind* house_in_turn(int HouseKind::*turn, int k);
 
 // How far past its cap a chest's lump sum of 20 may take a stock. The sums
 // stop there, so a saved stock has a bound a check can trust (a dismissal's
@@ -275,8 +290,9 @@ inline void add_lump(double& stock, double cap, double amount) {
     stock = limit;
 }
 
-// The built flags a save's header carries, in their order: the smith's and
-// the eight houses unlocked in play. A village made for a load takes them back.
+// The built flags a save's header carries, those of the kinds `in_header`
+// in the kinds' order (the smith's and the eight houses unlocked in play). A
+// village made for a load takes them back.
 inline constexpr int kSavedBuiltFlags = 9;
 double village::*const* saved_built_flags();  // kSavedBuiltFlags entries
 

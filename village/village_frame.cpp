@@ -11,6 +11,7 @@
 #include "interface/gui.h"
 #include "platform/geometry.h"
 #include "village/build_case.h"
+#include "village/house_stamper.h"
 #include "village/stormo.h"
 #include "village/village.h"
 #include "villagers/villager.h"
@@ -18,38 +19,6 @@
 namespace hm {
 
 namespace {
-
-// A cell set on a layer, relative to a point.
-struct Cell {
-  int dx, dy, tile;
-};
-
-struct RoofKind {
-  const char* names[7];
-  Cell cells[6];
-  int cell_count;
-};
-
-// Roof cells relative to the door point, before the season's offset.
-const RoofKind kRoofs[] = {
-    {{"Falegname", "Operaio", "Fabbro", "Costruttore Navale", "Costruttore Carri", "Fioraio", "Armaiolo"},
-     {{-16, -16, 1275}, {0, -16, 1276}, {16, -16, 1277}, {-16, 0, 1295}, {0, 0, 1296}, {16, 0, 1297}},
-     6},
-    {{"Contadino", "Allevatore", "Muratore"}, {{-16, -16, 1272}, {-16, 0, 1292}, {0, 0, 1293}, {16, 0, 1294}}, 4},
-    {{"Panettiere", "Apicoltore"}, {{-16, -16, 1312}, {0, -16, 1313}, {16, -16, 1314}}, 3},
-    {{"Pescivendolo"}, {{-16, 0, 1332}, {0, 0, 1333}, {16, 0, 1334}}, 3},
-    {{"Accademia Maghi"}, {{0, -16, 1315}, {16, -16, 1316}, {0, 0, 1335}, {16, 0, 1336}}, 4},
-    // Named among the door records, but its stable has no roof of its own.
-    {{"Alleva Bestie"}, {}, 0},
-};
-
-const RoofKind* roof_of(const Value& name) {
-  if (!name.is_text()) return nullptr;
-  for (const RoofKind& r : kRoofs)
-    for (const char* n : r.names)
-      if (n && name.text() == n) return &r;
-  return nullptr;
-}
 
 struct SeasonLook {
   const char* name;
@@ -218,7 +187,7 @@ void village::check_egg_ready() {
 
 bool village::lay_roof(const std::string& door_name, const Value& season) {
   const SeasonLook* look = season_look(season);
-  const RoofKind* roof = roof_of(Value(door_name));
+  const Roof* roof = roof_at_door(door_name);
   if (!look || !roof) return false;
   const List& reg = global.List_Case;
   const long p = reg.find(Value(door_name));
@@ -226,10 +195,7 @@ bool village::lay_roof(const std::string& door_name, const Value& season) {
   TileLayer* layer = rt().tiles().get(static_cast<int>(Village_Deco_2_map_id));
   if (!layer) return false;
   const double I = reg.at(p + 1).num(), J = reg.at(p + 2).num();
-  for (int k = 0; k < roof->cell_count; ++k) {
-    const Cell& c = roof->cells[k];
-    layer->set(I + c.dx, J + c.dy, c.tile + look->roof_offset);
-  }
+  for (const RoofCell& c : roof->cells) layer->set(I + c.dx, J + c.dy, c.tile + look->roof_offset);
   return true;
 }
 
@@ -266,7 +232,7 @@ void village::season_pass() {
       NAlbero += 1;
     }
     const Value& name = reg.at(at);
-    if (roof_of(name)) lay_roof(name.text(), season);
+    if (name.is_text() && roof_at_door(name.text())) lay_roof(name.text(), season);
   }
 
   const bool spring = season == "Primavera", winter = season == "Inverno";

@@ -7,13 +7,11 @@
 
 #include "core/lilith.h"
 #include "core/map.h"
-#include "interface/camera.h"
+#include "core/references.h"
 #include "interface/gui.h"
 #include "village/jobs.h"
 #include "village/village.h"
 #include "world/dungeon.h"
-#include "world/enemy.h"
-#include "world/forziere.h"
 
 namespace hm {
 
@@ -117,7 +115,7 @@ void villager::on_create() {
   Distanza = static_cast<double>(r.irange(3, 8));
 
   Village = village_id(rt());
-  if (camera* cm = rt().first<camera>()) cam = cm->id;
+  cam = rt().view_owner();
   Village_Floor_map_id = layer_id(rt(), "Tiles_Village_Floor");
   Village_map_id = layer_id(rt(), "Tiles_Village");
   Village_Case_map_id = layer_id(rt(), "Tiles_Village_Case");
@@ -192,71 +190,35 @@ void villager::on_destroy() {
   Runtime& r = rt();
   global.NVillager -= 1;
 
-  if (GUI* gui = r.first<GUI>()) {
-    if (gui->SeguiVillager == id) {
-      gui->SeguiVillager = NONE;
-      gui->TapVillager = 0;
-      gui->EspandiMenuVillager = 0;
-    }
-    // The hero a send order or an escape was for, the villager a choice held.
-    if (gui->EroeID == id) gui->EroeID = NONE;
-    if (gui->SeguiVillagerApp == id) gui->SeguiVillagerApp = NONE;
+  // His panel closes with him; the site of a hero who died inside is
+  // released as its next frame would release it.
+  if (GUI* gui = r.first<GUI>(); gui && gui->SeguiVillager == id) {
+    gui->TapVillager = 0;
+    gui->EspandiMenuVillager = 0;
   }
-  // The ids held of him, looked up before every use, name nobody now: the
-  // site and the chests of a hero who died inside, the monsters after him.
-  // The site is released as its next frame would release it.
   r.each<dungeon>([&](dungeon& d) {
     if (d.EroeID != id) return;
-    d.EroeID = NONE;
     d.EroeInside = 0;
     d.EroeTarget = 0;
   });
-  r.each<forziere>([&](forziere& f) {
-    if (f.EroeID == id) f.EroeID = NONE;
-  });
-  r.each<enemy>([&](enemy& e) {
-    if (e.Enemy == id) e.Enemy = NONE;
-  });
 
   // A prisoner still in his dungeon was never part of the village.
-  if (Prisoner == 1) return;
+  if (Prisoner != 1) leave_the_village();
 
-  if (Lavoro == "Eroe") {
-    for (villager* v : r.all<villager>())
-      if (v->NEroe == NEroe && v->EroeID == id) {
-        v->NEroe = 0;
-        v->NSoldato = 0;
-        v->EroeID = NONE;
-      }
-    double* slots[3] = {&global.Eroe1, &global.Eroe2, &global.Eroe3};
-    for (double* s : slots)
-      if (*s == id) {
-        *s = NONE;
-        break;
-      }
-    village* vl = home_village();
-    if (InsideDungeon != 1 && vl && !Bestia.is_none()) {
-      Value* kinds[3] = {&vl->Bestia1, &vl->Bestia2, &vl->Bestia3};
-      double* sprs[3] = {&vl->Bestia1Spr, &vl->Bestia2Spr, &vl->Bestia3Spr};
-      double* xs[3] = {&vl->Bestia1X, &vl->Bestia2X, &vl->Bestia3X};
-      double* ys[3] = {&vl->Bestia1Y, &vl->Bestia2Y, &vl->Bestia3Y};
-      for (int k = 0; k < 3; ++k)
-        if (kinds[k]->is_none() && *slots[k] == NONE) {
-          *kinds[k] = Bestia;
-          *sprs[k] = BestiaSpr;
-          *xs[k] = BestiaX;
-          *ys[k] = BestiaY;
-          break;
-        }
-    }
-  }
+  // Every id held of him, in any object's fields or the globals, names nobody now.
+  forget_references(r, id);
+}
 
-  if (Lavoro == "Soldato" || Lavoro == "Arciere" || Lavoro == "Mago")
+void villager::leave_the_village() {
+  Runtime& r = rt();
+  if (is_hero()) release_hero(true);
+  if (is_soldier())
     if (villager* hero = r.get<villager>(EroeID)) hero->NSoldati -= 1;
 
   // Only a real name goes back: a blank that never got one must not put NONE
   // into the pool, where a later draw would hand it out as a name.
-  if (is_name(Nome) && Nome != "Prigioniero") {
+  const bool named = is_name(Nome);
+  if (named && Nome != "Prigioniero") {
     name_pool(global, Sesso).add(Nome);
     // A creation record still held (a freed prisoner's) goes with him.
     const std::string n = std::to_string(static_cast<long long>(NIdentificativo));
@@ -267,34 +229,24 @@ void villager::on_destroy() {
     if (from >= 0 && to > from) records.erase_range(from, to - from);
   }
 
-  // Whoever named it, or held it, forgets it: by name as well as by
-  // reference, since a loaded villager still asleep has not resolved its
-  // names yet. A friend's own choice of a third villager stays.
+  // Whoever named him forgets his name as well as his id, since a loaded
+  // villager still asleep has not turned its names into references yet. A
+  // friend's own choice of a third villager stays: one whose AmicoId was
+  // this one's choice finds his own friend again.
   r.each<villager>([&](villager& o) {
-    if (&o == this) return;
-    if (is_name(Nome) && o.Amico == Nome) {
+    if (named && o.Amico == Nome) {
       o.Amico = "";
       o.AmicoId = NONE;
     } else if (o.AmicoId == id) {
-      // It was chosen by this one and keeps its own friend, found again.
       o.AmicoId = find_by_name(r, o.Amico);
     }
-    if (o.PartnerId == id || (is_name(Nome) && o.Partner == Nome)) {
-      o.PartnerId = NONE;
-      o.Partner = "";
-    }
-    if (o.PadreId == id || (is_name(Nome) && o.Padre == Nome)) {
-      o.Padre = "";
-      o.PadreId = NONE;
-    }
-    if (o.MadreId == id || (is_name(Nome) && o.Madre == Nome)) {
-      o.Madre = "";
-      o.MadreId = NONE;
-    }
-    if (o.FiglioId == id || (is_name(Nome) && o.Figlio1 == Nome)) {
-      o.FiglioId = NONE;
-      o.Figlio1 = "";
-    }
+    const std::pair<Value*, double*> relations[] = {
+        {&o.Partner, &o.PartnerId}, {&o.Padre, &o.PadreId}, {&o.Madre, &o.MadreId}, {&o.Figlio1, &o.FiglioId}};
+    for (auto [name, ref] : relations)
+      if (*ref == id || (named && *name == Nome)) {
+        *name = "";
+        *ref = NONE;
+      }
   });
 
   // Its work slot is free again, and its workplace idle, as after a job change.

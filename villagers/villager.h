@@ -29,7 +29,10 @@ class villager : public Mover {
   const char* kind() const override { return "villager"; }
 
   void on_create() override;
+  // What its removal puts right: the village's side (leave_the_village) and
+  // every reference to it.
   void on_destroy() override;
+  void leave_the_village();
   void on_begin_frame() override;
   void on_frame() override;
   void on_timer(int k) override;
@@ -75,6 +78,11 @@ class villager : public Mover {
   // parent's); false when it has none.
   bool home_point(double& hx, double& hy) const;
   void claim_slot();
+  // A mason: at a building or repair point rather than at his slot.
+  bool builds() const;
+  // His house has a slot more than his job's places: the second of them
+  // stands at "2" or at "3".
+  bool spare_slot(const village& v) const;
   void choose_repair_target();
   // Its workplace back in the look it has without a worker.
   void workplace_idle_look();
@@ -103,9 +111,14 @@ class villager : public Mover {
   void renew_trip_estimate(double load);
   // His trip estimate out of the village's rate counter: he is leaving the job.
   void withdraw_trip_estimate();
-  // A boat or a cart from the village's stock, new.
-  void receive_boat();
-  void receive_cart();
+  // The seven jobs a boat serves (gatherers and fighters), the two a cart
+  // serves (woodcutters and miners).
+  bool takes_boat() const;
+  bool takes_cart() const;
+  // A new boat or cart from the village's stock, for one whose job takes it
+  // and who has none; false when there is none to give.
+  bool receive_boat();
+  bool receive_cart();
   // Happiness and outings (villager_social.cpp).
   void breakfast();
   void path_cazzeggio(double grid, double tx, double ty, double velocity);
@@ -121,7 +134,13 @@ class villager : public Mover {
 
   // Fighters at home (villager_fighters.cpp).
   bool is_fighter() const;  // "Eroe", "Soldato", "Arciere", "Mago"
-  bool is_hero() const { return Lavoro == "Eroe"; }
+  bool is_hero() const;     // who leads a squad
+  bool is_soldier() const;  // a squad's fighter
+  // A hero leaving the job, or his life: his squad goes without a hero, his
+  // hero slot is free, his beast waits in the village's first free stall
+  // whose hero slot is free too (one who dies inside a dungeon takes it with
+  // him), and he holds no slot, gear or beast.
+  void release_hero(bool dies);
   // A hero whose beast has no health left loses it.
   void lose_dead_beast();
   // The fighter rules of every frame; true when the frame work ends here.
@@ -139,8 +158,11 @@ class villager : public Mover {
   bool mount_beast();
   // A freed prisoner's first frame in the village: a job, a house, a name.
   void settle_freed_prisoner();
-  // His hit points without armour, by job.
+  // His hit points without armour, by job: a fighter's by his job's row,
+  // anyone else's the villager's own.
   double base_hp() const;
+  // His hit points in `job`, with his armour.
+  double health_for(const Value& job) const;
 
   // Expeditions, combat and prisoners (villager_expedition.cpp).
   void waiting_prisoner();

@@ -1,15 +1,17 @@
 // How a villager looks: whether he is on screen, which way he faces, his
 // animation clock, and the stack of layers he is drawn from.
 #include <cmath>
+#include <string_view>
 
 #include "assets/dungeon_art.h"
 #include "assets/gui_art.h"
 #include "assets/villager_art.h"
 #include "core/lilith.h"
-#include "interface/camera.h"
 #include "interface/gui.h"
+#include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
+#include "villagers/work_tables.h"
 
 namespace hm {
 
@@ -22,12 +24,6 @@ constexpr double kClockSlack = 1e-9;
 double whole(double clock) { return std::floor(clock + kClockSlack); }
 
 bool is_text(const Value& v, const char* s) { return v.is_text() && v.text() == s; }
-
-// A slot number is written as a text; a number is taken for the same slot.
-bool at_slot(const Value& slot, int n) {
-  if (slot.is_text()) return slot.text() == std::to_string(n);
-  return slot.is_number() && slot.num() == n;
-}
 
 bool has_beast(const villager& v) { return v.Bestia.is_text() && !v.Bestia.text().empty(); }
 
@@ -84,7 +80,7 @@ int tint(double colour) { return colour >= 0 && colour <= 0xFFFFFF ? static_cast
 
 void villager::refresh_in_camera() {
   if (!(CountCam > 0)) {
-    InCamera = (Sleep == 1 || in_camera_rect(rt(), cam, x, y, 30)) ? 1 : 0;
+    InCamera = (Sleep == 1 || rt().on_screen(x, y, 30)) ? 1 : 0;
   }
   CountCam = CountCam + 1;
   if (!(CountCam <= 5)) CountCam = 0;
@@ -93,7 +89,8 @@ void villager::refresh_in_camera() {
 void villager::face_and_animate() {
   // A worker keeps the facing his workplace gave him and a fighter the one he
   // struck with; a fisherman at work turns as his boat moves.
-  if (!is_text(Animation, "Work") || is_text(Lavoro, "Pescatore")) {
+  const GathererRow* gatherer = Lavoro.is_text() ? gatherer_for(Lavoro.text()) : nullptr;
+  if (!is_text(Animation, "Work") || (gatherer && gatherer->on_water)) {
     double d = std::fmod(direction, 360.0);
     if (d < 0) d += 360;
     Mirror = (d < 90 || d > 270) ? 1 : -1;
@@ -212,7 +209,8 @@ void villager::on_draw() {
 
   // 10. Skin and head on foot; a breeder at work lifts his head clear.
   if (!riding) {
-    const bool raised = is_text(Lavoro, "Alleva Bestie") && Working == 1;
+    const JobFacts* j = job();
+    const bool raised = j && j->task == JobTask::Breed && Working == 1;
     const double yhead = raised ? -5 : 0;
     if (!raised && skin >= 0) {
       if (animation_row(Animation) == 0)
@@ -234,13 +232,11 @@ void villager::on_draw() {
   }
 
   // 13. The cart behind a gatherer on duty.
-  if (Carro == 1 && FreeTime == 0 && Sleep == 0) {
-    const bool loaded = Risorse > 0;
-    double pic = -1;
-    if (is_text(Lavoro, "Boscaiolo")) pic = loaded ? 12 : 8;
-    if (is_text(Lavoro, "Minatore")) pic = loaded ? 16 : 8;
-    if (pic >= 0) d.sprite(assets::spr_veicoli, pic + clock, x - 7 * M, y + 1, 0.6 * M, 0.6, 8 * M);
-  }
+  if (Carro == 1 && FreeTime == 0 && Sleep == 0)
+    if (const GathererRow* g = Lavoro.is_text() ? gatherer_for(Lavoro.text()) : nullptr; g && g->cart_empty >= 0) {
+      const double pic = Risorse > 0 ? g->cart_loaded : g->cart_empty;
+      d.sprite(assets::spr_veicoli, pic + clock, x - 7 * M, y + 1, 0.6 * M, 0.6, 8 * M);
+    }
 
   // 14. The hero's flag, and the loot he has just been given.
   if (slot > 0) {
@@ -252,8 +248,9 @@ void villager::on_draw() {
 void villager::draw_gear(double clock, bool riding, int wings) {
   Draw& d = draw();
   const double M = Mirror, xs = ScaleX * M;
-  const bool fighter = is_text(Lavoro, "Soldato") || is_text(Lavoro, "Arciere") || is_text(Lavoro, "Mago");
-  const bool hero = is_text(Lavoro, "Eroe");
+  const std::string_view job = Lavoro.is_text() ? std::string_view(Lavoro.text()) : std::string_view();
+  const FighterRow* fighter = fighter_for(job);
+  const bool hero = is_hero();
   auto tool = [&](double first, double dx = 0, double dy = 0, double scale = -1) {
     const double s = scale < 0 ? ScaleX : scale;
     d.sprite(assets::spr_tools, first + clock, x + dx * M, y + dy, s * M, scale < 0 ? ScaleY : scale);
@@ -270,56 +267,44 @@ void villager::draw_gear(double clock, bool riding, int wings) {
     const Lilith* l = rt().first<Lilith>();
     return l && (l->Ora >= 22 || l->Ora <= 6);
   };
+  // The weapons' night picture: a lantern on his pole.
+  constexpr double kLantern = 24;
 
   if (animation_row(Animation) != 2) {
-    if (is_text(Lavoro, "Pescatore") && FreeTime == 0) {
-      tool(Risorse > 0 ? 72 : 64, 9, -2);
+    const GathererRow* gatherer = gatherer_for(job);
+    if (gatherer && gatherer->tool >= 0 && FreeTime == 0) {
+      tool(Risorse > 0 ? gatherer->tool_loaded : gatherer->tool, gatherer->tool_dx, gatherer->tool_dy);
     } else if (hero && !riding) {
-      if (night()) weapon(24, x + Xoff, y + Yoff, 0.63);
-      else if (Arma == 1) weapon(0, x + Xoff, y + Yoff);
+      if (night()) weapon(kLantern, x + Xoff, y + Yoff, 0.63);
+      else if (Arma == 1) weapon(fighter->weapon, x + Xoff, y + Yoff);
     } else if (hero) {
       beast_wings();
     } else if (fighter) {
-      const double first = is_text(Lavoro, "Soldato") ? 8 : is_text(Lavoro, "Arciere") ? 16 : 28;
-      if (night()) weapon(24, x, y, 0.63);
-      else if (Arma == 1) weapon(first, x, y);
+      if (night()) weapon(kLantern, x, y, 0.63);
+      else if (Arma == 1) weapon(fighter->weapon, x, y);
     }
     return;
   }
 
   // At work.
   if (hero) {
-    if (!riding && Arma == 1) weapon(4, x + Xoff, y + Yoff);
+    if (!riding && Arma == 1) weapon(fighter->weapon_at_work, x + Xoff, y + Yoff);
     else beast_wings();  // never over a hero on foot
     return;
   }
-  if (is_text(Lavoro, "Soldato") || is_text(Lavoro, "Arciere")) {
-    if (Arma == 1) weapon(is_text(Lavoro, "Soldato") ? 12 : 20, x, y);
+  if (fighter && fighter->weapon_at_work >= 0) {
+    if (Arma == 1) weapon(fighter->weapon_at_work, x, y);
     return;
   }
-  const Value& slot = PostoLavoro;
-  if (is_text(Lavoro, "Falegname")) tool(0);
-  else if (is_text(Lavoro, "Contadino")) {
-    if (village* v = home_village()) {
-      const double stage = v->Semina == 1 ? 8 : v->Innaffiatura == 1 ? 12 : v->Fertilizzante == 1 ? 16
-                         : v->Raccolta == 1 ? 20 : -1;
-      if (stage >= 0) tool(stage);
-    }
-  } else if (is_text(Lavoro, "Allevatore")) tool(at_slot(slot, 5) ? 28 : 24);
-  else if (is_text(Lavoro, "Operaio")) tool(4);
-  else if (is_text(Lavoro, "Muratore") || is_text(Lavoro, "Costruttore Navale") ||
-           is_text(Lavoro, "Costruttore Carri")) {
-    if (at_slot(slot, 1) || at_slot(slot, 3)) tool(60, 4, 0);
-  } else if (is_text(Lavoro, "Panettiere")) {
-    if (at_slot(slot, 2)) tool(52);
-    else if (at_slot(slot, 3)) tool(32);
-  } else if (is_text(Lavoro, "Pescivendolo")) tool(at_slot(slot, 1) ? 32 : 36);
-  else if (is_text(Lavoro, "Pescatore")) tool(68, 11, 3);
-  else if (is_text(Lavoro, "Fioraio")) {
-    if (at_slot(slot, 1)) tool(44);
-    else tool(48, 0, 0, 0.81);
-  } else if (is_text(Lavoro, "Apicoltore")) tool(40);
-  else if (is_text(Lavoro, "Accademia Maghi")) tool(56, 6, 0);
+  const ToolRow* t = tool_for(job, PostoLavoro);
+  if (!t) return;
+  if (t->first != kByCropStage) {
+    tool(t->first, t->dx, t->dy, t->scale);
+  } else if (village* v = home_village()) {
+    const double stage = v->Semina == 1 ? 8 : v->Innaffiatura == 1 ? 12 : v->Fertilizzante == 1 ? 16
+                       : v->Raccolta == 1 ? 20 : -1;
+    if (stage >= 0) tool(stage, t->dx, t->dy, t->scale);
+  }
 }
 
 }  // namespace hm

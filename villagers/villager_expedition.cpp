@@ -10,8 +10,10 @@
 #include "core/move.h"
 #include "platform/geometry.h"
 #include "platform/path_grid.h"
+#include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
+#include "villagers/work_tables.h"
 #include "world/arrow.h"
 #include "world/dungeon.h"
 #include "world/dungeon_pick.h"
@@ -46,14 +48,22 @@ Value briefing_talk(Runtime& rt) {
   return rt.random().choose({"Briefing Parla", "Briefing Strategia 1", "Briefing Strategia 2"});
 }
 
-// The engagement radius of a fighter.
-double engagement_radius(const villager& v) {
-  if (v.Arma == 1 && v.Lavoro == "Arciere") return 35;
-  if (v.Arma == 1 && v.Lavoro == "Mago") return 30;
-  return 20;
+// A follower without a fighter's row (a freed prisoner) is briefed as long as a soldier.
+constexpr double kPlainBriefing = 30;
+
+const FighterRow* fighter_row(const villager& v) { return v.Lavoro.is_text() ? fighter_for(v.Lavoro.text()) : nullptr; }
+
+// What he shoots with the weapon in hand; Shot::None strikes.
+Shot shot_of(const villager& v) {
+  const FighterRow* f = fighter_row(v);
+  return v.Arma == 1 && f ? f->shot : Shot::None;
 }
 
-bool ranged(const villager& v) { return v.Arma == 1 && (v.Lavoro == "Arciere" || v.Lavoro == "Mago"); }
+// The engagement radius of a fighter: his weapon's reach, else a blow's.
+double engagement_radius(const villager& v) {
+  const FighterRow* f = fighter_row(v);
+  return v.Arma == 1 && f ? f->reach : kStrikeReach;
+}
 
 }  // namespace
 
@@ -271,14 +281,14 @@ void villager::expedition_rules() {
         if (o.EroeID == id && o.InsideVillage == 1 && o.is_fighter() && !o.is_hero()) present += 1;
       });
       if (NAppSoldati >= std::fmin(NSoldati, present)) {
-        set_timer(kBriefingTimer, 50 / st);
+        set_timer(kBriefingTimer, fighter_row(*this)->briefing / st);
         talk();
       }
     }
     if (!hero && there) {
       if (!timer_running(kBriefingTimer) && h && h->Briefing == 1) {
-        const double frames = Lavoro == "Arciere" ? 50 : Lavoro == "Mago" ? 60 : 30;
-        set_timer(kBriefingTimer, frames / st);
+        const FighterRow* f = fighter_row(*this);
+        set_timer(kBriefingTimer, (f ? f->briefing : kPlainBriefing) / st);
       }
       if (NAppSoldati == 0 && h) {
         h->NAppSoldati += 1;
@@ -510,7 +520,8 @@ void villager::fight() {
   }
   const double ex = target->x, ey = target->y;
   const double st = global.SpeedTime;
-  if (!ranged(*this)) {
+  const Shot shot = shot_of(*this);
+  if (shot == Shot::None) {
     if (!rect_touches_circle(ex - 5, ey - 5, ex + 5, ey + 5, x, y, 5)) {
       move(*this, d->Grid, ex, ey, Velocity, 0, 0, 0);
       return;
@@ -535,12 +546,13 @@ void villager::fight() {
   direction = point_direction(x, y, ex, ey);
   path_stop();
   if (!clock_strikes()) return;
-  const bool archer = Lavoro == "Arciere";
-  const double house = v ? (archer ? v->CasaCasermaHp : v->CasaAccademiaMaghiHp) : 100;
+  // A shot's strength follows his own house, an arrow's the barracks, a bolt's the academy.
+  const HouseKind* own = job() ? house_of(*job()) : nullptr;
+  const double house = v && own ? v->*(own->hp) : 100;
   Atk = AtkOld * house / 100;
-  shoot_arrow(r, x, y, direction, Atk, kArrowHitsMonsters, archer ? 0 : 1, site);
+  shoot_arrow(r, x, y, direction, Atk, kArrowHitsMonsters, shot == Shot::Arrow ? 0 : 1, site);
   if (HpArma > 0) HpArma -= Atk * st / 8;
-  if (archer) {
+  if (shot == Shot::Arrow) {
     Animation = kWork;
     SkinAnim = SkinAnimPred = 16;
     return;

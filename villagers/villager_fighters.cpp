@@ -11,6 +11,7 @@
 #include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
+#include "villagers/work_tables.h"
 
 namespace hm {
 
@@ -40,18 +41,8 @@ bool slot_point(const List& reg, const char* key, double k, double& px, double& 
   return true;
 }
 
-struct ArmouredLook {
-  double head, stand, walk, work;
-};
-
-bool armoured_look(const villager& v, ArmouredLook& out) {
-  if (v.Lavoro == "Eroe") out = {6, 116, 48, 52};
-  else if (v.Lavoro == "Soldato") out = {7, 116, 48, 52};
-  else if (v.Lavoro == "Arciere") out = {5, 120, 108, 112};
-  else if (v.Lavoro == "Mago" && v.Sesso == "Maschio") out = {0, 36, 92, 96};
-  else if (v.Lavoro == "Mago") out = {1, 40, 100, 104};
-  else return false;
-  return true;
+const FighterRow* fighter_row(const Value& job) {
+  return job.is_text() ? fighter_for(job.text()) : nullptr;
 }
 
 std::string record_key(const char* field, double n) {
@@ -65,10 +56,60 @@ bool villager::is_fighter() const {
   return j && j->role == JobRole::Fighter;
 }
 
+bool villager::is_hero() const {
+  const JobFacts* j = job();
+  return j && j->task == JobTask::Lead;
+}
+
+bool villager::is_soldier() const {
+  const JobFacts* j = job();
+  return j && j->task == JobTask::Follow;
+}
+
 double villager::base_hp() const {
-  if (Lavoro == "Eroe") return 20;
-  if (Lavoro == "Soldato") return 15;
-  return 10;
+  const FighterRow* f = fighter_row(Lavoro);
+  return f ? f->hp : kPlainHp;
+}
+
+double villager::health_for(const Value& job) const {
+  const FighterRow* f = fighter_row(job);
+  return (f ? f->hp : kPlainHp) + kArmourHp * Armatura;
+}
+
+// ------------------------------------------------------------ a hero leaves
+
+void villager::release_hero(bool dies) {
+  // His soldiers keep their jobs; the dead's leave their rows of the squad's
+  // health read-out too.
+  for (villager* v : rt().all<villager>())
+    if (v != this && v->NEroe == NEroe && v->EroeID == id) {
+      v->NEroe = 0;
+      v->EroeID = NONE;
+      if (dies) v->NSoldato = 0;
+    }
+  Global& g = global;
+  double* slots[3] = {&g.Eroe1, &g.Eroe2, &g.Eroe3};
+  // The slot he holds; one that another living hero took meanwhile stays his.
+  for (double* s : slots)
+    if (*s == id) *s = NONE;
+  village* vl = home_village();
+  if (vl && !Bestia.is_none() && !(dies && InsideDungeon == 1)) {
+    Value* kinds[3] = {&vl->Bestia1, &vl->Bestia2, &vl->Bestia3};
+    double* sprs[3] = {&vl->Bestia1Spr, &vl->Bestia2Spr, &vl->Bestia3Spr};
+    double* xs[3] = {&vl->Bestia1X, &vl->Bestia2X, &vl->Bestia3X};
+    double* ys[3] = {&vl->Bestia1Y, &vl->Bestia2Y, &vl->Bestia3Y};
+    for (int k = 0; k < 3; ++k)
+      if (kinds[k]->is_none() && *slots[k] == NONE) {
+        *kinds[k] = Bestia;
+        *sprs[k] = BestiaSpr;
+        *xs[k] = BestiaX;
+        *ys[k] = BestiaY;
+        break;
+      }
+  }
+  NEroe = Arma = Armatura = NSoldati = 0;
+  Bestia = NONE;
+  BestiaSpr = BestiaX = BestiaY = NONE;
 }
 
 // ------------------------------------------------------------ the beast
@@ -244,7 +285,7 @@ bool villager::fighter_rules() {
   // An armour change sets the maximum from the job's own and refills the
   // health to it, so a break never leaves a fighter at 0.
   auto set_max_hp = [&] {
-    MaxHp = base_hp() + 10 * Armatura;
+    MaxHp = base_hp() + kArmourHp * Armatura;
     Hp = MaxHp;
   };
   if (HpArmatura <= 0 && Armatura == 1) {
@@ -253,7 +294,9 @@ bool villager::fighter_rules() {
   }
   if (in_village && v) {
     if (Arma == 0) {
-      double& stock = Lavoro == "Mago" ? v->QtyRisorsaTomiStorage : v->QtyRisorsaArmiStorage;
+      // A freed prisoner on his first frame home arms himself as a soldier would.
+      const FighterRow* f = fighter_row(Lavoro);
+      double& stock = v->*(f ? f->weapons : &village::QtyRisorsaArmiStorage);
       if (stock > 1) {
         stock -= 1;
         Arma = 1;
@@ -274,8 +317,9 @@ bool villager::fighter_rules() {
 
   // 6. Looks.
   if (!prisoner) {
-    ArmouredLook look;
-    if (Armatura == 1 && FreeTime == 0 && armoured_look(*this, look)) {
+    const FighterRow* f = fighter_row(Lavoro);
+    if (Armatura == 1 && FreeTime == 0 && f) {
+      const ArmouredLook& look = Sesso == "Maschio" ? f->look_m : f->look_f;
       NHead = look.head;
       animIndexStand = look.stand;
       animIndexWalk = look.walk;

@@ -3,7 +3,6 @@
 // on-screen test.
 
 #include "core/lilith.h"
-#include "interface/camera.h"
 #include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"

@@ -2,23 +2,12 @@
 // the villager's own frame work, and everything tied to the old and the new
 // job follows.
 
-#include <cctype>
-
 #include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
+#include "villagers/work_tables.h"
 
 namespace hm {
-
-namespace {
-
-bool is_soldier(const Value& job) { return job == "Soldato" || job == "Arciere" || job == "Mago"; }
-bool has_role(const Value& job, JobRole role) {
-  const JobFacts* f = job_facts(job);
-  return f && f->role == role;
-}
-
-}  // namespace
 
 void villager::take_job_request() {
   if (NewLavoro.is_none()) return;
@@ -28,7 +17,7 @@ void villager::take_job_request() {
 }
 
 void villager::register_hero() {
-  if (!(Lavoro == "Eroe") || SetEroeId != 0 || NEroe < 1 || NEroe > 3) return;
+  if (!is_hero() || SetEroeId != 0 || NEroe < 1 || NEroe > 3) return;
   double* slots[3] = {&global.Eroe1, &global.Eroe2, &global.Eroe3};
   auto free_for_me = [&](int k) {
     const villager* holder = rt().get<villager>(*slots[k - 1]);
@@ -63,49 +52,18 @@ void villager::change_work() {
   if (Working == 1 && TargetWorkX != NONE) workplace_idle_look();
 
   // 3. A hero's squad, slot and beast.
-  if (old_job == "Eroe") {
-    for (villager* v : r.all<villager>())
-      if (v != this && v->NEroe == NEroe && v->EroeID == id) {
-        v->NEroe = 0;
-        v->EroeID = NONE;
-      }
-    double* slots[3] = {&global.Eroe1, &global.Eroe2, &global.Eroe3};
-    const int k = static_cast<int>(NEroe);
-    // A slot already holding another living hero stays his.
-    if (k >= 1 && k <= 3 && (*slots[k - 1] == id || !r.get<villager>(*slots[k - 1]))) *slots[k - 1] = NONE;
-    NEroe = Arma = Armatura = NSoldati = 0;
-    if (vl && !Bestia.is_none()) {
-      Value* kinds[3] = {&vl->Bestia1, &vl->Bestia2, &vl->Bestia3};
-      double* sprs[3] = {&vl->Bestia1Spr, &vl->Bestia2Spr, &vl->Bestia3Spr};
-      double* xs[3] = {&vl->Bestia1X, &vl->Bestia2X, &vl->Bestia3X};
-      double* ys[3] = {&vl->Bestia1Y, &vl->Bestia2Y, &vl->Bestia3Y};
-      for (int b = 0; b < 3; ++b)
-        if (kinds[b]->is_none() && !r.get<villager>(*slots[b])) {
-          *kinds[b] = Bestia;
-          *sprs[b] = BestiaSpr;
-          *xs[b] = BestiaX;
-          *ys[b] = BestiaY;
-          break;
-        }
-    }
-    Bestia = NONE;
-    BestiaSpr = BestiaX = BestiaY = NONE;
-  }
+  if (is_hero_job(old_job)) release_hero(false);
 
   // 4. A soldier leaving the squads: his hero counts one fewer.
-  if (is_soldier(old_job) && !is_soldier(new_job)) {
+  if (is_soldier_job(old_job) && !is_soldier_job(new_job)) {
     if (villager* hero = r.get<villager>(EroeID)) hero->NSoldati -= 1;
     EroeID = NONE;
     Arma = Armatura = 0;
-    if (!(new_job == "Eroe")) NEroe = 0;
+    if (!is_hero_job(new_job)) NEroe = 0;
   }
 
   // 5. Health of a fighter's job, with his armour.
-  double base = 0;
-  if (new_job == "Eroe") base = 20;
-  else if (new_job == "Soldato") base = 15;
-  else if (new_job == "Arciere" || new_job == "Mago") base = 10;
-  if (base > 0) Hp = MaxHp = base + 10 * Armatura;
+  if (is_fighter_job(new_job)) Hp = MaxHp = health_for(new_job);
 
   // 6. The old work slot goes back into the pool, ahead of the free ones.
   return_work_slot();
@@ -126,7 +84,7 @@ void villager::change_work() {
   if (has_role(new_job, JobRole::Fighter)) {
     OraInizioLavoro = OraFineLavoro = 17;
   } else if (const JobFacts* f = job_facts(new_job); vl && f) {
-    if (const HouseKind* h = house_kind(f->house)) {
+    if (const HouseKind* h = house_of(*f)) {
       OraInizioLavoro = vl->*(h->ora_inizio);
       OraFineLavoro = vl->*(h->ora_fine);
     }

@@ -6,6 +6,7 @@
 
 #include "core/lilith.h"
 #include "core/move.h"
+#include "village/house_stamper.h"
 #include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
@@ -28,6 +29,17 @@ bool is_slot_number(const Value& v) {
 bool is_set(double v) { return v != NONE; }
 
 }  // namespace
+
+bool villager::builds() const {
+  const JobFacts* j = job();
+  return j && j->task == JobTask::Build;
+}
+
+bool villager::spare_slot(const village& v) const {
+  const JobFacts* j = job();
+  const HouseKind* h = j ? house_of(*j) : nullptr;
+  return h && house_slot_count(h->name) > v.*(j->posti_max);
+}
 
 // ------------------------------------------------------------ sleep gate
 
@@ -55,7 +67,8 @@ bool villager::home_point(double& hx, double& hy) const {
     villager* p = guiding_parent();
     j = p ? p->job() : nullptr;
   }
-  return j && record_point(global.List_Case, Value(j->home), hx, hy);
+  const HouseKind* h = j ? house_of(*j) : nullptr;
+  return h && record_point(global.List_Case, Value(h->door), hx, hy);
 }
 
 void villager::wait_for_house() {
@@ -226,8 +239,7 @@ void villager::claim_slot() {
   };
   read();
   // Three slots for two places: the second worker stands at "2" or at "3".
-  if ((Lavoro == "Pescivendolo" || Lavoro == "Apicoltore") && *number == "2" &&
-      rt().random().irange(0, 1) == 1) {
+  if (*number == "2" && spare_slot(*v) && rt().random().irange(0, 1) == 1) {
     pool.erase_range(key + 1, 3);
     read();
   }
@@ -245,7 +257,7 @@ void villager::claim_slot() {
   const int slot = std::stoi(number->text());
   double wx = sx, wy = sy;
   bool point = true;
-  if (Lavoro == "Muratore") {
+  if (builds()) {
     static constexpr double kBuild[3][2] = {{0, 0}, {16, -2}, {32, 8}};
     static constexpr double kRepair[3][2] = {{-5, 20}, {6, 18}, {-16, -8}};
     if (v->CreaCasa == 1) {
@@ -278,7 +290,10 @@ void villager::claim_slot() {
 void villager::choose_repair_target() {
   village* v = home_village();
   if (!v) return;
-  double lowest = v->CasaMuratoreHp;
+  // A target must be worse off than the masons' own house.
+  const HouseKind* own = job() ? house_of(*job()) : nullptr;
+  if (!own) return;
+  double lowest = v->*(own->hp);
   CasaRiparare = 0;
   for (const RepairTarget& r : repair_targets()) {
     if (r.built && v->*(r.built) != 1) continue;
@@ -299,7 +314,7 @@ void villager::return_work_slot() {
   // A mason stands at a building or repair point: what goes back is his
   // slot's own point from the house register.
   Value px = TargetWorkX, py = TargetWorkY;
-  if (Lavoro == "Muratore") {
+  if (builds()) {
     const List& reg = global.List_Case;
     const long rk = reg.find(slot_key());
     bool found = false;

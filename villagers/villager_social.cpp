@@ -8,8 +8,10 @@
 #include "core/lilith.h"
 #include "core/move.h"
 #include "platform/geometry.h"
+#include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
+#include "villagers/work_tables.h"
 
 namespace hm {
 
@@ -22,22 +24,29 @@ const Value kIdle("Idle");
 
 bool is_name(const Value& v) { return v.is_text() && !v.text().empty(); }
 
-// A shop: its door record, its good's stock on the village, its built flag,
-// its price and the bubble of a purchase there.
+// A shop: the job that sells there, at its door, the good its recipe makes,
+// while its house stands; its price and the bubble of a purchase there.
 struct Shop {
   const char* name;
-  double village::*stock;
-  double village::*built;
   double price;
   const char* bubble;
 };
 const Shop kShops[] = {
-    {"Allevatore", &village::QtyRisorsaCarneStorage, &village::CasaAllevatore, 30, "Compra Carne"},
-    {"Pescivendolo", &village::QtyRisorsaPesceStorage, &village::CasaPescatore, 20, "Compra Pesce"},
-    {"Apicoltore", &village::QtyRisorsaMieleStorage, &village::CasaApicoltore, 15, "Compra Miele"},
-    {"Panettiere", &village::QtyRisorsaPaneStorage, &village::CasaPanettiere, 10, "Compra Pane"},
-    {"Fioraio", &village::QtyRisorsaFioriStorage, &village::CasaFioraio, 5, "Compra Fiori"},
+    {"Allevatore", 30, "Compra Carne"}, {"Pescivendolo", 20, "Compra Pesce"}, {"Apicoltore", 15, "Compra Miele"},
+    {"Panettiere", 10, "Compra Pane"},  {"Fioraio", 5, "Compra Fiori"},
 };
+
+// The shop's good on the village, or null.
+double* shop_stock(village& v, const Shop& s) {
+  const Recipe* r = recipe_for(s.name);
+  return r ? &(v.*(r->output)) : nullptr;
+}
+
+bool shop_open(const village& v, const Shop& s) {
+  const JobFacts* j = job_facts(std::string_view(s.name));
+  const HouseKind* h = j ? house_of(*j) : nullptr;
+  return h && v.*(h->built) == 1;
+}
 // Who goes shopping where: below this happiness and above this money, in
 // the order of kShops.
 constexpr double kBandHappiness[] = {20, 50, 60, 70, 80};
@@ -186,7 +195,7 @@ void villager::path_cazzeggio(double grid, double tx, double ty, double velocity
     for (int b = 0; b < 5 && v; ++b) {
       if (!(Felicita < kBandHappiness[b] && Soldi > kBandMoney[b])) continue;
       const Shop& s = kShops[b];
-      if (v->*(s.stock) > 0 && v->*(s.built) == 1) {
+      if (const double* stock = shop_stock(*v, s); stock && *stock > 0 && shop_open(*v, s)) {
         SceltaCompra = s.name;
         double dx, dy;
         if (!record_point(global.List_Case, SceltaCompra, dx, dy)) return;
@@ -226,10 +235,10 @@ void villager::on_path_end() {
     Compra = 0;  // one purchase per trip
     const Shop* s = shop_named(SceltaCompra);
     village* v = home_village();
-    if (s && v && v->*(s->stock) > 1) {
+    if (double* stock = s && v ? shop_stock(*v, *s) : nullptr; stock && *stock > 1) {
       Soldi -= s->price;
       Felicita += s->price;
-      v->*(s->stock) -= 1;
+      *stock -= 1;
       NuvolettaText = s->bubble;
     }
   }

@@ -11,6 +11,7 @@
 #include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
+#include "villagers/work_tables.h"
 #include "world/risorsa.h"
 
 namespace hm {
@@ -26,40 +27,7 @@ constexpr double kGathererPay = 0.0025;
 constexpr double kWear = 0.001;
 constexpr double kOpenWater = 185;
 
-bool reads_ground(const Value& job) {
-  for (const char* j : {"Eroe", "Soldato", "Arciere", "Mago", "Prigioniero", "Boscaiolo", "Minatore", "Pescatore"})
-    if (job == j) return true;
-  return false;
-}
-
-bool is_squad_member(const Value& job) {
-  return job == "Soldato" || job == "Arciere" || job == "Mago" || job == "Prigioniero";
-}
-
-struct GathererLook {
-  const char* job;
-  const char* kind;
-  double head;  // kKeepHead: his own
-  double walk, work;
-  double village::*stock;
-  double village::*cap;
-  double village::*estimate;  // the rate counter of his trip estimate, or null
-};
-constexpr double kKeepHead = -1e9;
-const GathererLook kGatherers[] = {
-    {"Boscaiolo", "Legno", kKeepHead, 56, 60, &village::QtyRisorsaLegnoStorage, &village::MaxQtyRisorsaLegnoStorage,
-     &village::QtyRisorsaLegnoOra},
-    {"Minatore", "Ferro", 8, 72, 76, &village::QtyRisorsaFerroStorage, &village::MaxQtyRisorsaFerroStorage,
-     &village::QtyRisorsaFerroOra},
-    {"Pescatore", "Pesce", 10, 88, 84, &village::QtyRisorsaAppPesceStorage, &village::MaxQtyRisorsaAppPesceStorage,
-     nullptr},
-};
-
-const GathererLook* gatherer_look(const Value& job) {
-  for (const GathererLook& g : kGatherers)
-    if (job == g.job) return &g;
-  return nullptr;
-}
+const GathererRow* gatherer_row(const Value& job) { return job.is_text() ? gatherer_for(job.text()) : nullptr; }
 
 int tile_at(Runtime& rt, double handle, double px, double py) {
   if (handle == NONE) return 0;
@@ -79,14 +47,32 @@ bool villager::in_work_hours() const {
 
 // ------------------------------------------------------------ vehicles
 
-void villager::receive_boat() {
-  Nave = 1;
-  HpNave = 10;
+bool villager::takes_boat() const {
+  const JobFacts* j = job();
+  return j && (j->role == JobRole::Gatherer || j->role == JobRole::Fighter);
 }
 
-void villager::receive_cart() {
+bool villager::takes_cart() const {
+  const GathererRow* g = gatherer_row(Lavoro);
+  return g && g->cart_empty >= 0;
+}
+
+bool villager::receive_boat() {
+  village* v = home_village();
+  if (!takes_boat() || Nave != 0 || !v || v->QtyRisorsaNaviStorage < 1) return false;
+  v->QtyRisorsaNaviStorage -= 1;
+  Nave = 1;
+  HpNave = 10;
+  return true;
+}
+
+bool villager::receive_cart() {
+  village* v = home_village();
+  if (!takes_cart() || Carro != 0 || !v || v->QtyRisorsaCarriStorage < 1) return false;
+  v->QtyRisorsaCarriStorage -= 1;
   Carro = 1;
   HpCarro = 20;
+  return true;
 }
 
 bool villager::vehicles_and_water() {
@@ -107,11 +93,14 @@ bool villager::vehicles_and_water() {
     return true;
   }
 
-  if (reads_ground(Lavoro) && Working == 0) {
+  // Those who go out read the ground under them while they walk; one who
+  // works on the water keeps what he read when he began.
+  const GathererRow* gatherer = gatherer_row(Lavoro);
+  if ((takes_boat() || Lavoro == "Prigioniero") && Working == 0) {
     const map* m = rt().first<map>();
     Tile = m ? tile_at(rt(), m->Water_map_id, x, y) : 0;
     TileRiver = m ? tile_at(rt(), m->River_map_id, x, y) : 0;
-  } else if (!(Lavoro == "Pescatore" && Working == 1)) {
+  } else if (!(gatherer && gatherer->on_water && Working == 1)) {
     Tile = TileRiver = 0;
   }
 
@@ -120,7 +109,7 @@ bool villager::vehicles_and_water() {
 
   if (PathInterrotto == 1) {
     say(kMancaNave, 10);
-    if (is_squad_member(Lavoro)) {
+    if (is_soldier() || Lavoro == "Prigioniero") {
       const villager* hero = rt().get<villager>(EroeID);
       if (!hero || hero->EscapingDungeon == 1) {
         TargetWorkX = x;
@@ -138,7 +127,7 @@ bool villager::vehicles_and_water() {
     Animation = kIdle;
     PathAvviato = 0;
     PathInterrotto = 1;
-    if (Lavoro == "Pescatore") {
+    if (gatherer && gatherer->on_water) {
       TargetWorkX = x;
       TargetWorkY = y;
     }
@@ -164,22 +153,22 @@ bool villager::vehicles_and_water() {
 
 void villager::gatherer_trip() {
   village* v = home_village();
-  const GathererLook* look = gatherer_look(Lavoro);
+  const GathererRow* look = gatherer_row(Lavoro);
   const JobFacts* j = job();
-  const HouseKind* house = j ? house_kind(j->house) : nullptr;
+  const HouseKind* house = j ? house_of(*j) : nullptr;
   if (!v || !look || !house) return;
   Runtime& r = rt();
   const map* m = r.first<map>();
   const double st = global.SpeedTime;
   const bool world = on_world_map();
-  const bool fisherman = Lavoro == "Pescatore";
+  const bool fisherman = look->on_water;
   const double gate_x = v->TargetUscitaX, gate_y = v->TargetUscitaY;
 
   // 1-2. Count, pay and looks.
   CountProduzione += st;
   Soldi += kGathererPay * st;
   RisorseTipo = look->kind;
-  if (look->head != kKeepHead) NHead = look->head;
+  if (look->head != kUnchanged) NHead = look->head;
   animIndexWalk = look->walk;
   animIndexWork = look->work;
   SkinAnim = 4;
@@ -223,7 +212,7 @@ void villager::gatherer_trip() {
     }
     Working = 1;
     Animation = kWork;
-    if (fisherman) SkinAnim = SkinAnimPred = 36;
+    if (look->work_skin != kUnchanged) SkinAnim = SkinAnimPred = look->work_skin;
   }
 
   // 6. Turning home: a full load, or the hours are over.
@@ -320,17 +309,14 @@ void villager::gatherer_trip() {
   }
 
   // 12. Walking looks.
-  if (Animation == kWalk) {
-    if (fisherman) SkinAnim = 44;
-    else if (Lavoro == "Minatore") SkinAnim = 48;
-  }
+  if (Animation == kWalk && look->walk_skin != kUnchanged) SkinAnim = look->walk_skin;
 }
 
 // ------------------------------------------------------------ trip estimate
 
 void villager::renew_trip_estimate(double load) {
   village* v = home_village();
-  const GathererLook* look = gatherer_look(Lavoro);
+  const GathererRow* look = gatherer_row(Lavoro);
   // A count of 0 or less (a damaged save) would put inf or NaN into a saved counter.
   if (!v || !look || !look->estimate || !(CountProduzione > 0)) return;
   double& counter = v->*(look->estimate);
@@ -345,7 +331,7 @@ void villager::renew_trip_estimate(double load) {
 
 void villager::withdraw_trip_estimate() {
   village* v = home_village();
-  const GathererLook* look = gatherer_look(Lavoro);
+  const GathererRow* look = gatherer_row(Lavoro);
   if (v && look && look->estimate && StimaViaggio != 0) {
     double& counter = v->*(look->estimate);
     counter -= StimaViaggio;

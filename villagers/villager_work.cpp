@@ -2,6 +2,7 @@
 // look, the look's idle and working writes and the bubble toggle, the first
 // mason's construction site, and every frame's pay and production.
 
+#include <span>
 #include <string>
 
 #include "core/lilith.h"
@@ -17,9 +18,6 @@ namespace {
 
 const Value kWork("Work");
 const Value kIdle("Idle");
-const Value kMancaCarne("Manca Carne");
-const Value kMancaAssi("Manca Assi Legno");
-const Value kMancaAcciaio("Manca Acciaio");
 
 constexpr double kLackBubbleFrames = 10;
 constexpr double kPay = 0.0015;
@@ -29,6 +27,18 @@ int slot_number(const Value& v) {
   if (!v.is_text() || v.text().size() != 1) return 0;
   const char c = v.text()[0];
   return c >= '1' && c <= '9' ? c - '0' : 0;
+}
+
+// The inputs of a step, each b / divisor of a frame, taken only when all are
+// there (no stock is ever taken below 0), with their counters.
+bool take_inputs(village& v, std::span<const RecipeInput> inputs, double b, double st, double ora) {
+  for (const RecipeInput& in : inputs)
+    if (!(v.*(in.stock) >= b / in.divisor * st)) return false;
+  for (const RecipeInput& in : inputs) {
+    v.*(in.stock) -= b / in.divisor * st;
+    if (in.counter) v.*(in.counter) += b / in.divisor * ora;
+  }
+  return true;
 }
 
 }  // namespace
@@ -92,7 +102,7 @@ void villager::arrive_at_slot() {
   write_look(true, true);
 
   village* v = home_village();
-  if (Lavoro == "Muratore" && slot == 1 && v && v->CreaCasa == 1 && !rt().first<build_case>()) {
+  if (builds() && slot == 1 && v && v->CreaCasa == 1 && !rt().first<build_case>()) {
     build_case* site = rt().create<build_case>(x, y, -1500);
     site->Village = v->id;
     site->X = TargetWorkX;
@@ -115,9 +125,10 @@ void villager::work_at_slot() {
     sistema_pos_lavoro();
     SistemaPosLavoro = 0;
   }
-  if (Lavoro == "Muratore")
+  const JobFacts* j = job();
+  if (j && j->task == JobTask::Build)
     mason_step();
-  else if (Lavoro == "Alleva Bestie")
+  else if (j && j->task == JobTask::Breed)
     breeder_step();
   else
     produce();
@@ -131,17 +142,10 @@ void villager::lack(const Value& text, bool idle) {
 void villager::produce() {
   const Recipe* r = Lavoro.is_text() ? recipe_for(Lavoro.text()) : nullptr;
   village* v = home_village();
-  const HouseKind* h = r ? house_kind(r->house) : nullptr;
+  const HouseKind* h = r && job() ? house_of(*job()) : nullptr;
   if (!r || !v || !h) return;
   const double b = work_rate(), st = global.SpeedTime;
-  // An input is taken only whole: no stock is ever taken below 0.
-  bool inputs = true;
-  for (const RecipeInput& in : r->inputs) inputs = inputs && v->*(in.stock) >= b / in.divisor * st;
-  if (inputs && v->*(r->output) < v->*(r->output_cap)) {
-    for (const RecipeInput& in : r->inputs) {
-      v->*(in.stock) -= b / in.divisor * st;
-      if (in.counter) v->*(in.counter) += b / in.divisor * Ora;
-    }
+  if (v->*(r->output) < v->*(r->output_cap) && take_inputs(*v, r->inputs, b, st, Ora)) {
     Produzione = b / r->output_divisor * (v->*(h->hp)) / 100;
     v->*(r->output) += Produzione * st;
     v->*(r->output_counter) += Produzione * Ora;
@@ -156,69 +160,73 @@ void villager::produce() {
 
 void villager::mason_step() {
   village* v = home_village();
-  if (!v) return;
+  const Upkeep* u = Lavoro.is_text() ? upkeep_for(Lavoro.text()) : nullptr;
+  const HouseKind* own = job() ? house_of(*job()) : nullptr;
+  if (!v || !u || !own) return;
   const double b = work_rate(), st = global.SpeedTime;
+  const double own_hp = v->*(own->hp);
   if (v->CreaCasa != 1) {
-    const double r = b / 2 * v->CasaMuratoreHp / 100;
+    const double r = b / 2 * own_hp / 100;
     v->QtyRiparazioneOra += r * Ora;
     Produzione = r * st;
-    double* hp = &v->CasaMuratoreHp;
+    double* hp = &(v->*(own->hp));
     for (const RepairTarget& t : repair_targets())
       if (CasaRiparare == t.door) hp = &(v->*(t.hp));
     if (*hp < 100) *hp += r * st;
     return;
   }
-  const double portion = b / 4 * st;
-  double& assi = v->QtyRisorsaAssiLegnoStorage;
-  double& acciaio = v->QtyRisorsaAcciaioStorage;
-  if (v->CasaCostruzioneHp < 100 && assi >= portion && acciaio >= portion) {
-    assi -= portion;
-    acciaio -= portion;
-    v->QtyConsumoMuratoreAssiLegnoOra += b / 4 * Ora;
-    v->QtyConsumoMuratoreAcciaioOra += b / 4 * Ora;
-    Produzione = b * 1.75 * st * v->CasaMuratoreHp / 100;
+  if (v->CasaCostruzioneHp < 100 && take_inputs(*v, u->inputs, b, st, Ora)) {
+    Produzione = b * 1.75 * st * own_hp / 100;
     v->CasaCostruzioneHp += Produzione;
-  } else if (assi < 1) {
-    lack(kMancaAssi, true);
-  } else if (acciaio < 1) {
-    lack(kMancaAcciaio, true);
+    return;
   }
+  for (const RecipeLack& l : u->lacks)
+    if (v->*(l.stock) < 1) {
+      lack(Value(l.text), true);
+      return;
+    }
 }
 
 void villager::breeder_step() {
   village* v = home_village();
-  if (!v) return;
+  const Upkeep* u = Lavoro.is_text() ? upkeep_for(Lavoro.text()) : nullptr;
+  const HouseKind* own = job() ? house_of(*job()) : nullptr;
+  if (!v || !u || !own || u->inputs.empty()) return;
   const double b = work_rate(), st = global.SpeedTime;
-  const double portion = b / 30 * st;
-  double& carne = v->QtyRisorsaCarneStorage;
-  const double hp = v->CasaAllevaBestieHp;
-  bool starved = false;  // a healing or hatching step was due and the meat ran short
+  // One feed a step, for a healing or a hatching.
+  const RecipeInput& feed = u->inputs.front();
+  const double portion = b / feed.divisor * st;
+  double& food = v->*(feed.stock);
+  const double hp = v->*(own->hp);
+  auto eat = [&] {
+    food -= portion;
+    v->*(feed.counter) += b / feed.divisor * Ora;
+  };
+  bool starved = false;  // a healing or hatching step was due and the food ran short
   for (double slot : {global.Eroe1, global.Eroe2, global.Eroe3}) {
     villager* hero = rt().get<villager>(slot);
     if (!hero || hero->Bestia == NONE || hero->Cavalca != 0 || hero->Cavalcando != 0 ||
         !(hero->HpBestia < hero->MaxHpBestia))
       continue;
-    if (carne < portion) {
+    if (food < portion) {
       starved = true;
       continue;
     }
     Produzione = 0.002 * hp / 100;
     hero->HpBestia += Produzione * st;
-    carne -= portion;
-    v->QtyConsumoAllevaBestieCarneOra += b / 30 * Ora;
+    eat();
   }
   if (!(v->Uovo == 0) && v->UovoCount <= v->UovoCountMax) {
-    if (carne >= portion) {
+    if (food >= portion) {
       Produzione = 0.05 * hp / 100;
       v->UovoCount += Produzione * st;
-      carne -= portion;
-      v->QtyConsumoAllevaBestieCarneOra += b / 30 * Ora;
+      eat();
     } else {
       starved = true;
     }
   }
-  // The breeder keeps working while he asks for meat.
-  if (starved) lack(kMancaCarne, false);
+  // The breeder keeps working while he asks for food.
+  if (starved && !u->lacks.empty()) lack(Value(u->lacks.front().text), false);
 }
 
 }  // namespace hm

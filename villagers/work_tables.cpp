@@ -1,5 +1,8 @@
 #include "villagers/work_tables.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "village/village.h"
 
 namespace hm {
@@ -160,51 +163,107 @@ const RecipeLack kLackLegnoAssi[] = {{&V::QtyRisorsaLegnoStorage, "Manca Legno"}
                                      {&V::QtyRisorsaAssiLegnoStorage, "Manca Assi Legno"}};
 
 const Recipe kRecipes[] = {
-    {"Contadino", "Contadino", kContadinoIn, &V::QtyRisorsaFrumentoStorage, &V::MaxQtyRisorsaFrumentoStorage, 10,
+    {"Contadino", kContadinoIn, &V::QtyRisorsaFrumentoStorage, &V::MaxQtyRisorsaFrumentoStorage, 10,
      &V::QtyRisorsaFrumentoOra, kLackLegno},
-    {"Allevatore", "Allevatore", kAllevatoreIn, &V::QtyRisorsaCarneStorage, &V::MaxQtyRisorsaCarneStorage, 10,
+    {"Allevatore", kAllevatoreIn, &V::QtyRisorsaCarneStorage, &V::MaxQtyRisorsaCarneStorage, 10,
      &V::QtyRisorsaCarneOra, kLackLegno},
-    {"Falegname", "Boscaiolo", kFalegnameIn, &V::QtyRisorsaAssiLegnoStorage, &V::MaxQtyRisorsaAssiLegnoStorage, 1.5,
+    {"Falegname", kFalegnameIn, &V::QtyRisorsaAssiLegnoStorage, &V::MaxQtyRisorsaAssiLegnoStorage, 1.5,
      &V::QtyRisorsaAssiLegnoOra, kLackLegno},
-    {"Operaio", "Minatore", kOperaioIn, &V::QtyRisorsaAcciaioStorage, &V::MaxQtyRisorsaAcciaioStorage, 3.5,
+    {"Operaio", kOperaioIn, &V::QtyRisorsaAcciaioStorage, &V::MaxQtyRisorsaAcciaioStorage, 3.5,
      &V::QtyRisorsaAcciaioOra, kLackFerro},
-    {"Costruttore Navale", "Costruttore Navale", kNavaleIn, &V::QtyRisorsaNaviStorage, &V::MaxQtyRisorsaNaviStorage, 20,
+    {"Costruttore Navale", kNavaleIn, &V::QtyRisorsaNaviStorage, &V::MaxQtyRisorsaNaviStorage, 20,
      &V::QtyRisorsaNaviOra, kLackFerroAssi},
-    {"Costruttore Carri", "Costruttore Carri", kCarriIn, &V::QtyRisorsaCarriStorage, &V::MaxQtyRisorsaCarriStorage, 20,
+    {"Costruttore Carri", kCarriIn, &V::QtyRisorsaCarriStorage, &V::MaxQtyRisorsaCarriStorage, 20,
      &V::QtyRisorsaCarriOra, kLackFerroAssi},
-    {"Panettiere", "Panettiere", kPanettiereIn, &V::QtyRisorsaPaneStorage, &V::MaxQtyRisorsaPaneStorage, 10,
+    {"Panettiere", kPanettiereIn, &V::QtyRisorsaPaneStorage, &V::MaxQtyRisorsaPaneStorage, 10,
      &V::QtyRisorsaPaneOra, kLackFrumento},
-    {"Pescivendolo", "Pescatore", kPescivendoloIn, &V::QtyRisorsaPesceStorage, &V::MaxQtyRisorsaPesceStorage, 10,
+    {"Pescivendolo", kPescivendoloIn, &V::QtyRisorsaPesceStorage, &V::MaxQtyRisorsaPesceStorage, 10,
      &V::QtyRisorsaPesceOra, kLackCarnePesce},
-    {"Fioraio", "Fioraio", {}, &V::QtyRisorsaFioriStorage, &V::MaxQtyRisorsaFioriStorage, 10, &V::QtyRisorsaFioriOra,
+    {"Fioraio", {}, &V::QtyRisorsaFioriStorage, &V::MaxQtyRisorsaFioriStorage, 10, &V::QtyRisorsaFioriOra,
      {}},
-    {"Apicoltore", "Apicoltore", {}, &V::QtyRisorsaMieleStorage, &V::MaxQtyRisorsaMieleStorage, 10,
+    {"Apicoltore", {}, &V::QtyRisorsaMieleStorage, &V::MaxQtyRisorsaMieleStorage, 10,
      &V::QtyRisorsaMieleOra, {}},
-    {"Fabbro", "Fabbro", kFabbroIn, &V::QtyRisorsaArmiStorage, &V::MaxQtyRisorsaArmiStorage, 20, &V::QtyRisorsaArmiOra,
+    {"Fabbro", kFabbroIn, &V::QtyRisorsaArmiStorage, &V::MaxQtyRisorsaArmiStorage, 20, &V::QtyRisorsaArmiOra,
      kLackForge},
-    {"Armaiolo", "Armaiolo", kArmaioloIn, &V::QtyRisorsaArmatureStorage, &V::MaxQtyRisorsaArmatureStorage, 20,
+    {"Armaiolo", kArmaioloIn, &V::QtyRisorsaArmatureStorage, &V::MaxQtyRisorsaArmatureStorage, 20,
      &V::QtyRisorsaArmatureOra, kLackForge},
-    {"Accademia Maghi", "Accademia Maghi", kAccademiaIn, &V::QtyRisorsaTomiStorage, &V::MaxQtyRisorsaTomiStorage, 30,
+    {"Accademia Maghi", kAccademiaIn, &V::QtyRisorsaTomiStorage, &V::MaxQtyRisorsaTomiStorage, 30,
      &V::QtyRisorsaTomiOra, kLackLegnoAssi},
 };
 
-const RepairTarget kRepairs[] = {
-    {"Contadino", &V::CasaContadinoHp, nullptr},
-    {"Allevatore", &V::CasaAllevatoreHp, nullptr},
-    {"Falegname", &V::CasaBoscaioloHp, nullptr},
-    {"Operaio", &V::CasaMinatoreHp, nullptr},
-    {"Costruttore Navale", &V::CasaCostruttoreNavaleHp, nullptr},
-    {"Costruttore Carri", &V::CasaCostruttoreCarriHp, &V::CasaCostruttoreCarri},
-    {"Panettiere", &V::CasaPanettiereHp, &V::CasaPanettiere},
-    {"Pescivendolo", &V::CasaPescatoreHp, &V::CasaPescatore},
-    {"Fioraio", &V::CasaFioraioHp, &V::CasaFioraio},
-    {"Apicoltore", &V::CasaApicoltoreHp, &V::CasaApicoltore},
-    {"Alleva Bestie", &V::CasaAllevaBestieHp, &V::CasaAllevaBestie},
-    {"Fabbro", &V::CasaFabbroHp, nullptr},
-    {"Armaiolo", &V::CasaArmaioloHp, &V::CasaArmaiolo},
-    {"Accademia Maghi", &V::CasaAccademiaMaghiHp, &V::CasaAccademiaMaghi},
-    {"Caserma", &V::CasaCasermaHp, nullptr},
+// ------------------------------------------------------------ upkeep
+
+const RecipeInput kMuratoreIn[] = {{&V::QtyRisorsaAssiLegnoStorage, 4, &V::QtyConsumoMuratoreAssiLegnoOra},
+                                   {&V::QtyRisorsaAcciaioStorage, 4, &V::QtyConsumoMuratoreAcciaioOra}};
+const RecipeInput kAllevaBestieIn[] = {{&V::QtyRisorsaCarneStorage, 30, &V::QtyConsumoAllevaBestieCarneOra}};
+const RecipeLack kLackAssiAcciaio[] = {{&V::QtyRisorsaAssiLegnoStorage, "Manca Assi Legno"},
+                                       {&V::QtyRisorsaAcciaioStorage, "Manca Acciaio"}};
+const RecipeLack kLackCarne[] = {{&V::QtyRisorsaCarneStorage, "Manca Carne"}};
+
+const Upkeep kUpkeeps[] = {
+    {"Muratore", kMuratoreIn, kLackAssiAcciaio},
+    {"Alleva Bestie", kAllevaBestieIn, kLackCarne},
 };
+
+// ------------------------------------------------------------ tools
+
+const ToolRow kTools[] = {
+    {"Falegname", kAnySlot, 0},
+    {"Contadino", kAnySlot, kByCropStage},
+    {"Allevatore", s5, 28},
+    {"Allevatore", ~s5, 24},
+    {"Operaio", kAnySlot, 4},
+    {"Muratore", s1 | s3, 60, 4, 0},
+    {"Costruttore Navale", s1 | s3, 60, 4, 0},
+    {"Costruttore Carri", s1 | s3, 60, 4, 0},
+    {"Panettiere", s2, 52},
+    {"Panettiere", s3, 32},
+    {"Pescivendolo", s1, 32},
+    {"Pescivendolo", ~s1, 36},
+    {"Pescatore", kAnySlot, 68, 11, 3},
+    {"Fioraio", s1, 44},
+    {"Fioraio", ~s1, 48, 0, 0, 0.81},
+    {"Apicoltore", kAnySlot, 40},
+    {"Accademia Maghi", kAnySlot, 56, 6, 0},
+};
+
+// ------------------------------------------------------------ gatherers
+
+const GathererRow kGatherers[] = {
+    {"Boscaiolo", "Legno", U, 56, 60, U, U, &V::QtyRisorsaLegnoStorage, &V::MaxQtyRisorsaLegnoStorage,
+     &V::QtyRisorsaLegnoOra, false, 8, 12, -1, -1, 0, 0},
+    {"Minatore", "Ferro", 8, 72, 76, U, 48, &V::QtyRisorsaFerroStorage, &V::MaxQtyRisorsaFerroStorage,
+     &V::QtyRisorsaFerroOra, false, 8, 16, -1, -1, 0, 0},
+    {"Pescatore", "Pesce", 10, 88, 84, 36, 44, &V::QtyRisorsaAppPesceStorage, &V::MaxQtyRisorsaAppPesceStorage,
+     nullptr, true, -1, -1, 64, 72, 9, -2},
+};
+
+// ------------------------------------------------------------ fighters
+
+const FighterRow kFighters[] = {
+    {"Eroe", 20, &V::QtyRisorsaArmiStorage, {6, 116, 48, 52}, {6, 116, 48, 52}, Shot::None, kStrikeReach, 50, 0, 4},
+    {"Soldato", 15, &V::QtyRisorsaArmiStorage, {7, 116, 48, 52}, {7, 116, 48, 52}, Shot::None, kStrikeReach, 30, 8,
+     12},
+    {"Arciere", 10, &V::QtyRisorsaArmiStorage, {5, 120, 108, 112}, {5, 120, 108, 112}, Shot::Arrow, 35, 50, 16, 20},
+    {"Mago", 10, &V::QtyRisorsaTomiStorage, {0, 36, 92, 96}, {1, 40, 100, 104}, Shot::Bolt, 30, 60, 28, -1},
+};
+
+// "1" to "9", as a text or a number, as its bit; anything else as bit 0.
+unsigned slot_bit_of(const Value& slot) {
+  int n = 0;
+  if (slot.is_text() && slot.text().size() == 1 && slot.text()[0] >= '1' && slot.text()[0] <= '9')
+    n = slot.text()[0] - '0';
+  else if (slot.is_number() && slot.num() >= 1 && slot.num() <= 9 && slot.num() == static_cast<int>(slot.num()))
+    n = static_cast<int>(slot.num());
+  return slot_bit(n);
+}
+
+template <class Row>
+const Row* row_for(std::span<const Row> rows, std::string_view job) {
+  for (const Row& r : rows)
+    if (job == r.job) return &r;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -239,6 +298,51 @@ const Recipe* recipe_for(std::string_view job) {
   return nullptr;
 }
 
-std::span<const RepairTarget> repair_targets() { return kRepairs; }
+std::span<const Upkeep> upkeeps() { return kUpkeeps; }
+
+const Upkeep* upkeep_for(std::string_view job) { return row_for<Upkeep>(kUpkeeps, job); }
+
+std::span<double village::*const> rate_counters() {
+  static const std::vector<double village::*> counters = [] {
+    std::vector<double village::*> all;
+    auto add = [&all](double village::*c) {
+      if (c && std::find(all.begin(), all.end(), c) == all.end()) all.push_back(c);
+    };
+    for (const Recipe& r : kRecipes) {
+      add(r.output_counter);
+      for (const RecipeInput& in : r.inputs) add(in.counter);
+    }
+    for (const Upkeep& u : kUpkeeps)
+      for (const RecipeInput& in : u.inputs) add(in.counter);
+    add(&V::QtyRiparazioneOra);  // the masons' repairs
+    return all;
+  }();
+  return counters;
+}
+
+std::span<const RepairTarget> repair_targets() {
+  static const std::vector<RepairTarget> targets = [] {
+    std::vector<RepairTarget> all;
+    for (int turn = 0; const HouseKind* h = house_in_turn(&HouseKind::repair_turn, turn); ++turn)
+      all.push_back({h->door, h->hp, h->unlockable ? h->built : nullptr});
+    return all;
+  }();
+  return targets;
+}
+
+const ToolRow* tool_for(std::string_view job, const Value& slot) {
+  const unsigned bit = slot_bit_of(slot);
+  for (const ToolRow& t : kTools)
+    if (job == t.job && (t.slots & bit)) return &t;
+  return nullptr;
+}
+
+std::span<const GathererRow> gatherers() { return kGatherers; }
+
+const GathererRow* gatherer_for(std::string_view job) { return row_for<GathererRow>(kGatherers, job); }
+
+std::span<const FighterRow> fighters() { return kFighters; }
+
+const FighterRow* fighter_for(std::string_view job) { return row_for<FighterRow>(kFighters, job); }
 
 }  // namespace hm

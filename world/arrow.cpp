@@ -24,7 +24,7 @@ void arrow::on_timer(int k) {
 
 void arrow::on_frame() {
   Runtime& r = rt();
-  InCamera = in_camera_rect(r, cam, x, y, 10) ? 1 : 0;
+  InCamera = r.on_screen(x, y, 10) ? 1 : 0;
   depth = -y;
   if (Cura == 1) return;
 

@@ -224,7 +224,7 @@ bool dungeon::holds(const villager& v) const {
 
 void dungeon::on_frame() {
   Runtime& r = rt();
-  InCamera = in_camera_rect(r, cam, x, y, 10) ? 1 : 0;
+  InCamera = r.on_screen(x, y, 10) ? 1 : 0;
 
   // A replacement kept for a hero who died before taking it over.
   // A site ordered for a hero is free again once he is gone or home.

@@ -47,6 +47,9 @@ const DungeonKind& dungeon_kind(double n);
 // The kind of a kind name, or null.
 const DungeonKind* dungeon_kind_named(const Value& Tipo);
 
+// The way in: the doorway a squad enters and leaves by, from the site's position.
+inline constexpr double kDungeonEntranceDx = 8, kDungeonEntranceDy = 12;
+
 class dungeon : public Object {
  public:
   // `replacement`: made by a removed site in its place; it takes no number

@@ -40,7 +40,7 @@ void enemy::strike(villager& target) {
   }
   const double damage = Atk * global.SpeedTime;
   // A beast under its hero takes the blows meant for him.
-  if (target.Lavoro == "Eroe" && !target.Bestia.is_none()) {
+  if (target.is_hero() && !target.Bestia.is_none()) {
     target.HpBestia -= damage;
     return;
   }
@@ -50,7 +50,7 @@ void enemy::strike(villager& target) {
 
 void enemy::on_frame() {
   Runtime& r = rt();
-  InCamera = in_camera_rect(r, cam, x, y, 10) ? 1 : 0;
+  InCamera = r.on_screen(x, y, 10) ? 1 : 0;
   depth = -y;
 
   dungeon* site = r.get<dungeon>(DungeonID);

@@ -68,7 +68,7 @@ void forziere::open(villager& hero) {
 
 void forziere::on_frame() {
   Runtime& r = rt();
-  InCamera = in_camera_rect(r, cam, x, y, 10) ? 1 : 0;
+  InCamera = r.on_screen(x, y, 10) ? 1 : 0;
   const dungeon* site = r.get<dungeon>(Dungeon);
   if (!site) {
     r.destroy(this);

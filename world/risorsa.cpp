@@ -4,7 +4,6 @@
 
 #include "assets/world_art.h"
 #include "core/map.h"
-#include "interface/camera.h"
 #include "village/village.h"
 
 namespace hm {
@@ -21,7 +20,7 @@ void risorsa::on_create() {
   depth = -5000;
   sprite_index = assets::spr_risorsa;
   image_index = 0;
-  if (camera* c = rt().first<camera>()) cam = c->id;
+  cam = rt().view_owner();
   // A restored point was counted in the save already.
   if (global.LOAD != 1) global.NRisorse += 1;
 }
@@ -77,7 +76,7 @@ void risorsa::fish_step() {
 }
 
 void risorsa::on_frame() {
-  InCamera = in_camera_rect(rt(), cam, x, y, kOnScreenMargin) ? 1 : 0;
+  InCamera = rt().on_screen(x, y, kOnScreenMargin) ? 1 : 0;
 
   if (DeleteTile == 0) {
     clear_deposit();

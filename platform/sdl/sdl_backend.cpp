@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -201,6 +205,13 @@ std::string visible_drivers() {
 }  // namespace
 
 std::unique_ptr<Backend> make_window_backend(const Settings& settings, int w, int h) {
+#if defined(__GLIBC__) && defined(M_MMAP_THRESHOLD)
+  // A window paints a large picture now and then (a tutorial page, several
+  // megabytes) and lets it go. Fixed, the threshold sends every such buffer
+  // back to the system when freed; glibc would raise it to the first one's
+  // size and keep the later ones in its heap, resident for good.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -223,8 +234,17 @@ std::unique_ptr<Backend> make_window_backend(const Settings& settings, int w, in
     SDL_Quit();
     return nullptr;
   }
+  // SDL's own software renderer shows its frames through the window's
+  // framebuffer, which SDL would otherwise make with OpenGL: with no GPU that
+  // loads a software GL and its compiler, some 90 MB, to copy one picture.
+  auto plain_framebuffer = [] { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); };
+  if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && SDL_strcasecmp(asked, "software") == 0)
+    plain_framebuffer();
   SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!ren) {
+    plain_framebuffer();
+    ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
   if (!ren) {
     SDL_DestroyWindow(win);
     SDL_Quit();

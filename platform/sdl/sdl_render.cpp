@@ -20,13 +20,13 @@ SDL_Texture* texture_from(SDL_Renderer* r, const assets::Canvas& c) {
   return t;
 }
 
+}  // namespace
+
 void set_mod(SDL_Texture* t, int colour, double alpha) {
   SDL_SetTextureColorMod(t, colour_red(colour), colour_green(colour), colour_blue(colour));
   double a = std::clamp(alpha, 0.0, 1.0);
   SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(a * 255)));
 }
-
-}  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string font_path)
     : r_(r), font_path_(std::move(font_path)) {
@@ -42,9 +42,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string font_path)
 }
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [k, sh] : sprites_)
+  for (auto& [k, sh] : sprites_) {
     for (SDL_Texture* t : sh.tex)
       if (t) SDL_DestroyTexture(t);
+    for (auto& [f, pic] : sh.pictures)
+      if (pic.tex) SDL_DestroyTexture(pic.tex);
+  }
+  for (auto& [k, l] : lines_)
+    if (l.tex) SDL_DestroyTexture(l.tex);
   for (auto& [k, t] : tilesets_)
     if (t) SDL_DestroyTexture(t);
   for (auto& [k, s] : surfaces_)
@@ -57,26 +62,120 @@ SDL_BlendMode SdlRenderer::blend_for(Blend b) const {
   return b == Blend::Cut && cut_blend_ok_ ? cut_mode_ : SDL_BLENDMODE_BLEND;
 }
 
-const SdlRenderer::SpriteSheets* SdlRenderer::sprite_sheets(int spr) {
+namespace {
+
+// A picture this large (the tutorial's pages, the logo, the sundial, the
+// menu's backdrop) is painted alone: a sheet of them would hold every page at
+// once, tens of megabytes, and the sundial is painted four times finer than
+// a phone shows it.
+constexpr long kLargePicture = 100000;
+
+}  // namespace
+
+SdlRenderer::SpriteSheets* SdlRenderer::sprite_sheets(int spr) {
   auto it = sprites_.find(spr);
   if (it != sprites_.end()) return &it->second;
   SpriteSheets& out = sprites_[spr];
-  if (const assets::SpriteInfo* info = assets::sprite(spr)) {
-    // Pictures in rows, painted once, in as many sheets as the size limit asks.
-    out.plan = plan_sheets(info->w, info->h, info->frames);
-    std::vector<assets::Canvas> sheets;
-    for (const SheetPlan::Size& z : out.plan.sheets) sheets.emplace_back(z.w, z.h);
-    for (int f = 0; f < info->frames; ++f) {
-      assets::Canvas one(info->w, info->h);
-      if (info->paint) info->paint(one, f);
-      const SheetPlace at = out.plan.place(f);
-      assets::Canvas& sheet = sheets[static_cast<std::size_t>(at.sheet)];
-      for (int y = 0; y < info->h; ++y)
-        for (int x = 0; x < info->w; ++x) sheet.set(at.x + x, at.y + y, one.get(x, y));
-    }
-    for (const assets::Canvas& sheet : sheets) out.tex.push_back(texture_from(r_, sheet));
+  const assets::SpriteInfo* info = assets::sprite(spr);
+  if (!info) return &out;
+  if (static_cast<long>(info->w) * info->h >= kLargePicture) {
+    out.large = true;
+    return &out;
   }
+  // Pictures in rows, painted once, in as many sheets as the size limit asks.
+  out.plan = plan_sheets(info->w, info->h, info->frames);
+  std::vector<assets::Canvas> sheets;
+  for (const SheetPlan::Size& z : out.plan.sheets) sheets.emplace_back(z.w, z.h);
+  assets::Canvas one(info->w, info->h);
+  for (int f = 0; f < info->frames; ++f) {
+    one.fill(0);
+    if (info->paint) info->paint(one, f);
+    const SheetPlace at = out.plan.place(f);
+    assets::Canvas& sheet = sheets[static_cast<std::size_t>(at.sheet)];
+    for (int y = 0; y < info->h; ++y)
+      for (int x = 0; x < info->w; ++x) sheet.set(at.x + x, at.y + y, one.get(x, y));
+  }
+  for (const assets::Canvas& sheet : sheets) out.tex.push_back(texture_from(r_, sheet));
   return &out;
+}
+
+namespace {
+
+// A picture cut down by a whole factor, each pixel the mean of its square
+// weighed by opacity: a page shown at half its size keeps a quarter of it.
+assets::Canvas shrunk(const assets::Canvas& big, int k) {
+  assets::Canvas out((big.w + k - 1) / k, (big.h + k - 1) / k);
+  for (int y = 0; y < out.h; ++y)
+    for (int x = 0; x < out.w; ++x) {
+      double r = 0, g = 0, b = 0, a = 0;
+      int n = 0;
+      for (int sy = y * k; sy < std::min(big.h, (y + 1) * k); ++sy)
+        for (int sx = x * k; sx < std::min(big.w, (x + 1) * k); ++sx, ++n) {
+          const std::uint32_t p = big.get(sx, sy);
+          const double pa = assets::alpha(p) / 255.0;
+          r += assets::red(p) * pa, g += assets::green(p) * pa, b += assets::blue(p) * pa, a += pa;
+        }
+      if (a > 0) out.set(x, y, assets::rgb(static_cast<int>(std::lround(r / a)), static_cast<int>(std::lround(g / a)),
+                                           static_cast<int>(std::lround(b / a)), static_cast<int>(std::lround(255 * a / n))));
+    }
+  return out;
+}
+
+}  // namespace
+
+SDL_Texture* SdlRenderer::picture(int spr, int frame, double shown, SDL_Rect& src, int& shrink) {
+  const assets::SpriteInfo* info = assets::sprite(spr);
+  SpriteSheets* sheets = info ? sprite_sheets(spr) : nullptr;
+  shrink = 1;
+  if (!sheets) return nullptr;
+  src = {0, 0, info->w, info->h};
+  if (sheets->large) {
+    // Painted no finer than it is shown; painted again should it grow.
+    const int k = std::max(1L, std::lround(1 / std::max(shown, 1e-3)));
+    Picture& pic = sheets->pictures[frame];
+    if (!pic.tex || pic.shrink > k) {
+      if (pic.tex) SDL_DestroyTexture(pic.tex);
+      assets::Canvas one(info->w, info->h);
+      if (info->paint) info->paint(one, frame);
+      pic.tex = texture_from(r_, k > 1 ? shrunk(one, k) : one);
+      pic.shrink = k;
+    }
+    pic.used = renders_;
+    shrink = pic.shrink;
+    src = {0, 0, (info->w + shrink - 1) / shrink, (info->h + shrink - 1) / shrink};
+    return pic.tex;
+  }
+  const SheetPlace at = sheets->plan.place(frame);
+  if (at.sheet >= static_cast<int>(sheets->tex.size())) return nullptr;
+  src.x = at.x;
+  src.y = at.y;
+  return sheets->tex[static_cast<std::size_t>(at.sheet)];
+}
+
+int SdlRenderer::kept_pictures(int spr) const {
+  auto it = sprites_.find(spr);
+  return it == sprites_.end() ? 0 : static_cast<int>(it->second.pictures.size());
+}
+
+void SdlRenderer::forget_unused() {
+  // A large picture goes as soon as it is off the screen (a page turned);
+  // a line of text after two seconds unseen at 30 frames a second.
+  constexpr long long kKeepPicture = 5, kKeepLine = 60;
+  for (auto& [k, sh] : sprites_)
+    for (auto it = sh.pictures.begin(); it != sh.pictures.end();)
+      if (renders_ - it->second.used > kKeepPicture) {
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        it = sh.pictures.erase(it);
+      } else {
+        ++it;
+      }
+  for (auto it = lines_.begin(); it != lines_.end();)
+    if (renders_ - it->second.used > kKeepLine) {
+      if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+      it = lines_.erase(it);
+    } else {
+      ++it;
+    }
 }
 
 SDL_Texture* SdlRenderer::tileset_texture(int ts) {
@@ -100,15 +199,6 @@ SDL_Texture* SdlRenderer::tileset_texture(int ts) {
   return t;
 }
 
-TTF_Font* SdlRenderer::font(int px) {
-  px = std::clamp(px, 4, 400);
-  auto it = fonts_.find(px);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(font_path_.c_str(), px);
-  fonts_[px] = f;
-  return f;
-}
-
 SdlRenderer::Xform SdlRenderer::xform(const Runtime& rt, Space s, int out_w, int out_h) const {
   Xform t;
   if (s == Space::Room) {
@@ -126,31 +216,46 @@ SdlRenderer::Xform SdlRenderer::xform(const Runtime& rt, Space s, int out_w, int
 
 void SdlRenderer::draw_sprite(const DrawCmd& c, const Xform& t) {
   const assets::SpriteInfo* info = assets::sprite(c.sprite);
-  const SpriteSheets* sheets = sprite_sheets(c.sprite);
-  if (!info || !sheets) return;
-  const SheetPlace at = sheets->plan.place(assets::wrap_image(*info, c.image));
-  if (at.sheet >= static_cast<int>(sheets->tex.size())) return;
-  SDL_Texture* tex = sheets->tex[static_cast<std::size_t>(at.sheet)];
+  if (!info) return;
+  // Display pixels to a picture's pixel, as drawn.
+  double shown = std::max(std::abs(c.xscale) * t.kx, std::abs(c.yscale) * t.ky);
+  if (c.type == DrawCmd::Type::SpriteStretched) shown = std::max(c.w * t.kx / info->w, c.h * t.ky / info->h);
+  SDL_Rect src;
+  int shrink = 1;
+  SDL_Texture* tex = picture(c.sprite, assets::wrap_image(*info, c.image), shown, src, shrink);
   if (!tex) return;
-  SDL_Rect src{at.x, at.y, info->w, info->h};
   set_mod(tex, c.colour, c.alpha);
   SDL_SetTextureBlendMode(tex, blend_for(blend_));
   if (c.type == DrawCmd::Type::SpriteStretched) {
-    SDL_FRect dst{static_cast<float>(t.sx(c.x)), static_cast<float>(t.sy(c.y)),
-                  static_cast<float>(c.w * t.kx), static_cast<float>(c.h * t.ky)};
-    SDL_RenderCopyF(r_, tex, &src, &dst);
+    double x0 = t.sx(c.x), y0 = t.sy(c.y), kx = c.w * t.kx / src.w, ky = c.h * t.ky / src.h;
+    // Only the picture's pixels on the screen: SDL's software renderer
+    // scales a whole copy before clipping it, and a backdrop stretched far
+    // past the screen would take tens of megabytes for a frame.
+    if (kx > 0 && ky > 0) {
+      const int cx0 = std::max(0, static_cast<int>(std::floor(-x0 / kx))),
+                cy0 = std::max(0, static_cast<int>(std::floor(-y0 / ky)));
+      const int cx1 = std::min(src.w, static_cast<int>(std::ceil((out_w_ - x0) / kx))),
+                cy1 = std::min(src.h, static_cast<int>(std::ceil((out_h_ - y0) / ky)));
+      if (cx1 <= cx0 || cy1 <= cy0) return;
+      const SDL_Rect part{src.x + cx0, src.y + cy0, cx1 - cx0, cy1 - cy0};
+      const SDL_FRect dst{static_cast<float>(x0 + cx0 * kx), static_cast<float>(y0 + cy0 * ky),
+                          static_cast<float>(part.w * kx), static_cast<float>(part.h * ky)};
+      SDL_RenderCopyF(r_, tex, &part, &dst);
+    }
     return;
   }
   if (c.type == DrawCmd::Type::SpritePart) {
-    SDL_Rect part{src.x + static_cast<int>(c.left), src.y + static_cast<int>(c.top), static_cast<int>(c.w),
-                  static_cast<int>(c.h)};
-    part.w = std::min(part.w, info->w - static_cast<int>(c.left));
-    part.h = std::min(part.h, info->h - static_cast<int>(c.top));
+    SDL_Rect part{static_cast<int>(c.left), static_cast<int>(c.top), static_cast<int>(c.w), static_cast<int>(c.h)};
+    part.w = std::min(part.w, info->w - part.x);
+    part.h = std::min(part.h, info->h - part.y);
     if (part.w <= 0 || part.h <= 0) return;
     SDL_FRect dst{static_cast<float>(t.sx(c.x)), static_cast<float>(t.sy(c.y)),
                   static_cast<float>(part.w * c.xscale * t.kx),
                   static_cast<float>(part.h * c.yscale * t.ky)};
-    SDL_RenderCopyF(r_, tex, &part, &dst);
+    // In the texture's own pixels, which a large picture has fewer of.
+    const SDL_Rect in{src.x + part.x / shrink, src.y + part.y / shrink, std::max(1, part.w / shrink),
+                      std::max(1, part.h / shrink)};
+    SDL_RenderCopyF(r_, tex, &in, &dst);
     return;
   }
   double w = info->w * std::abs(c.xscale) * t.kx, h = info->h * std::abs(c.yscale) * t.ky;
@@ -168,67 +273,6 @@ void SdlRenderer::draw_sprite(const DrawCmd& c, const Xform& t) {
                 static_cast<float>(w), static_cast<float>(h)};
   SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
   SDL_RenderCopyExF(r_, tex, &src, &dst, -c.angle, &centre, static_cast<SDL_RendererFlip>(flip));
-}
-
-void SdlRenderer::draw_text(const DrawCmd& c, const Xform& t) {
-  if (c.text.empty()) return;
-  // The font is opened at the size it shows, so text stays sharp at any scale.
-  double kx = t.kx * c.xscale, ky = t.ky * c.yscale;
-  int px = static_cast<int>(std::lround(assets::kFontBasePixels * ky));
-  TTF_Font* f = font(px);
-  if (!f) return;
-  double wrap_px = c.wrap > 0 ? c.wrap * kx : 1e9;
-  double sep_px = c.sep > 0 ? c.sep * ky : TTF_FontLineSkip(f);
-  std::vector<std::string> lines;
-  std::string line;
-  auto width_of = [f](const std::string& s) {
-    int w = 0, h = 0;
-    TTF_SizeUTF8(f, s.c_str(), &w, &h);
-    return w;
-  };
-  std::size_t i = 0;
-  const std::string& s = c.text;
-  while (i <= s.size()) {
-    std::size_t j = s.find_first_of(" \n", i);
-    if (j == std::string::npos) j = s.size();
-    std::string word = s.substr(i, j - i);
-    std::string trial = line.empty() ? word : line + " " + word;
-    if (!line.empty() && width_of(trial) > wrap_px) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = trial;
-    }
-    if (j < s.size() && s[j] == '\n') {
-      lines.push_back(line);
-      line.clear();
-    }
-    i = j + 1;
-  }
-  if (!line.empty()) lines.push_back(line);
-  double total_h = sep_px * (lines.size() - 1) + TTF_FontHeight(f);
-  double y0 = t.sy(c.y);
-  if (c.valign == VAlign::Middle) y0 -= total_h / 2;
-  if (c.valign == VAlign::Bottom) y0 -= total_h;
-  SDL_Color white{255, 255, 255, 255};
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    if (lines[k].empty()) continue;
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(f, lines[k].c_str(), white);
-    if (!surf) continue;
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, surf);
-    int w = surf->w, h = surf->h;
-    SDL_FreeSurface(surf);
-    if (!tex) continue;
-    set_mod(tex, c.colour, c.alpha);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    double x = t.sx(c.x);
-    if (c.halign == HAlign::Center) x -= w / 2.0;
-    if (c.halign == HAlign::Right) x -= w;
-    SDL_FRect dst{static_cast<float>(x), static_cast<float>(y0 + k * sep_px), static_cast<float>(w),
-                  static_cast<float>(h)};
-    SDL_RenderCopyF(r_, tex, nullptr, &dst);
-    SDL_DestroyTexture(tex);
-  }
 }
 
 void SdlRenderer::draw_tiles(const Runtime& rt, const DrawCmd& c, const Xform& t) {
@@ -291,81 +335,9 @@ void SdlRenderer::draw_circle(const DrawCmd& c, const Xform& t) {
   }
 }
 
-const std::vector<std::uint32_t>* SdlRenderer::sprite_pixels(int spr, int frame, int& w, int& h) {
-  const assets::SpriteInfo* info = assets::sprite(spr);
-  if (!info) return nullptr;
-  w = info->w;
-  h = info->h;
-  long long key = static_cast<long long>(spr) * 4096 + frame;
-  auto it = sprite_px_.find(key);
-  if (it != sprite_px_.end()) return &it->second;
-  assets::Canvas c(info->w, info->h);
-  if (info->paint) info->paint(c, frame);
-  return &(sprite_px_[key] = std::move(c.px));
-}
-
-void SdlRenderer::cpu_blend(std::uint32_t& dst, int r, int g, int b, double a) {
-  if (blend_ == Blend::Cut) {
-    double da = (dst >> 24) / 255.0 * (1 - a);
-    dst = (static_cast<std::uint32_t>(std::lround(da * 255)) << 24) | (dst & 0xffffff);
-    return;
-  }
-  double da = (dst >> 24) / 255.0;
-  double oa = a + da * (1 - a);
-  auto mix = [&](int s, int d) {
-    return oa > 0 ? static_cast<int>(std::lround((s * a + d * da * (1 - a)) / oa)) : 0;
-  };
-  int dr = (dst >> 16) & 255, dg = (dst >> 8) & 255, db = dst & 255;
-  dst = (static_cast<std::uint32_t>(std::lround(oa * 255)) << 24) | (mix(r, dr) << 16) | (mix(g, dg) << 8) | mix(b, db);
-}
-
-void SdlRenderer::cpu_clear(Surf& s, int colour, double alpha) {
-  std::uint32_t v = (static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)) << 24) |
-                    (colour_red(colour) << 16) | (colour_green(colour) << 8) | colour_blue(colour);
-  std::fill(s.px.begin(), s.px.end(), v);
-}
-
-void SdlRenderer::cpu_rect(Surf& s, const DrawCmd& c) {
-  int x0 = std::max(0, static_cast<int>(std::floor(c.x))), y0 = std::max(0, static_cast<int>(std::floor(c.y)));
-  int x1 = std::min(s.w, static_cast<int>(std::ceil(c.x + c.w))), y1 = std::min(s.h, static_cast<int>(std::ceil(c.y + c.h)));
-  double a = std::clamp(c.alpha, 0.0, 1.0);
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x)
-      cpu_blend(s.px[static_cast<std::size_t>(y) * s.w + x], colour_red(c.colour), colour_green(c.colour),
-                colour_blue(c.colour), a);
-}
-
-void SdlRenderer::cpu_sprite(Surf& s, const DrawCmd& c) {
-  const assets::SpriteInfo* info = assets::sprite(c.sprite);
-  if (!info) return;
-  int sw, sh;
-  const std::vector<std::uint32_t>* px = sprite_pixels(c.sprite, assets::wrap_image(*info, c.image), sw, sh);
-  if (!px || c.xscale == 0 || c.yscale == 0) return;
-  // Scaled, unrotated, nearest pixel: what the darkness's halos need.
-  double xs = c.xscale, ys = c.yscale;
-  double left = c.x - info->xorig * xs, top = c.y - info->yorig * ys;
-  double right = left + sw * xs, bottom = top + sh * ys;
-  if (right < left) std::swap(left, right);
-  if (bottom < top) std::swap(top, bottom);
-  int x0 = std::max(0, static_cast<int>(std::floor(left))), y0 = std::max(0, static_cast<int>(std::floor(top)));
-  int x1 = std::min(s.w, static_cast<int>(std::ceil(right))), y1 = std::min(s.h, static_cast<int>(std::ceil(bottom)));
-  for (int y = y0; y < y1; ++y) {
-    int sy = static_cast<int>(std::floor((y + 0.5 - (c.y - info->yorig * ys)) / ys));
-    if (sy < 0 || sy >= sh) continue;
-    for (int x = x0; x < x1; ++x) {
-      int sx = static_cast<int>(std::floor((x + 0.5 - (c.x - info->xorig * xs)) / xs));
-      if (sx < 0 || sx >= sw) continue;
-      std::uint32_t p = (*px)[static_cast<std::size_t>(sy) * sw + sx];
-      double a = (p >> 24) / 255.0 * std::clamp(c.alpha, 0.0, 1.0);
-      if (a <= 0) continue;
-      int r = ((p >> 16) & 255) * colour_red(c.colour) / 255, g = ((p >> 8) & 255) * colour_green(c.colour) / 255,
-          b = (p & 255) * colour_blue(c.colour) / 255;
-      cpu_blend(s.px[static_cast<std::size_t>(y) * s.w + x], r, g, b, a);
-    }
-  }
-}
-
 void SdlRenderer::render(const Runtime& rt, int out_w, int out_h) {
+  ++renders_;
+  forget_unused();
   out_w_ = out_w;
   out_h_ = out_h;
   blend_ = Blend::Normal;
@@ -373,26 +345,8 @@ void SdlRenderer::render(const Runtime& rt, int out_w, int out_h) {
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderClear(r_);
   int target = -1;
-  auto surface_for = [&](int id) -> Surf* {
-    auto it = surfaces_.find(id);
-    if (it != surfaces_.end()) return &it->second;
-    // A surface made in an earlier frame than the one drawn here (a fresh
-    // renderer for a screenshot): make it from the sizes the game keeps.
-    const Draw::SurfaceInfo* info = rt.draw().surface_info(id);
-    if (!info) return nullptr;
-    Surf s;
-    s.w = std::max(info->w, 1);
-    s.h = std::max(info->h, 1);
-    s.cpu = !cut_blend_ok_;
-    if (s.cpu) {
-      s.px.assign(static_cast<std::size_t>(s.w) * s.h, 0);
-      s.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s.w, s.h);
-    } else {
-      s.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, s.w, s.h);
-    }
-    if (s.tex) SDL_SetTextureBlendMode(s.tex, SDL_BLENDMODE_BLEND);
-    return &(surfaces_[id] = std::move(s));
-  };
+  // Surfaces back at least the view: the part of a layer a frame shows.
+  const int view_w = static_cast<int>(std::ceil(rt.view().w)), view_h = static_cast<int>(std::ceil(rt.view().h));
   for (const DrawCmd& c : rt.draw_list().cmds()) {
     Xform t = xform(rt, c.space, out_w, out_h);
     if (target >= 0 && surfaces_[target].cpu) {
@@ -415,7 +369,7 @@ void SdlRenderer::render(const Runtime& rt, int out_w, int out_h) {
       case DrawCmd::Type::Rect: draw_rect(c, t); break;
       case DrawCmd::Type::Circle: draw_circle(c, t); break;
       case DrawCmd::Type::TileLayer: draw_tiles(rt, c, t); break;
-      case DrawCmd::Type::SurfaceCreate: surface_for(c.surface); break;
+      case DrawCmd::Type::SurfaceCreate: surface(rt, c.surface, view_w, view_h); break;
       case DrawCmd::Type::SurfaceFree: {
         auto it = surfaces_.find(c.surface);
         if (it != surfaces_.end()) {
@@ -429,7 +383,7 @@ void SdlRenderer::render(const Runtime& rt, int out_w, int out_h) {
         break;
       }
       case DrawCmd::Type::SurfaceTarget: {
-        Surf* s = surface_for(c.surface);
+        Surf* s = surface(rt, c.surface, view_w, view_h);
         if (s && (s->cpu || s->tex)) {
           if (!s->cpu) SDL_SetRenderTarget(r_, s->tex);
           target = c.surface;
@@ -447,23 +401,7 @@ void SdlRenderer::render(const Runtime& rt, int out_w, int out_h) {
         SDL_RenderFillRect(r_, nullptr);
         break;
       }
-      case DrawCmd::Type::SurfaceDraw: {
-        Surf* s = surface_for(c.layer);
-        if (!s || !s->tex) break;
-        SDL_Rect src{static_cast<int>(c.left), static_cast<int>(c.top), static_cast<int>(c.w),
-                     static_cast<int>(c.h)};
-        src.w = std::min(src.w, s->w - src.x);
-        src.h = std::min(src.h, s->h - src.y);
-        if (src.w <= 0 || src.h <= 0) break;
-        if (s->cpu)
-          SDL_UpdateTexture(s->tex, &src, s->px.data() + static_cast<std::size_t>(src.y) * s->w + src.x,
-                            s->w * 4);
-        SDL_FRect dst{static_cast<float>(t.sx(c.x)), static_cast<float>(t.sy(c.y)),
-                      static_cast<float>(c.w * t.kx), static_cast<float>(c.h * t.ky)};
-        SDL_SetTextureBlendMode(s->tex, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyF(r_, s->tex, &src, &dst);
-        break;
-      }
+      case DrawCmd::Type::SurfaceDraw: show_surface(rt, c, t); break;
       case DrawCmd::Type::BlendMode: blend_ = c.blend; break;
       case DrawCmd::Type::BannerStrip: {
         // The platform's banner stands over the game, in display pixels.

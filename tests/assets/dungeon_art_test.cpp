@@ -81,6 +81,46 @@ TEST(DungeonArt, SiteChestLootAndArrowHaveTheirPictures) {
   EXPECT_EQ(sprite(dungeon_sprite_end), nullptr);
 }
 
+// A site reads as a way in, apart from the deposits at a glance: each kind
+// shows an opening at the squad's entrance (8 right of and 12 below the
+// site's position), dark above and lit by a fire below, and a torch on
+// either side; no deposit carries a flame.
+TEST(DungeonArt, EverySiteShowsALitWayInBetweenTwoTorches) {
+  auto flame = [](std::uint32_t p) { return alpha(p) >= 200 && red(p) >= 240 && green(p) >= 120 && blue(p) <= 160; };
+  auto dark = [](std::uint32_t p) { return alpha(p) >= 200 && red(p) + green(p) + blue(p) < 90; };
+  auto firelit = [](std::uint32_t p) { return alpha(p) >= 200 && red(p) >= 150 && red(p) > green(p) + 40 && green(p) > blue(p); };
+  const SpriteInfo* s = sprite(spr_dungeon);
+  ASSERT_NE(s, nullptr);
+  const int ex = s->xorig + 8, ey = s->yorig + 12;
+  for (int f = 0; f < 4; ++f) {
+    SCOPED_TRACE(f);
+    const Canvas c = paint(*s, f);
+    bool dark_above = false, lit_below = false;
+    for (int y = ey - 12; y < ey - 6; ++y) dark_above |= dark(c.get(ex, y));
+    for (int y = ey - 6; y < ey; ++y) lit_below |= firelit(c.get(ex, y));
+    EXPECT_TRUE(dark_above);
+    EXPECT_TRUE(lit_below);
+    int left = 0, right = 0;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) {
+        if (!flame(c.get(x, y))) continue;
+        if (x < ex - 5) ++left;
+        if (x > ex + 5) ++right;
+      }
+    EXPECT_GT(left, 0);
+    EXPECT_GT(right, 0);
+  }
+  const TilesetInfo* deposits = tileset(ts_world_risorse);
+  ASSERT_NE(deposits, nullptr);
+  for (int base : {108, 136})  // the wood and iron blocks, 3 x 3 tiles
+    for (int r = 0; r < 3; ++r)
+      for (int k = 0; k < 3; ++k) {
+        Canvas t(16, 16);
+        deposits->paint(t, base + 8 * r + k);
+        for (std::uint32_t p : t.px) EXPECT_FALSE(flame(p)) << base + 8 * r + k;
+      }
+}
+
 // Every tile an interior can hold is painted edge to edge (the layer lies over
 // nothing), and walls and decoration stand out from their kind's floor.
 TEST(DungeonArt, InteriorTilesAreSolidAndDistinct) {

@@ -6,6 +6,7 @@
 #include "assets/village_art.h"
 #include "tests/village/life_fixture.h"
 #include "village/light.h"
+#include "world/dungeon.h"
 
 namespace hm {
 namespace {
@@ -221,6 +222,41 @@ TEST(Darkness, DungeonsAreDarkAtEveryHourAndOnlyHeroesLightThem) {
   ASSERT_EQ(h.size(), 2u);
   expect_halo(h[0], h[1], 40, 44, 10);
   EXPECT_EQ(ls.Darkness, 0.4);
+}
+
+// On the dark map a dungeon site's way in is lit as a lamp is, so the site
+// still reads at night: from ten o'clock, as the lamps, and never in the
+// village view, which shows no site.
+TEST(Darkness, DungeonSitesLightTheirWayInOnTheWorldMap) {
+  LifeGame game;
+  Runtime& rt = game.rt;
+  BRINDLE_LIGHT_SYSTEM& ls = *game.lights;
+  const std::vector<dungeon*> sites = rt.all<dungeon>();
+  ASSERT_GE(sites.size(), 2u);
+  const dungeon& seen = *sites[0];
+  game.hold_clock(23);
+  rt.view() = {seen.x - 150, seen.y - 266, 300, 533};
+  game.cam->publish();
+  game.step(2);  // the sites take their on-screen flags, the layer is made
+  int on_view = 0;
+  for (const dungeon* d : sites) on_view += d->InCamera == 1;
+  ASSERT_EQ(on_view, 1);  // sites stand 1400 pixels apart
+  const double lx = seen.x + kDungeonEntranceDx - game.cam->x1;
+  const double ly = seen.y + kDungeonEntranceDy - kSiteLightAboveEntrance - game.cam->y1;
+  auto h = halos(drawn_by(rt, [&] { ls.on_draw(); }));
+  ASSERT_EQ(h.size(), 2u);
+  expect_halo(h[0], h[1], lx, ly, 1);
+
+  auto lit = [&] {
+    for (const DrawCmd& c : halos(drawn_by(rt, [&] { ls.on_draw(); })))
+      if (c.x == lx && c.y == ly) return true;
+    return false;
+  };
+  game.hold_clock(21, 30);
+  EXPECT_FALSE(lit());
+  game.hold_clock(23);
+  game.village_view(seen.x - 150, seen.y - 266);
+  EXPECT_FALSE(lit());
 }
 
 TEST(Darkness, DrawingLeavesTheGameGeneratorAlone) {

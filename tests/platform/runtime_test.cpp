@@ -389,6 +389,42 @@ TEST_F(RuntimeTest, RestartGameDiscardsEvenPersistentObjects) {
   EXPECT_GT(rt.first<Probe>()->id, 100001);
 }
 
+// The on-screen test sees the view as its owner last published it, widened,
+// edges included; nothing is on screen before a publish or once the owner
+// is gone, by its destroy handler or by a room's teardown.
+TEST_F(RuntimeTest, OnScreenIsThePublishedViewWhileItsOwnerLives) {
+  rt.start(0);
+  EXPECT_FALSE(rt.on_screen(0, 0, 1000));
+  Probe* owner = rt.create<Probe>(0, 0, 0, "camera");
+  rt.view() = View{100, 200, 300, 400};
+  rt.publish_view(owner->id);
+  // The view moving on within the frame leaves the published one in force.
+  rt.view() = View{0, 0, 10, 10};
+  struct Case {
+    double x, y;
+    bool on;
+  };
+  const Case cases[] = {
+      {90, 300, true},  {89, 300, false},  // 10 px widened to the left
+      {410, 300, true}, {411, 300, false},  // and to the right of x + w
+      {200, 190, true}, {200, 189, false},
+      {200, 610, true}, {200, 611, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rt.on_screen(c.x, c.y, 10), c.on) << c.x << ", " << c.y;
+  EXPECT_EQ(rt.view_owner(), owner->id);
+
+  rt.withdraw_view(owner->id + 1);  // another's withdrawal leaves it
+  EXPECT_TRUE(rt.on_screen(200, 300, 0));
+  rt.withdraw_view(owner->id);
+  EXPECT_FALSE(rt.on_screen(200, 300, 0));
+  EXPECT_EQ(rt.view_owner(), NONE);
+
+  rt.publish_view(owner->id);
+  owner->on_frame_fn = [](Probe& p) { p.rt().goto_room(1); };
+  rt.step();  // the teardown runs no destroy handler
+  EXPECT_FALSE(rt.on_screen(200, 300, 0));
+}
+
 TEST_F(RuntimeTest, PathFollowingLandsExactlyAndEndsOnce) {
   rt.start(0);
   Probe* p = rt.create<Probe>(0, 0, 0, "p");

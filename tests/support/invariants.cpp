@@ -7,6 +7,7 @@
 
 #include "core/global.h"
 #include "core/map.h"
+#include "core/references.h"
 #include "core/save_checks.h"
 #include "platform/dump.h"
 #include "village/jobs.h"
@@ -16,23 +17,6 @@
 namespace hm::test {
 
 std::string Violation::text() const { return object + " " + field + "=" + value + ": " + rule; }
-
-bool is_reference_field(std::string_view n) {
-  auto ends = [&](std::string_view s) { return n.size() >= s.size() && n.substr(n.size() - s.size()) == s; };
-  // Tile layer handles end in "_map_id" and name layers, not instances;
-  // SetEroeId is a flag. The daily choice's candidates (IDBestFriend,
-  // IDBestPartner) and a gatherer's extraction point (TargetWork, which he
-  // leaves for home once it is gone) are looked up and tested for life
-  // before every use, so they may outlive what they name.
-  if (ends("_map_id") || n == "SetEroeId" || n == "id" || n == "IDBestFriend" || n == "IDBestPartner" ||
-      n == "TargetWork")
-    return false;
-  if (ends("Id") || ends("ID") || n.substr(0, 2) == "ID") return true;
-  static const std::set<std::string_view> known = {
-      "Village", "cam",     "Enemy",   "Enemy1",         "Enemy2",   "Dungeon", "Dungeon1",
-      "Dungeon2", "Dungeon3", "SeguiVillager", "SeguiVillagerApp", "Eroe1", "Eroe2", "Eroe3"};
-  return known.count(n) > 0;
-}
 
 namespace {
 

@@ -33,8 +33,4 @@ std::vector<Violation> check_invariants(Runtime& rt, const InvariantLimits& limi
 // The violations one a line, "" when every rule holds.
 std::string invariant_report(Runtime& rt, const InvariantLimits& limits = {});
 
-// Whether a field by its name holds an instance's id (ids, targets, the
-// village and camera handles): such a field must name a living object or NONE.
-bool is_reference_field(std::string_view name);
-
 }  // namespace hm::test

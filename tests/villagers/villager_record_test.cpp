@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/references.h"
 #include "interface/gui.h"
+#include "interface/gui_heroes.h"
 #include "tests/villagers/world_fixture.h"
 
 namespace hm {
@@ -307,7 +309,47 @@ TEST_F(VillagerFirstFrame, NothingHappensWhileALoadIsPending) {
 class VillagerRemoval : public VillagerWorldFixture {
  protected:
   void SetUp() override { make_lilith(0, 0); }
+
+  // "kind field" of every reference field, of any object or the globals, that holds `id`.
+  std::set<std::string> held_by(double id) {
+    struct Holders : FieldVisitor {
+      double id;
+      std::string kind;
+      std::set<std::string> out;
+      void field(std::string_view n, double& v, unsigned) override { note(n, v); }
+      void field(std::string_view n, Value& v, unsigned) override {
+        if (v.is_number()) note(n, v.num());
+      }
+      void field(std::string_view, List&, unsigned) override {}
+      void note(std::string_view n, double v) {
+        if (v == id && is_reference_field(n)) out.insert(kind + " " + std::string(n));
+      }
+    } h;
+    h.id = id;
+    for (Instance* i : rt.all<Instance>()) {
+      h.kind = i->kind();
+      i->fields(h);
+    }
+    h.kind = "globals";
+    g.fields(h);
+    return h.out;
+  }
 };
+
+// Whatever holds it by a reference field lets go, the objects its removal
+// names and those it does not: here the camera's copy of the panel's follow.
+TEST_F(VillagerRemoval, EveryReferenceFieldThatHoldsItLetsGo) {
+  villager* hero = make_villager("Eroe");
+  hero->NEroe = 1;
+  hero->register_hero();
+  GUI* gui = rt.first<GUI>();
+  ASSERT_NE(gui, nullptr);
+  set_followed(*gui, hero->id);
+  const double id = hero->id;
+  EXPECT_EQ(held_by(id), (std::set<std::string>{"GUI SeguiVillager", "camera SeguiVillager", "globals Eroe1"}));
+  rt.destroy(hero);
+  EXPECT_TRUE(held_by(id).empty());
+}
 
 TEST_F(VillagerRemoval, ItsNameGoesBackAndItsRelativesForgetIt) {
   villager* v = make_villager("Mago");

@@ -57,6 +57,16 @@ class Trips : public ::testing::Test {
     return w;
   }
 
+  // A new boat or cart as the villager panel gives it, out of the village's stock.
+  void give_boat(villager* w) {
+    v.QtyRisorsaNaviStorage += 1;
+    EXPECT_TRUE(w->receive_boat());
+  }
+  void give_cart(villager* w) {
+    v.QtyRisorsaCarriStorage += 1;
+    EXPECT_TRUE(w->receive_cart());
+  }
+
   TileLayer& water() { return *game.rt.tiles().get(static_cast<int>(m.Water_map_id)); }
   TileLayer& river() { return *game.rt.tiles().get(static_cast<int>(m.River_map_id)); }
 
@@ -84,7 +94,7 @@ TEST_F(Trips, ALoadTakesItsFramesOfExtraction) {
   for (const Case& c : cases) {
     villager* w = at_point(c.job, c.kind);
     ASSERT_NE(w, nullptr);
-    if (c.cart) w->receive_cart();
+    if (c.cart) give_cart(w);
     w->PathInterrotto = c.stopped ? 1 : 0;
     risorsa* p = game.rt.get<risorsa>(w->TargetWork);
     const double vitality = p->Vitality;
@@ -299,7 +309,7 @@ TEST_F(Trips, OnlyOpenWaterStopsAWalkerWithoutABoat) {
       w->vehicles_and_water();
       EXPECT_EQ(w->NuvolettaText, "Manca Nave");
       // Given a boat, the leg is planned again.
-      w->receive_boat();
+      give_boat(w);
       w->StartPathHome = 1;
       EXPECT_TRUE(w->vehicles_and_water());
       EXPECT_EQ(w->PathInterrotto, 0);
@@ -319,7 +329,7 @@ TEST_F(Trips, AStoppedFighterGivenABoatPlansHisWayHomeAgain) {
   w->PathInterrotto = 1;
   w->TargetHomeX = 5;
   w->TargetHomeY = 6;
-  w->receive_boat();
+  give_boat(w);
   w->vehicles_and_water();
   EXPECT_EQ(w->PathInterrotto, 0);
   EXPECT_EQ(std::make_pair(w->TargetHomeX, w->TargetHomeY), std::make_pair(NONE, NONE));
@@ -332,7 +342,7 @@ TEST_F(Trips, CartsWearOnDutyAndAreLostOnlyInTheVillage) {
     g.SpeedTime = speed;
     villager* w = gatherer("Minatore", round_pixel(v.x), round_pixel(v.y));
     w->InsideVillage = 0;
-    w->receive_cart();
+    give_cart(w);
     for (int i = 0; i < 100; ++i) w->vehicles_and_water();
     EXPECT_NEAR(w->HpCarro, 20 - 0.001 * speed * 100, 1e-9) << speed;
     EXPECT_EQ(w->RisorseNeed, 6);
@@ -349,7 +359,7 @@ TEST_F(Trips, CartsWearOnDutyAndAreLostOnlyInTheVillage) {
     EXPECT_EQ(w->Carro, 0);
     EXPECT_EQ(w->RisorseNeed, 3);
     // A new cart starts whole and is not lost at once.
-    w->receive_cart();
+    give_cart(w);
     w->vehicles_and_water();
     EXPECT_EQ(w->Carro, 1);
     EXPECT_EQ(w->HpCarro, 20 - 0.001 * speed);
@@ -360,7 +370,7 @@ TEST_F(Trips, CartsWearOnDutyAndAreLostOnlyInTheVillage) {
 TEST_F(Trips, BoatsWearOnWaterAndAreLostOffIt) {
   villager* w = gatherer("Boscaiolo", round_pixel(v.x), round_pixel(v.y));
   w->InsideVillage = 0;
-  w->receive_boat();
+  give_boat(w);
   const int old = water().get(w->x, w->y);
   water().set(w->x, w->y, 200);
   g.SpeedTime = 4;

@@ -191,10 +191,8 @@ TEST(Risorsa, OnScreenAndDrawing) {
       {1000, 2200, 1631, 2000, 0},  // 31 px above it
   };
   for (const Case& c : cases) {
-    cam->x1 = c.x1;
-    cam->x2 = c.x2;
-    cam->y1 = c.y1;
-    cam->y2 = c.y2;
+    p.rt().view() = View{c.x1, c.y1, c.x2 - c.x1, c.y2 - c.y1};
+    cam->publish();
     r->on_frame();
     EXPECT_EQ(r->InCamera, c.in) << c.x1 << " " << c.x2 << " " << c.y1 << " " << c.y2;
   }
