@@ -50,6 +50,20 @@ class LifeGame {
     return w;
   }
 
+  // A grown-up near the gate with a job, a name, a sex and every relation "",
+  // as the makers leave them; not counted in the population.
+  villager* grown_up(const char* job, const char* name, const char* sesso = "Maschio") {
+    villager* w = make_villager(v->TargetUscitaX, v->TargetUscitaY - 16, job);
+    w->Nome = name;
+    w->Sesso = sesso;
+    w->Eta = 30;
+    w->InsideVillage = 1;
+    w->Passione = "Fabbro";
+    w->Disprezzo = "Muratore";
+    w->Padre = w->Madre = w->Figlio1 = w->Figlio2 = w->Figlio3 = w->Partner = w->Amico = "";
+    return w;
+  }
+
   // Shows the village view, with the camera's view of size (w, h) at (x, y).
   void village_view(double x, double y, double w = 300, double h = 533) {
     g.VillageVisible = 1;

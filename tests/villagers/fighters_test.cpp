@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +109,15 @@ class Fighters : public DungeonFixture {
     d.EroeTarget = d.EroeInside = d.NEroe = 1;
     d.EroeID = h->id;
     return h;
+  }
+
+  // Everybody and every monster gone, and the site with them, leaving no
+  // replacement: the next case starts from an empty world.
+  void clear_site(dungeon* d) {
+    for (villager* v : rt.all<villager>()) rt.destroy(v);
+    for (enemy* m : rt.all<enemy>()) rt.destroy(m);
+    d->NewGame = 1;
+    rt.destroy(d);
   }
 
   village* vil = nullptr;
@@ -255,6 +267,94 @@ TEST_F(Fighters, GarrisonAndLeaveOverAFewDays) {
   EXPECT_EQ(s->Working, 1);
   EXPECT_EQ(s->SoldatiNeedToWork, 1);
   EXPECT_TRUE(on_a_post(*s));
+}
+
+// Sent on leave at midnight he goes to bed at once, sleeps through the day
+// and wakes at 17, his start hour, to stay up until his bedtime.
+TEST_F(Fighters, OnLeaveHeSleepsUntilSeventeen) {
+  villager* s = near_gate("Soldato");
+  s->OraDormire = 21;
+  auto night = [&](double hour) {
+    hold(hour);
+    game.step(2);
+  };
+  night(23);
+  night(12);
+  night(23);
+  ASSERT_EQ(s->SoldatiNeedToWork, 0);
+  hold(0);
+  clock->leave_rota();
+  ASSERT_EQ(s->SoldatiSmettiLavoro, 1);
+  ASSERT_GE(until([&] { return s->Sleep == 1; }, 3000), 0);
+  night(16);
+  EXPECT_EQ(s->Sleep, 1);
+  // Through his start hour the sleep gate lets him by sooner or later.
+  clock->Ora = 17;
+  clock->Minuti = 59;
+  EXPECT_GE(until([&] { return s->Sleep == 0; }, 300), 0);
+  night(20);
+  EXPECT_EQ(s->StartPathSleep, 0);
+  night(21);
+  EXPECT_EQ(s->StartPathSleep, 1);
+}
+
+// A wall post is drawn as a real number below the list's length, taken to the
+// nearest whole a: an even a gives the pair at a and a + 1, an odd one the
+// pair at a + 1 and a + 2; a pair past the list's end gives no post.
+TEST_F(Fighters, TheWallPostDraw) {
+  villager* s = near_gate("Soldato");
+  const List& mura = vil->List_Mura;
+  const double n = static_cast<double>(mura.size());
+  ASSERT_GE(n, 4);
+  int none = 0;
+  std::set<long> firsts;
+  for (int i = 0; i < 3000; ++i) {
+    Random peek = rt.random();
+    const long a = std::lround(peek.real(n));
+    const long first = a % 2 == 0 ? a : a + 1;
+    double px = NONE, py = NONE;
+    const bool drawn = s->draw_wall_post(px, py);
+    const bool inside = first + 1 < static_cast<long>(mura.size());
+    ASSERT_EQ(drawn, inside) << "a = " << a;
+    if (!drawn) {
+      ++none;
+      continue;
+    }
+    firsts.insert(first);
+    EXPECT_EQ(std::make_pair(px, py), std::make_pair(mura.at(first).num(), mura.at(first + 1).num())) << "a = " << a;
+  }
+  EXPECT_GT(none, 0);  // the top of the draw reaches past the end
+  EXPECT_EQ(firsts.size(), mura.size() / 2);
+}
+
+// On the walls he earns 0.0005 a frame at x1, eight times that at x8.
+TEST_F(Fighters, GarrisonPayByTheFrameAtEverySpeed) {
+  for (int level : {0, 2}) {
+    set_speed_level(rt, level);
+    SCOPED_TRACE(g.SpeedTime);
+    villager* s = near_gate("Soldato");
+    game.step();
+    ASSERT_EQ(s->Working, 1);
+    const double before = s->Soldi;
+    game.step(40);
+    EXPECT_NEAR(s->Soldi - before, 40 * 0.0005 * g.SpeedTime, 1e-12);
+    rt.destroy(s);
+  }
+}
+
+// Every fighter carries a light from 21:00 to 05:59, none by day.
+TEST_F(Fighters, ALightFromNineInTheEveningToSixInTheMorning) {
+  villager* s = near_gate("Arciere");
+  villager* h = near_gate("Eroe", 16);
+  struct Case {
+    double hour, light;
+  };
+  for (const Case& c : {Case{20, 0}, Case{21, 1}, Case{23, 1}, Case{0, 1}, Case{5, 1}, Case{6, 0}, Case{12, 0}}) {
+    hold(c.hour);
+    game.step();
+    EXPECT_EQ(s->Light, c.light) << c.hour << ":00";
+    EXPECT_EQ(h->Light, c.light) << c.hour << ":00";
+  }
 }
 
 // ------------------------------------------------------------ beasts and eggs
@@ -441,6 +541,68 @@ TEST_F(Briefing, TheHeroWaitsForBothSoldiers) {
             0);
 }
 
+// Called to the briefing, each member heads for the briefing point plus a
+// whole number of pixels from -20 to 20 across and from -10 to 10 down.
+TEST_F(Briefing, EachMemberStandsWithinItsSpotsOfThePoint) {
+  villager* h = hero_of_slot(1, bx, by + 16);
+  game.step();
+  ASSERT_TRUE(send_hero_to_dungeon(*h, *site));
+  h->Cavalca = 0;
+  double lo_x = 99, hi_x = -99, lo_y = 99, hi_y = -99;
+  for (int i = 0; i < 400; ++i) {
+    h->x = bx;
+    h->y = by + 16;
+    h->path_stop();
+    h->StartPathWork = 1;
+    h->expedition_rules();
+    if (h->StartPath != 1) continue;  // a spot he cannot reach is taken where he stands
+    lo_x = std::min(lo_x, h->TargetWorkX - bx), hi_x = std::max(hi_x, h->TargetWorkX - bx);
+    lo_y = std::min(lo_y, h->TargetWorkY - by), hi_y = std::max(hi_y, h->TargetWorkY - by);
+    EXPECT_EQ(h->FreeTime, 0);
+  }
+  EXPECT_EQ(std::make_pair(lo_x, hi_x), std::make_pair(-20.0, 20.0));
+  EXPECT_EQ(std::make_pair(lo_y, hi_y), std::make_pair(-10.0, 10.0));
+}
+
+// Everybody's briefing waits, as they are armed: the hero talks for 50
+// frames once his soldiers are there; then a "Soldato" leaves after 30, an
+// "Arciere" after 50, a "Mago" after 60; all of them divided by the speed, as
+// are the talks' bubbles (150).
+TEST_F(Briefing, EachMembersWaitFollowsHisJobAndTheSpeed) {
+  for (int level : {0, 2}) {
+    set_speed_level(rt, level);
+    const double st = g.SpeedTime;
+    SCOPED_TRACE(st);
+    villager* h = hero_of_slot(1, bx, by);
+    struct Member {
+      villager* v;
+      double wait;
+      double armed = -1, bubble = -1;
+    };
+    std::vector<Member> squad = {{h, 50}};
+    for (auto [job, wait] : {std::pair{"Soldato", 30.0}, {"Arciere", 50.0}, {"Mago", 60.0}})
+      squad.push_back({fighter(job, bx, by + 16), wait});
+    game.step();
+    for (std::size_t i = 1; i < squad.size(); ++i) attach(*squad[i].v, *h);
+    game.step();
+    ASSERT_TRUE(send_hero_to_dungeon(*h, *site));
+    for (int f = 0; f < 2000 && squad.back().armed < 0; ++f) {
+      game.step();
+      for (Member& m : squad) {
+        if (m.armed < 0 && m.v->timer_running(kBriefingTimer)) m.armed = m.v->timer(kBriefingTimer);
+        if (m.bubble < 0 && m.v->timer_running(kBubbleTimer)) m.bubble = m.v->timer(kBubbleTimer);
+      }
+    }
+    for (const Member& m : squad) {
+      EXPECT_EQ(m.armed, m.wait / st) << m.v->Lavoro.text();
+      EXPECT_EQ(m.bubble, 150 / st) << m.v->Lavoro.text();
+    }
+    for (villager* v : rt.all<villager>()) rt.destroy(v);
+    site->EroeTarget = 0;
+    site->EroeID = NONE;
+  }
+}
+
 // ------------------------------------------------------------ going in
 
 // Going in sets the speed to x1 without rescaling anybody's timers, and the
@@ -468,7 +630,7 @@ TEST_F(Fighters, GoingInForcesTheSpeedToX1AndLeavesTimersAlone) {
   EXPECT_EQ(d->EroeInside, 1);
   EXPECT_EQ(d->NEroe, 1);
   EXPECT_EQ(d->EroeID, h->id);
-  EXPECT_EQ(h->DungeonX, d->x + 8);
+  EXPECT_EQ(std::make_pair(h->DungeonX, h->DungeonY), std::make_pair(d->x + 8, d->y + 12));
 }
 
 // ------------------------------------------------------------ combat
@@ -510,6 +672,128 @@ TEST_F(Fighters, MeleeBlowsEveryTwentyFrames) {
   }
 }
 
+// The engagement radius by role: a monster at the radius is fought, one a
+// pixel beyond it is not (the hero's own monster stands far off).
+TEST_F(Fighters, EngagementRadiusByRole) {
+  struct Case {
+    const char* job;
+    double arma, radius;
+  };
+  const Case cases[] = {{"Eroe", 1, 20},   {"Soldato", 1, 20}, {"Arciere", 1, 35}, {"Mago", 1, 30},
+                        {"Arciere", 0, 20}, {"Mago", 0, 20},   {"Prigioniero", 0, 20}};
+  for (const Case& c : cases)
+    for (double extra : {0.0, 1.0}) {
+      SCOPED_TRACE(std::string(c.job) + (c.arma == 1 ? " armed" : "") + (extra > 0 ? " beyond" : " at") + " the radius");
+      dungeon* d = quiet_site(3000, 3000);
+      const bool hero = std::string(c.job) == "Eroe";
+      villager* h = hero_inside(*d, hero ? 3100 : 3500, hero ? 3100 : 3500);
+      villager* f = hero ? h : inside(*d, *h, c.job, 3100, 3100);
+      f->Arma = c.arma;
+      enemy* e = monster(*d, 3100 + c.radius + extra, 3100);
+      e->Hp = 1000;
+      if (!hero) monster(*d, 3510, 3500)->Hp = 1000;  // the hero's own, out of the follower's reach
+      game.step();
+      EXPECT_EQ(f->Attack, extra == 0 ? 1 : 0);
+      EXPECT_EQ(f->Enemy, e->id);
+      clear_site(d);
+    }
+}
+
+// A follower whose own nearest monster lies beyond his radius joins the
+// hero's within 1.75 radii, not a pixel more.
+TEST_F(Fighters, AFollowerTakesTheHerosMonsterWithinOneAndThreeQuarterRadii) {
+  for (double extra : {0.0, 1.0}) {
+    SCOPED_TRACE(extra);
+    dungeon* d = quiet_site(3000, 3000);
+    villager* h = hero_inside(*d, 3100, 3100);
+    enemy* e = monster(*d, 3106, 3100);  // the hero's
+    e->Hp = 1000;
+    villager* s = inside(*d, *h, "Soldato", 3106 + 1.75 * 20 + extra, 3100);
+    game.step();
+    EXPECT_EQ(s->Attack, extra == 0 ? 1 : 0);
+    if (extra == 0) {
+      EXPECT_EQ(s->Enemy, e->id);
+    }
+    clear_site(d);
+  }
+}
+
+// In melee he strikes where he stands once the 10 x 10 square round the
+// monster touches his 5-pixel circle; a pixel further he walks up first.
+TEST_F(Fighters, MeleeReachIsTheSquareTouchingHisCircle) {
+  for (double dx : {10.0, 11.0}) {
+    SCOPED_TRACE(dx);
+    dungeon* d = quiet_site(3000, 3000);
+    villager* h = hero_inside(*d, 3100, 3100);
+    enemy* e = monster(*d, 3100 + dx, 3100);
+    e->Hp = 1000;
+    e->x = 3100 + dx;
+    game.step();
+    const bool reached = dx == 10;
+    EXPECT_EQ(h->Animation, reached ? Value("Work") : Value("Walk"));
+    EXPECT_EQ(h->StartPath, reached ? 0 : 1);
+    clear_site(d);
+  }
+}
+
+// A mage's healing orb comes once his shots reach a draw from 15 to 20:
+// never from a 14th shot, always from a 20th, either way in between.
+TEST_F(Fighters, AMagesOrbAfterFifteenToTwentyShots) {
+  dungeon* d = quiet_site(3000, 3000);
+  villager* h = hero_inside(*d, 3400, 3400);
+  villager* mage = inside(*d, *h, "Mago", 3100, 3100);
+  mage->Arma = 1;
+  enemy* e = monster(*d, 3120, 3100);
+  e->Hp = 1e9;
+  struct Case {
+    double shots_before;
+    int orbs_lo, orbs_hi;  // of 60 tries
+  };
+  for (const Case& c : {Case{13, 0, 0}, Case{14, 1, 59}, Case{18, 1, 59}, Case{19, 60, 60}}) {
+    int orbs = 0;
+    for (int i = 0; i < 60; ++i) {
+      mage->Mana = c.shots_before;
+      mage->animIndexRelative = 1;  // the striking frame
+      mage->fight();
+      if (mage->Mana == 0) ++orbs;
+      for (arrow* a : rt.all<arrow>()) rt.destroy(a);
+    }
+    EXPECT_GE(orbs, c.orbs_lo) << "after " << c.shots_before + 1 << " shots";
+    EXPECT_LE(orbs, c.orbs_hi) << "after " << c.shots_before + 1 << " shots";
+  }
+}
+
+// Inside, a follower standing still closes up on a new mark of his hero's
+// (set as the player's tap sets it) at a point within 14 pixels of it, and
+// only when both of its coordinates have changed.
+TEST_F(Fighters, FollowersCloseUpWithinFourteenPixelsOfANewMark) {
+  dungeon* d = quiet_site(3000, 3000);
+  villager* h = hero_inside(*d, 3100, 3100);
+  villager* s = inside(*d, *h, "Soldato", 3100, 3100);
+  double lo_x = 99, hi_x = -99, lo_y = 99, hi_y = -99;
+  for (int i = 0; i < 200; ++i) {
+    h->XX = 3150 + (i % 2) * 8;
+    h->YY = 3150 + (i % 2) * 8;
+    s->x = s->y = 3100;
+    s->path_stop();
+    s->StartPath = 0;
+    game.step();
+    if (s->oldXX != h->XX) continue;  // no path there this time
+    lo_x = std::min(lo_x, s->XX - h->XX), hi_x = std::max(hi_x, s->XX - h->XX);
+    lo_y = std::min(lo_y, s->YY - h->YY), hi_y = std::max(hi_y, s->YY - h->YY);
+  }
+  EXPECT_EQ(std::make_pair(lo_x, hi_x), std::make_pair(-14.0, 14.0));
+  EXPECT_EQ(std::make_pair(lo_y, hi_y), std::make_pair(-14.0, 14.0));
+  // A mark moved along one axis only: he stays put.
+  const double xx = s->XX;
+  h->XX += 30;
+  s->path_stop();
+  s->StartPath = 0;
+  game.step();
+  EXPECT_EQ(s->XX, xx);
+  EXPECT_EQ(s->StartPath, 0);
+}
+
 // A monster of another site next to him is not his to fight.
 TEST_F(Fighters, CombatStaysInsideHisOwnDungeon) {
   dungeon* d = quiet_site(3000, 3000);
@@ -538,14 +822,24 @@ TEST_F(Fighters, AnArrowAndAHealingOrb) {
   EXPECT_EQ(a->ENEMY, kArrowHitsMonsters);
   EXPECT_EQ(a->image_index, 0);
   EXPECT_DOUBLE_EQ(a->Atk, 0.35 * 50 / 100);
+  EXPECT_DOUBLE_EQ(archer->HpArma, 20 - 0.35 * 50 / 100 / 8);  // a shot wears his bow by an eighth
   EXPECT_EQ(archer->Animation, "Work");
   rt.destroy(archer);
   rt.destroy(a);
 
+  // A mage's bolt is scaled by the academy's state, not the barracks'.
+  vil->CasaAccademiaMaghiHp = 40;
   villager* mage = inside(*d, *h, "Mago", 3100, 3100);
   mage->Arma = 1;
   mage->Mana = 19;  // the next bolt reaches any draw from 15 to 20
   ASSERT_GE(until([&] { return mage->Mana == 0; }, 21), 0);
+  arrow* bolt = nullptr;
+  for (arrow* x : rt.all<arrow>())
+    if (x->Cura != 1) bolt = x;
+  ASSERT_NE(bolt, nullptr);
+  EXPECT_EQ(bolt->image_index, 1);
+  EXPECT_DOUBLE_EQ(bolt->Atk, 0.35 * 40 / 100);
+  EXPECT_DOUBLE_EQ(mage->HpArma, 20 - 0.35 * 40 / 100 / 8);
   arrow* orb = nullptr;
   for (arrow* x : rt.all<arrow>())
     if (x->Cura == 1) orb = x;
@@ -702,8 +996,26 @@ TEST_F(Fighters, AFreedPrisonerSettlesWithAJobAndAHouse) {
   const JobFacts* j = job_facts(p->Lavoro);
   ASSERT_NE(j, nullptr);
   EXPECT_GE(vil->List_CaseName.find(Value(j->house)), 0);
+  EXPECT_EQ(*job_places(*vil, p->Lavoro), 1);
   const std::string n = std::to_string(static_cast<long long>(p->NIdentificativo));
   EXPECT_GE(g.List_Villager.find(Value("Lavoro" + n)), 0);
+  // He walks to his house's site, 8 across and 28 down from its point.
+  const long site = vil->List_CreaCase.find(Value(j->house));
+  ASSERT_GE(site, 0);
+  const double sx = vil->List_CreaCase.at(site + 1).num() + 8, sy = vil->List_CreaCase.at(site + 2).num() + 28;
+  EXPECT_EQ(std::make_pair(p->TargetWorkX, p->TargetWorkY), std::make_pair(sx, sy));
+  EXPECT_EQ(p->StartPath, 1);
+  ASSERT_FALSE(p->path.points.empty());
+  EXPECT_EQ(std::make_pair(p->path.points.back().x, p->path.points.back().y), std::make_pair(sx, sy));
+  // Waiting there he says so, a bubble of 30 frames at every speed; after a
+  // load, which keeps no work point, he finds the same spot again.
+  set_speed_level(rt, 2);
+  p->TargetWorkX = p->TargetWorkY = NONE;
+  game.step();
+  EXPECT_EQ(std::make_pair(p->TargetWorkX, p->TargetWorkY), std::make_pair(sx, sy));
+  EXPECT_EQ(p->NuvolettaText, "Costruzione Casa");
+  EXPECT_EQ(p->timer(kBubbleTimer), 30);
+  EXPECT_EQ(p->StartPathWork, 1);
 }
 
 // ------------------------------------------------------------ helpers

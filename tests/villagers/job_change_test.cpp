@@ -66,6 +66,30 @@ TEST(JobChange, AFarmerMadeSmithMidShiftGivesHisSlotBackFirstInLine) {
   EXPECT_EQ(g.w->OraFineLavoro, 15);
 }
 
+// Made a farmer in the farm's shift, a miner loses his looks at once: his
+// own head, the walking strip 4 and the pace 0.2, none of which the shift's
+// own rules set again; his load goes too.
+TEST(JobChange, AMinerMadeFarmerInTheFarmsShiftLosesHisLooksAndHisLoad) {
+  JobGame g;
+  g.w->Lavoro = "Minatore";
+  g.w->NHead = 8;
+  g.w->animIndexWalk = 72;
+  g.w->animIndexSpeed = 0.17;
+  g.w->Risorse = 2;
+  g.w->FreeTime = 0;
+  g.v->CasaContadinoOraInizio = 8;
+  g.v->CasaContadinoOraFine = 17;
+  g.w->NewLavoro = "Contadino";
+  g.step();
+  ASSERT_TRUE(g.w->Lavoro == "Contadino");
+  EXPECT_EQ(g.w->FreeTime, 0);
+  EXPECT_EQ(g.w->NHead, 13);
+  EXPECT_EQ(g.w->animIndexWalk, 4);
+  EXPECT_EQ(g.w->animIndexSpeed, 0.2);
+  EXPECT_EQ(g.w->Risorse, 0);
+  EXPECT_EQ(g.w->StartPathWork, 0);  // and claimed a slot in the same frame
+}
+
 TEST(JobChange, ASlotAlreadyBackInThePoolIsNotPutInTwice) {
   JobGame g;
   const long k = g.key("ContadinoPos");
@@ -97,6 +121,7 @@ TEST(JobChange, UnemployedToUnemployedOnlyResets) {
   g.w->OraInizioLavoro = 9;
   g.w->OraFineLavoro = 16;
   g.w->animIndexWalk = 7;
+  g.w->animIndexSpeed = 0.17;  // a carpenter's pace, kept since his shift
   g.w->StartPathWork = 0;
   const std::size_t size = g.v->List_Case.size();
   double before = 0;
@@ -108,6 +133,8 @@ TEST(JobChange, UnemployedToUnemployedOnlyResets) {
   EXPECT_EQ(after, before);
   EXPECT_EQ(g.v->List_Case.size(), size);
   EXPECT_EQ(g.w->animIndexWalk, 4);
+  EXPECT_EQ(g.w->animIndexSpeed, 0.2);
+  EXPECT_EQ(g.w->NHead, 13);
   EXPECT_EQ(g.w->StartPathWork, 1);
   EXPECT_EQ(g.w->OraInizioLavoro, 9);
   EXPECT_EQ(g.w->OraFineLavoro, 16);
@@ -135,6 +162,14 @@ TEST_P(JobHealth, FollowsTheNewJobAndTheArmour) {
   g.step();
   EXPECT_EQ(g.w->Hp, c.hp);
   EXPECT_EQ(g.w->MaxHp, c.max_hp);
+  // And the new job's hours: 17 to 17 for every fighter.
+  const JobFacts* j = job_facts(Value(c.to));
+  ASSERT_NE(j, nullptr);
+  if (j->role == JobRole::Fighter) {
+    EXPECT_EQ(std::make_pair(g.w->OraInizioLavoro, g.w->OraFineLavoro), std::make_pair(17.0, 17.0));
+  } else {
+    EXPECT_EQ(g.w->OraInizioLavoro, g.v->*(house_kind(j->house)->ora_inizio));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -154,6 +154,8 @@ TEST(VillageYears, ASaveAtAnyHourLoadsBackIntoTheSameDayAndLivesOn) {
     Runtime& rt = game.rt();
     for (int i = 0; i < 10 && rt.room() != R_Map; ++i) game.step();
     game.step();  // the world build and load phase 2
+    ASSERT_EQ(rt.room(), R_Map) << "the save was refused";
+    ASSERT_NE(rt.first<Lilith>(), nullptr);
     ASSERT_EQ(rt.first<Lilith>()->Load, 0);
     EXPECT_EQ(saved_villagers(rt), before);
     set_speed_level(rt, 2);

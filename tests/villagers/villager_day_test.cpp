@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/lilith.h"
@@ -19,16 +22,8 @@ using test::LifeGame;
 class VillagerDay : public ::testing::Test {
  protected:
   villager* adult(const char* job, const char* name, const char* sesso = "Maschio") {
-    villager* w = game.make_villager(game.v->TargetUscitaX, game.v->TargetUscitaY - 16, job);
     game.g.NVillager += 1;
-    w->Nome = name;
-    w->Sesso = sesso;
-    w->Eta = 30;
-    w->InsideVillage = 1;
-    w->Passione = "Fabbro";
-    w->Disprezzo = "Muratore";
-    w->Padre = w->Madre = w->Figlio1 = w->Figlio2 = w->Figlio3 = w->Partner = w->Amico = "";
-    return w;
+    return game.grown_up(job, name, sesso);
   }
   Runtime& rt() { return game.rt; }
   // The clock standing at a day's hour for every following frame.
@@ -126,6 +121,143 @@ TEST_F(VillagerDay, AChildKeepsItsMothersHoursAndAnUnemployedOnesChildNever) {
   EXPECT_EQ(std::make_pair(child->TargetHomeX, child->TargetHomeY), std::make_pair(hx, hy));
 }
 
+// ------------------------------------------------------------ the sleep gate
+
+// The draw the game's generator gives next for (a, b), read on a copy of it.
+long long next_draw(Runtime& rt, double a, double b) {
+  Random peek = rt.random();
+  return peek.irange(a, b);
+}
+
+// In its start hour a sleeper passes a frame when the draw from 0 to 150 is
+// at least 150 - Minuti x SpeedTime: at that edge it wakes, a minute short of
+// it it sleeps on; at x4 and x8 a minute counts four and eight.
+TEST_F(VillagerDay, TheSleepGateOpensWithTheMinutesTimesTheSpeed) {
+  villager* w = adult("Contadino", "Ivo");
+  w->OraInizioLavoro = 8;
+  for (int level : {0, 1, 2}) {
+    set_speed_level(rt(), level);
+    const double st = g.SpeedTime;
+    for (int round = 0; round < 5; ++round)
+      for (bool edge : {true, false}) {
+        // Draws that no minute of the hour brings to its edge are spent.
+        long long d = next_draw(rt(), 0, 150);
+        while (d == 150 || std::ceil((150 - static_cast<double>(d)) / st) > 59) {
+          rt().random().irange(0, 150);
+          d = next_draw(rt(), 0, 150);
+        }
+        const double minutes = std::ceil((150 - static_cast<double>(d)) / st) - (edge ? 0 : 1);
+        at(8, minutes);
+        w->Sleep = 1;
+        EXPECT_EQ(w->sleep_gate(), edge) << "x" << st << ", draw " << d << ", minute " << minutes;
+      }
+  }
+}
+
+// Outside its start hour the gate holds every sleeper but a fighter, and a
+// child whose guiding parent's start hour it is.
+TEST_F(VillagerDay, OutsideItsStartHourOnlyFightersAndAParentsChildPassTheGate) {
+  villager* mother = adult("Contadino", "Ada", "Femmina");
+  mother->OraInizioLavoro = 9;
+  villager* child = adult("Disoccupato", "Ciro");
+  child->Eta = 11;
+  child->Madre = "Ada";
+  child->first_frame_setup();
+  ASSERT_EQ(child->MadreId, mother->id);
+  struct Case {
+    const char* who;
+    villager* v;
+    double hour;
+    bool passes;
+  };
+  villager* worker = adult("Contadino", "Ivo");
+  worker->OraInizioLavoro = 8;
+  child->OraInizioLavoro = 8;
+  const Case cases[] = {
+      {"a worker at 3:00", worker, 3, false},     {"a worker at 9:00", worker, 9, false},
+      {"a soldier at 3:00", adult("Soldato", "Leo"), 3, true}, {"a mage at 12:00", adult("Mago", "Ugo"), 12, true},
+      {"a child at its mother's 9:00", child, 9, true},   {"a child at 10:00", child, 10, false},
+  };
+  for (const Case& c : cases) {
+    at(c.hour, 30);
+    c.v->Sleep = 1;
+    if (c.v->is_fighter()) c.v->OraInizioLavoro = 17;
+    EXPECT_EQ(c.v->sleep_gate(), c.passes) << c.who;
+  }
+}
+
+// ------------------------------------------------------------ free time
+
+// Each wander step arms the next with a whole number of frames from 30 x
+// Distanza / SpeedTime to 37.5 x Distanza / SpeedTime, both ends reachable.
+TEST_F(VillagerDay, TheWanderTimerSpansItsRangeAtEverySpeed) {
+  at(10);
+  villager* w = adult("Disoccupato", "Ivo");
+  w->Distanza = 4;
+  w->Felicita = 100;  // never goes shopping
+  struct Case {
+    int level;
+    double lo, hi;
+  };
+  for (const Case& c : {Case{0, 120, 150}, Case{1, 30, 37}, Case{2, 15, 18}}) {
+    set_speed_level(rt(), c.level);
+    std::set<double> armed;
+    for (int i = 0; i < 400; ++i) {
+      w->x = v.TargetUscitaX;
+      w->y = v.TargetUscitaY - 64;
+      w->path_stop();
+      w->AmmiraPassione = w->Compra = 0;
+      w->set_timer(kWanderTimer, 0);
+      game.step();
+      if (w->timer_running(kWanderTimer)) armed.insert(w->timer(kWanderTimer));
+    }
+    ASSERT_FALSE(armed.empty());
+    EXPECT_EQ(*armed.begin(), c.lo) << "x" << g.SpeedTime;
+    EXPECT_EQ(*armed.rbegin(), c.hi) << "x" << g.SpeedTime;
+    for (double t : armed) EXPECT_EQ(t, std::floor(t));
+  }
+}
+
+// A wander step is taken only to a point strictly inside the walls: one that
+// lands on a wall's line is dropped, one a pixel inside is walked.
+TEST_F(VillagerDay, AWanderStepStaysStrictlyInsideTheWalls) {
+  at(10);
+  villager* w = adult("Disoccupato", "Ivo");
+  w->Distanza = 4;
+  w->Felicita = 100;
+  w->FreeTime = 1;
+  struct Case {
+    const char* what;
+    double x, y, dx, dy;
+    bool taken;
+  };
+  const double mid_x = (v.VillageLimitX1 + v.VillageLimitX2) / 2, mid_y = (v.VillageLimitY1 + v.VillageLimitY2) / 2;
+  const Case cases[] = {
+      {"onto the left wall", v.VillageLimitX1 + 64, mid_y, -16, 0, false},
+      {"a pixel short of the left wall", v.VillageLimitX1 + 65, mid_y, -16, 0, true},
+      {"onto the right wall", v.VillageLimitX2 - 64, mid_y, 16, 0, false},
+      {"onto the top wall", mid_x, v.VillageLimitY1 + 64, 0, -16, false},
+      {"onto the bottom wall", mid_x, v.VillageLimitY2 - 64, 0, 16, false},
+      {"a pixel short of the bottom wall", mid_x, v.VillageLimitY2 - 65, 0, 16, true},
+  };
+  for (const Case& c : cases) {
+    // The step's two draws, read on a copy of the generator; others are spent.
+    for (int spent = 0; spent < 10000; ++spent) {
+      Random peek = rt().random();
+      const double dx = peek.choose_of<double>({0, 16, -16});
+      const double dy = dx == 0 ? peek.choose_of<double>({16, -16}) : peek.choose_of<double>({0, 16, -16});
+      if (dx == c.dx && dy == c.dy) break;
+      rt().random().unit();
+    }
+    w->x = c.x;
+    w->y = c.y;
+    w->set_timer(kWanderTimer, 0);
+    w->AmmiraPassione = w->Compra = 0;
+    w->live_off_hours();
+    EXPECT_EQ(w->timer_running(kWanderTimer), c.taken) << c.what;
+  }
+}
+
 // ------------------------------------------------------------ slot claim
 
 TEST_F(VillagerDay, WorkersClaimTheSlotsInThePoolsOrder) {
@@ -166,6 +298,7 @@ TEST_F(VillagerDay, WorkersClaimTheSlotsInThePoolsOrder) {
 TEST_F(VillagerDay, TheSecondFishmongerStandsAtSlotTwoOrThreeByTheDraw) {
   const List pool{"PescivendoloPos", "1", 10, 11, "2", 20, 21, "3", 30, 31, "FioraioPos"};
   int at2 = 0, at3 = 0;
+  int at3_by_job[2] = {0, 0};  // the fishmonger, the beekeeper
   for (int i = 0; i < 40; ++i) {
     v.List_Case = pool;
     v.List_Case.erase_range(1, 3);  // the first worker holds slot "1"
@@ -181,6 +314,7 @@ TEST_F(VillagerDay, TheSecondFishmongerStandsAtSlotTwoOrThreeByTheDraw) {
       EXPECT_EQ(v.List_Case, (List{key, "3", 30, 31, "FioraioPos"}));
     } else {
       ++at3;
+      ++at3_by_job[i % 2];
       EXPECT_EQ(w->PostoLavoro, "3");
       EXPECT_EQ(w->TargetWorkX, 30);
       EXPECT_EQ(v.List_Case, (List{key, "FioraioPos"}));  // "2" is out until the refresh
@@ -189,6 +323,27 @@ TEST_F(VillagerDay, TheSecondFishmongerStandsAtSlotTwoOrThreeByTheDraw) {
   }
   EXPECT_GT(at2, 5);
   EXPECT_GT(at3, 5);
+  EXPECT_GT(at3_by_job[0], 2) << "the fishmonger";
+  EXPECT_GT(at3_by_job[1], 2) << "the beekeeper";
+}
+
+// The shift runs from its start hour up to, not including, its end hour:
+// before and from then on the worker is off hours.
+TEST_F(VillagerDay, TheShiftRunsFromItsStartHourUpToItsEndHour) {
+  v.CasaContadinoOraInizio = 8;
+  v.CasaContadinoOraFine = 17;
+  struct Case {
+    double hour;
+    bool at_work;
+  };
+  for (const Case& c : {Case{7, false}, Case{8, true}, Case{16, true}, Case{17, false}}) {
+    at(c.hour, 30);
+    villager* w = adult("Contadino", "Ivo");
+    w->FreeTime = c.at_work ? 1 : 0;  // the frame must change it
+    game.step();
+    EXPECT_EQ(w->FreeTime, c.at_work ? 0 : 1) << c.hour << ":30";
+    rt().destroy(w);
+  }
 }
 
 TEST_F(VillagerDay, MasonsRepairTheWeakestHouseInTheScanOrder) {
@@ -249,6 +404,93 @@ TEST_F(VillagerDay, MasonsStandAtTheSiteOrAtTheRepairTargetBySlot) {
             std::make_pair(v.List_CreaCase.at(site + 1).num() + 32, v.List_CreaCase.at(site + 2).num() + 8));
 }
 
+// The repair scan row by row: each house alone worn to 50 is chosen, by its
+// door's name, unless it must be built to count and is not.
+TEST_F(VillagerDay, TheRepairScanRowByRow) {
+  struct Row {
+    const char* kind;
+    const char* door;
+    bool only_if_built;
+  };
+  const Row rows[] = {
+      {"Contadino", "Contadino", false},
+      {"Allevatore", "Allevatore", false},
+      {"Boscaiolo", "Falegname", false},
+      {"Minatore", "Operaio", false},
+      {"Costruttore Navale", "Costruttore Navale", false},
+      {"Costruttore Carri", "Costruttore Carri", true},
+      {"Panettiere", "Panettiere", true},
+      {"Pescatore", "Pescivendolo", true},
+      {"Fioraio", "Fioraio", true},
+      {"Apicoltore", "Apicoltore", true},
+      {"Alleva Bestie", "Alleva Bestie", true},
+      {"Fabbro", "Fabbro", false},
+      {"Armaiolo", "Armaiolo", true},
+      {"Accademia Maghi", "Accademia Maghi", true},
+      {"Caserma", "Caserma", false},
+  };
+  villager* m = adult("Muratore", "Ugo");
+  for (const Row& r : rows)
+    for (double built : {0.0, 1.0}) {
+      for (int k = 0; k < kHouseKinds; ++k) v.*(house_kinds()[k].hp) = 100;
+      const HouseKind* h = house_kind(r.kind);
+      ASSERT_NE(h, nullptr) << r.kind;
+      const double was = v.*(h->built);
+      v.*(h->built) = built;
+      v.*(h->hp) = 50;
+      m->choose_repair_target();
+      EXPECT_EQ(m->CasaRiparare, built == 0 && r.only_if_built ? Value(0) : Value(r.door))
+          << r.kind << (built == 1 ? " built" : " not built");
+      v.*(h->built) = was;
+    }
+  // Worn as low as a later house, the earlier is kept; strictly lower wins.
+  for (int k = 0; k < kHouseKinds; ++k) v.*(house_kinds()[k].hp) = 100;
+  v.CasaFabbroHp = 50;
+  v.CasaCasermaHp = 50;
+  m->choose_repair_target();
+  EXPECT_EQ(m->CasaRiparare, "Fabbro");
+  v.CasaCasermaHp = 49.99;
+  m->choose_repair_target();
+  EXPECT_EQ(m->CasaRiparare, "Caserma");
+}
+
+// Three masons claim slots "1", "2" and "3": at a building site they stand
+// at its point plus (0, 0), (16, -2) and (32, 8); at a repair, at the door's
+// point plus (-5, 20), (6, 18) and (-16, -8).
+TEST_F(VillagerDay, MasonsPointsByTheirSlots) {
+  struct Case {
+    double crea;
+    const char* record_list;  // where the point is read
+    const char* record;
+    double offsets[3][2];
+  };
+  const Case cases[] = {
+      {1, "sites", "Fioraio", {{0, 0}, {16, -2}, {32, 8}}},
+      {0, "register", "Contadino", {{-5, 20}, {6, 18}, {-16, -8}}},
+  };
+  at(10);
+  for (const Case& c : cases) {
+    v.CreaCasa = c.crea;
+    v.CasaName = "Fioraio";
+    v.CasaContadinoHp = 50;
+    v.List_Case = List{"MuratorePos", "1", 1, 1, "2", 2, 2, "3", 3, 3};
+    double px, py;
+    ASSERT_TRUE(record_point(std::string(c.record_list) == "sites" ? v.List_CreaCase : g.List_Case,
+                             Value(c.record), px, py));
+    std::vector<villager*> masons;
+    for (int slot = 1; slot <= 3; ++slot) {
+      villager* m = adult("Muratore", "Ugo");
+      masons.push_back(m);
+      m->claim_slot();
+      EXPECT_EQ(m->PostoLavoro, Value(std::to_string(slot)));
+      EXPECT_EQ(std::make_pair(m->TargetWorkX, m->TargetWorkY),
+                std::make_pair(px + c.offsets[slot - 1][0], py + c.offsets[slot - 1][1]))
+          << c.record << " slot " << slot;
+    }
+    for (villager* m : masons) rt().destroy(m);
+  }
+}
+
 // ------------------------------------------------------------ happiness
 
 TEST_F(VillagerDay, TheModifierFollowsThePassionAndNeverTheFamily) {
@@ -293,6 +535,91 @@ TEST_F(VillagerDay, HappinessRatesAtNormalSpeed) {
   EXPECT_NEAR(sleeper->Felicita, 50 - 0.04 * 0.2 / 1.5 + 0.01, 1e-12);
 }
 
+// One frame of each happiness rule, at x1 (clock factor 0.2) and x8 (0.8): a
+// farmer whose job is neither his passion nor his despised one has the
+// modifier 1.5.
+TEST_F(VillagerDay, TheHappinessRulesAtX1AndX8) {
+  struct Case {
+    const char* what;
+    const char* job;
+    double eta, hour, sleep, start;
+    bool wander_timer;             // his timer 0 fires in the frame
+    double x1, x8;                 // Felicita after the frame
+  };
+  const Case cases[] = {
+      {"at work", "Contadino", 30, 10, 0, 50, false, 50 - 0.04 / 1.5 * 0.2, 50 - 0.04 / 1.5 * 0.8},
+      {"asleep with a job", "Contadino", 30, 2, 1, 50, false, 50.01, 50.01},
+      {"a child asleep", "Disoccupato", 11, 2, 1, 50, false, 50.005, 50.005},
+      {"a child asleep past 100", "Disoccupato", 11, 2, 1, 100, false, 100.005, 100.005},
+      {"asleep with a job at 100", "Contadino", 30, 2, 1, 100, false, 100, 100},
+      {"idle and grown up", "Disoccupato", 30, 19, 0, 60, false, 60 - 0.002, 60 - 0.002 / 8},
+      {"a wander step's end", "Contadino", 30, 19, 0, 50, true, 50 + 0.5 * 1.5 * 0.2, 50 + 0.5 * 1.5 * 0.8},
+      {"a wander step's end at 99.9", "Contadino", 30, 19, 0, 99.9, true, 100, 100},
+      {"an idle one's wander step's end", "Disoccupato", 30, 19, 0, 60, true, 60 - 0.002, 60 - 0.002 / 8},
+      {"below 1 with a job", "Contadino", 30, 19, 0, 0.5, false, 1, 1},
+  };
+  for (int level : {0, 2}) {
+    set_speed_level(rt(), level);
+    for (const Case& c : cases) {
+      at(c.hour);
+      villager* w = adult(c.job, "Ivo");
+      w->Eta = c.eta;
+      w->Sleep = c.sleep;
+      w->FreeTime = c.hour == 10 ? 0 : 1;
+      w->Felicita = c.start;
+      w->set_timer(kWanderTimer, c.wander_timer ? 1 : 1e6);
+      game.step();
+      EXPECT_NEAR(w->Felicita, level == 0 ? c.x1 : c.x8, 1e-12) << c.what << " at x" << g.SpeedTime;
+      rt().destroy(w);
+    }
+  }
+}
+
+// The outings' draws at their edges: a draw of 96 from 0 to 100 visits the
+// passion's house and 95 does not; then a child visits its working mother on
+// a second draw of 81, not of 80.
+TEST_F(VillagerDay, TheOutingDrawsAtTheirEdges) {
+  at(19);
+  villager* w = adult("Disoccupato", "Ivo");
+  w->Felicita = 100;  // never shopping
+  auto spend_until = [&](auto wanted) {
+    for (int spent = 0; spent < 200000; ++spent) {
+      Random peek = rt().random();
+      const long long d1 = peek.irange(0, 100), d2 = peek.irange(0, 100);
+      if (wanted(d1, d2)) return true;
+      rt().random().irange(0, 100);
+    }
+    return false;
+  };
+  for (auto [draw, visits] : {std::pair{95LL, false}, {96LL, true}}) {
+    ASSERT_TRUE(spend_until([&](long long d1, long long) { return d1 == draw; }));
+    w->AmmiraPassione = 0;
+    w->path_stop();
+    w->path_cazzeggio(v.Grid, w->x + 16, w->y, w->Velocity);
+    EXPECT_EQ(w->AmmiraPassione, visits ? 1 : 0) << draw;
+  }
+
+  villager* mother = adult("Contadino", "Ada", "Femmina");
+  mother->Working = 1;
+  mother->x = v.TargetUscitaX + 32;
+  mother->y = v.TargetUscitaY - 80;
+  villager* child = adult("Disoccupato", "Ciro");
+  child->Eta = 11;
+  child->Madre = "Ada";
+  child->first_frame_setup();
+  child->Felicita = 100;
+  for (auto [draw, visits] : {std::pair{80LL, false}, {81LL, true}}) {
+    ASSERT_TRUE(spend_until([&](long long d1, long long d2) { return d1 <= 95 && d2 == draw; }));
+    child->GenitoreMeeting = 0;
+    child->path_stop();
+    child->path_cazzeggio(v.Grid, child->x + 16, child->y, child->Velocity);
+    EXPECT_EQ(child->GenitoreMeeting, visits ? 1 : 0) << draw;
+    if (visits) {
+      EXPECT_EQ(child->timer(kOutingTimer), 1200);
+    }
+  }
+}
+
 TEST_F(VillagerDay, TheUnemployedDriftIsSlowerAtHigherSpeeds) {
   at(10);
   villager* idle = adult("Disoccupato", "Ivo");
@@ -319,6 +646,144 @@ TEST_F(VillagerDay, Breakfast) {
   }
 }
 
+// ------------------------------------------------------------ outings
+
+// An off-hours outing of a grown-up who has just seen his passion's house (no
+// second visit) and has no friend: the shop that `path_cazzeggio` picks, or
+// 0 when it picks none, over up to 400 tries.
+Value shop_picked(villager& w, village& v) {
+  for (int i = 0; i < 400; ++i) {
+    w.AmmiraPassione = 1;
+    w.Compra = 0;
+    w.SceltaCompra = 0;
+    w.path_stop();
+    w.path_cazzeggio(v.Grid, w.x + 16, w.y, w.Velocity);
+    if (!(w.SceltaCompra == 0)) return w.SceltaCompra;
+  }
+  return 0;
+}
+
+// The first band whose happiness and money both hold chooses the shop, when
+// its good is in store and its house stands; no later band is tried.
+TEST_F(VillagerDay, ShoppingBandsByHappinessAndMoney) {
+  struct Case {
+    const char* what;
+    double felicita, soldi;
+    Value shop;
+    double village::*emptied = nullptr;
+  };
+  const Case cases[] = {
+      {"band 1", 19.99, 30.01, "Allevatore"},
+      {"band 1 at its happiness", 20, 30.01, "Pescivendolo"},
+      {"band 1 at its money", 19.99, 30, "Pescivendolo"},
+      {"band 2", 49.99, 20.01, "Pescivendolo"},
+      {"band 2 at its happiness", 50, 20.01, "Apicoltore"},
+      {"band 2 at its money", 49.99, 20, "Apicoltore"},
+      {"band 3", 59.99, 15.01, "Apicoltore"},
+      {"band 3 at its happiness", 60, 15.01, "Panettiere"},
+      {"band 3 at its money", 59.99, 15, "Panettiere"},
+      {"band 4", 69.99, 10.01, "Panettiere"},
+      {"band 4 at its happiness", 70, 10.01, "Fioraio"},
+      {"band 4 at its money", 69.99, 10, "Fioraio"},
+      {"band 5", 79.99, 5.01, "Fioraio"},
+      {"band 5 at its happiness", 80, 5.01, 0},
+      {"band 5 at its money", 79.99, 5, 0},
+      {"band 1 with no meat in store", 19.99, 30.01, 0, &village::QtyRisorsaCarneStorage},
+      {"band 5 with no flowers in store", 79.99, 5.01, 0, &village::QtyRisorsaFioriStorage},
+  };
+  at(19);
+  villager* w = adult("Contadino", "Ivo");
+  for (const Case& c : cases) {
+    for (double village::*built : {&village::CasaAllevatore, &village::CasaPescatore, &village::CasaApicoltore,
+                                   &village::CasaPanettiere, &village::CasaFioraio})
+      v.*built = 1;
+    for (double village::*stock : {&village::QtyRisorsaCarneStorage, &village::QtyRisorsaPesceStorage,
+                                   &village::QtyRisorsaMieleStorage, &village::QtyRisorsaPaneStorage,
+                                   &village::QtyRisorsaFioriStorage})
+      v.*stock = 10;
+    if (c.emptied) v.*(c.emptied) = 0;
+    w->Felicita = c.felicita;
+    w->Soldi = c.soldi;
+    EXPECT_EQ(shop_picked(*w, v), c.shop) << c.what;
+  }
+  // An unbuilt house sells nothing, whatever its stock.
+  v.CasaAllevatore = 0;
+  w->Felicita = 10;
+  w->Soldi = 40;
+  EXPECT_EQ(shop_picked(*w, v), 0) << "the meat shop not built";
+}
+
+// Shopping is drawn when a draw from 0 to 100 + Felicita is above twice the
+// Felicita: at 50.5 a draw of 101 buys nothing, at 50 it does. The draw is the
+// third of the outing: the passion visit's and the parent visit's come first.
+TEST_F(VillagerDay, TheShoppingDrawAtItsEdge) {
+  at(19);
+  villager* w = adult("Contadino", "Ivo");
+  v.CasaApicoltore = 1;
+  v.QtyRisorsaMieleStorage = 10;
+  auto third_draw = [&] {
+    Random peek = rt().random();
+    peek.irange(0, 100);
+    peek.irange(0, 100);
+    return peek.irange(0, 150);
+  };
+  for (auto [felicita, buys] : {std::pair{50.5, false}, {50.0, true}}) {
+    for (int spent = 0; spent < 100000 && third_draw() != 101; ++spent) rt().random().irange(0, 100);
+    ASSERT_EQ(third_draw(), 101);
+    w->AmmiraPassione = 1;
+    w->Compra = 0;
+    w->SceltaCompra = 0;
+    w->Felicita = felicita;
+    w->Soldi = 16;  // band 3
+    w->path_cazzeggio(v.Grid, w->x + 16, w->y, w->Velocity);
+    EXPECT_EQ(w->SceltaCompra, buys ? Value("Apicoltore") : Value(0)) << felicita;
+  }
+}
+
+// A shopper walks to his shop's door plus 48 (give or take 8) across and 16
+// down; a passion visit to the house's door plus 20 down, give or take 8
+// across; either outing lasts 1200 frames at x1, 150 at x8.
+TEST_F(VillagerDay, OutingsAimAtTheirDoorsAndLastTheirFrames) {
+  at(19);
+  villager* w = adult("Contadino", "Ivo");
+  w->Passione = "Fabbro";
+  v.CasaAllevatore = 1;
+  v.QtyRisorsaCarneStorage = 10;
+  double door_x, door_y, shop_x, shop_y;
+  ASSERT_TRUE(record_point(g.List_Case, Value("Fabbro"), door_x, door_y));
+  ASSERT_TRUE(record_point(g.List_Case, Value("Allevatore"), shop_x, shop_y));
+  std::set<double> shop_dx, visit_dx;
+  for (int level : {0, 2}) {
+    set_speed_level(rt(), level);
+    const double st = g.SpeedTime;
+    for (int i = 0; i < 600; ++i) {
+      w->path_stop();
+      w->path.clear();
+      w->AmmiraPassione = w->Compra = 0;
+      w->SceltaCompra = 0;
+      w->Felicita = 10;
+      w->Soldi = 40;
+      w->path_cazzeggio(v.Grid, w->x + 16, w->y, w->Velocity);
+      const bool visit = w->AmmiraPassione == 1, shop = w->Compra == 1;
+      if (!visit && !shop) continue;
+      EXPECT_EQ(w->timer(kOutingTimer), 1200 / st) << (visit ? "visit" : "shop");
+      if (w->path.points.empty()) continue;  // a spot without a path
+      const PathPoint end = w->path.points.back();
+      if (visit) {
+        EXPECT_EQ(end.y, door_y + 20);
+        EXPECT_LE(std::fabs(end.x - door_x), 8);
+        visit_dx.insert(end.x - door_x);
+      } else {
+        EXPECT_EQ(end.y, shop_y + 16);
+        EXPECT_LE(std::fabs(end.x - shop_x - 48), 8);
+        shop_dx.insert(end.x - shop_x - 48);
+      }
+    }
+  }
+  EXPECT_GE(shop_dx.size(), 8u);
+  EXPECT_GE(visit_dx.size(), 5u);
+}
+
 TEST_F(VillagerDay, APurchaseSettlesOnceAtThePathsEnd) {
   struct Case {
     const char* shop;
@@ -332,6 +797,9 @@ TEST_F(VillagerDay, APurchaseSettlesOnceAtThePathsEnd) {
       {"Panettiere", &village::QtyRisorsaPaneStorage, 1, 0, ""},
       {"Allevatore", &village::QtyRisorsaCarneStorage, 5.5, 30, "Compra Carne"},
       {"Fioraio", &village::QtyRisorsaFioriStorage, 1.01, 5, "Compra Fiori"},
+      {"Apicoltore", &village::QtyRisorsaMieleStorage, 3, 15, "Compra Miele"},
+      {"Pescivendolo", &village::QtyRisorsaPesceStorage, 3, 20, "Compra Pesce"},
+      {"Pescivendolo", &village::QtyRisorsaPesceStorage, 0.99, 0, ""},
   };
   villager* w = adult("Contadino", "Ivo");
   for (const Case& c : cases) {
@@ -418,6 +886,51 @@ TEST_F(VillagerDay, AFriendMeetingStopsBothWhereTheyStand) {
   EXPECT_EQ(b->timer(kWanderTimer), 300);
 }
 
+// A friend or a partner meets within 32 pixels, when free: not carrying a
+// load, not at work, not on the way to bed; beyond or busy, the outing walks.
+TEST_F(VillagerDay, AMeetingNeedsAFreeFriendOrPartnerWithinThirtyTwoPixels) {
+  struct Case {
+    const char* what;
+    double dy;
+    bool partner;
+    double villager::*busy;
+    bool meets;
+  };
+  const Case cases[] = {
+      {"a friend 32 away", 32, false, nullptr, true},
+      {"a friend 33 away", 33, false, nullptr, false},
+      {"a partner 32 away", 32, true, nullptr, true},
+      {"a partner 33 away", 33, true, nullptr, false},
+      {"a friend with a load", 16, false, &villager::Risorse, false},
+      {"a friend at work", 16, false, &villager::Working, false},
+      {"a partner on the way to bed", 16, true, &villager::StartPathSleep, false},
+  };
+  at(19);
+  for (const Case& c : cases) {
+    villager* a = adult("Disoccupato", "Ada", "Femmina");
+    villager* b = adult("Disoccupato", "Bruno");
+    a->x = b->x = v.TargetUscitaX;
+    a->y = v.TargetUscitaY - 64;
+    b->y = a->y - c.dy;
+    if (c.partner) {
+      a->Partner = "Bruno";
+      a->PartnerId = b->id;
+    } else {
+      a->Amico = "Bruno";
+      a->AmicoId = b->id;
+    }
+    if (c.busy) b->*(c.busy) = 1;
+    a->AmmiraPassione = 1;  // no visit drawn instead of the walk
+    a->Felicita = 100;      // nor shopping
+    a->path_cazzeggio(v.Grid, a->x + 48, a->y, a->Velocity);
+    EXPECT_EQ(a->AmicoMeeting, c.meets ? 1 : 0) << c.what;
+    EXPECT_EQ(b->AmicoMeeting, c.meets ? 1 : 0) << c.what;
+    EXPECT_EQ(a->path_active(), !c.meets) << c.what;
+    rt().destroy(a);
+    rt().destroy(b);
+  }
+}
+
 // A hero on his way to the briefing walks on past a friend on an outing: his
 // walk there is planned once, and a stop would hold the expedition for good.
 TEST_F(VillagerDay, AFriendOnAnExpeditionIsNotStoppedForATalk) {
@@ -472,6 +985,52 @@ TEST_F(VillagerDay, TwoWhoChooseEachOtherOnThreeNightsPairUp) {
   const double day = a->BestPartnerDay;
   game.step(5);
   EXPECT_EQ(a->BestPartnerDay, day);
+}
+
+// The daily choice scores another villager 3 for the same job, 2 for the
+// same passion and 1 for the same despised job; the highest wins, the first
+// met on a tie, nobody at 0. A friend is named on the second day in a row.
+TEST_F(VillagerDay, TheDailyChoiceScoresAndNamesAFriendOnTheSecondDay) {
+  struct Who {
+    const char* job;
+    const char* passione;
+    const char* disprezzo;
+  };
+  struct Case {
+    const char* what;
+    Who first, second;
+    const char* want;  // "" for nobody
+  };
+  // The chooser: a farmer who loves the smithy and despises the masons.
+  const Case cases[] = {
+      {"job 3 over passion 2", {"Contadino", "Eroe", "Mago"}, {"Panettiere", "Fabbro", "Mago"}, "Bea"},
+      {"passion 2 over despised 1", {"Panettiere", "Eroe", "Muratore"}, {"Panettiere", "Fabbro", "Mago"}, "Cleo"},
+      {"a tie keeps the first", {"Panettiere", "Fabbro", "Muratore"}, {"Contadino", "Eroe", "Mago"}, "Bea"},
+      {"job and passion 5 over job and despised 4", {"Contadino", "Eroe", "Muratore"}, {"Contadino", "Fabbro", "Mago"},
+       "Cleo"},
+      {"nothing shared", {"Panettiere", "Eroe", "Mago"}, {"Fioraio", "Eroe", "Mago"}, ""},
+  };
+  for (const Case& c : cases) {
+    villager* a = adult("Contadino", "Ada", "Femmina");
+    villager* b = adult(c.first.job, "Bea", "Femmina");
+    villager* d = adult(c.second.job, "Cleo", "Femmina");
+    b->Passione = c.first.passione;
+    b->Disprezzo = c.first.disprezzo;
+    d->Passione = c.second.passione;
+    d->Disprezzo = c.second.disprezzo;
+    a->daily_choice();
+    EXPECT_EQ(a->BestFriend, *c.want ? Value(c.want) : Value(0)) << c.what;
+    EXPECT_EQ(a->Amico, "") << c.what << ": not on the first day";
+    a->daily_choice();
+    EXPECT_EQ(a->Amico, c.want) << c.what << ": on the second day";
+    if (*c.want) {
+      villager* f = std::string(c.want) == "Bea" ? b : d;
+      EXPECT_EQ(a->AmicoId, f->id);
+      EXPECT_EQ(f->AmicoId, a->id);
+      EXPECT_EQ(f->Amico, "");
+    }
+    for (villager* w : {a, b, d}) rt().destroy(w);
+  }
 }
 
 TEST_F(VillagerDay, PrisonersTakeNoPartInTheDailyChoice) {
@@ -532,6 +1091,26 @@ TEST_F(VillagerDay, AVillagerPastItsAgeOfDeathDies150FramesAfterTheCheck) {
   game.step();
   EXPECT_EQ(young->MorteControllo, 0);
   EXPECT_FALSE(young->timer_running(kDeathTimer));
+
+  // At its age of death it dies, a hair younger it does not; the 150 frames
+  // follow the speed.
+  struct Case {
+    int level;
+    double morte;
+    double timer;  // -1: spared
+  };
+  for (const Case& c : {Case{0, 30, 150}, Case{0, 30.01, -1}, Case{2, 30, 150.0 / 8}, Case{1, 29, 150.0 / 4}}) {
+    set_speed_level(rt(), c.level);
+    villager* w = adult("Disoccupato", "Ugo");
+    w->Eta = 30;
+    w->Morte = c.morte;
+    w->MorteControllo = 1;
+    w->FreeTime = 1;
+    game.step();
+    // Armed at the frame's beginning, it has counted that frame already.
+    EXPECT_EQ(w->timer(kDeathTimer), c.timer < 0 ? -1 : c.timer - 1) << "x" << g.SpeedTime << ", Morte " << c.morte;
+    rt().destroy(w);
+  }
 }
 
 TEST_F(VillagerDay, ASleepingMotherGivesBirthUnlessTheVillageIsFull) {
@@ -574,6 +1153,26 @@ TEST_F(VillagerDay, ASleepingMotherGivesBirthUnlessTheVillageIsFull) {
     }
   EXPECT_GT(rolled, 5);
   EXPECT_LT(rolled, 60);
+
+  // The roll at its edge: a draw of 91 makes her pregnant, 90 does not; so
+  // does 91 with one place left below the cap.
+  for (auto [draw, villagers, pregnant] : {std::tuple{90LL, 50.0, false}, {91LL, 50.0, true}, {91LL, 99.0, true}}) {
+    for (int spent = 0; spent < 100000 && next_draw(rt(), 0, 100) != draw; ++spent) rt().random().irange(0, 100);
+    ASSERT_EQ(next_draw(rt(), 0, 100), draw);
+    g.NVillager = villagers;
+    mother->Partorisci = 0;
+    mother->daily_work();
+    EXPECT_EQ(mother->Partorisci, pregnant ? 1 : 0) << "draw " << draw << ", " << villagers << " villagers";
+  }
+  // Nobody else rolls: a man, a woman without a partner, a mother.
+  villager* single = adult("Contadino", "Bice", "Femmina");
+  mother->Figlio1 = "Somebody";
+  for (villager* w : {father, single, mother}) {
+    for (int spent = 0; spent < 100000 && next_draw(rt(), 0, 100) != 100; ++spent) rt().random().irange(0, 100);
+    w->Partorisci = 0;
+    w->daily_work();
+    EXPECT_EQ(w->Partorisci, 0) << w->Nome.text();
+  }
 }
 
 TEST_F(VillagerDay, AWorkerRemovedAtWorkGivesItsSlotBackOnce) {

@@ -213,7 +213,13 @@ TEST_F(VillagerDraw, RiderTableByBeastAndAnimation) {
       {"Grifone", 27, spr_grifone, spr_grifone_celestiale_ala, "Walk", 0, {5, 5, 4, 3}, {-18, -23, -21, -20}},
       {"Grifone", 27, spr_grifone, spr_grifone_celestiale_ala, "Work", 4, {4, 4, 4, 4}, {-11, -12, -12, -13}},
       {"Ryno", 29, spr_ryno, -1, "Idle", -4, {-2, -2, -2, -2}, {-10, -10, -10, -10}},
+      {"Ryno", 29, spr_ryno, -1, "Walk", 0, {-2, -2, -2, -2}, {-10, -12, -10, -12}},
+      {"Ryno", 29, spr_ryno, -1, "Work", 4, {-2, -2, -1, -1}, {-9, -10, -9, -10}},
+      {"Cobra", 30, spr_cobra, -1, "Idle", -4, {-5, -5, -5, -5}, {0, 0, 0, 0}},
       {"Cobra", 30, spr_cobra, -1, "Walk", 0, {-3, -3, -5, -4}, {1, 0, 1, 0}},
+      {"Cobra", 30, spr_cobra, -1, "Work", 4, {-5, -5, -6, -7}, {0, -1, 0, -1}},
+      {"Drago", 25, spr_drago, spr_drago_infernale_ala, "Idle", -4, {5, 5, 5, 5}, {-14, -14, -14, -14}},
+      {"Drago", 25, spr_drago, spr_drago_infernale_ala, "Walk", 0, {7, 7, 7, 7}, {-18, -23, -21, -20}},
       {"Drago", 25, spr_drago, spr_drago_infernale_ala, "Work", 4, {5, 5, 5, 5}, {-14, -15, -13, -14}},
   };
   for (const auto& t : table)
@@ -321,6 +327,8 @@ TEST_F(VillagerDraw, AFighterShowsATorchAtNightOutsideADungeon) {
   } table[] = {
       {23, 1, 0, 24 + 1, 0.63}, {6, 0, 0, 24 + 1, 0.63}, {12, 1, 0, 8 + 1, 0.9},
       {23, 1, 1, 8 + 1, 0.9},   {12, 0, 0, -1, 0},       {22, 0, 1, -1, 0},
+      // Night runs from 22:00 to 06:59.
+      {21, 1, 0, 8 + 1, 0.9},   {22, 1, 0, 24 + 1, 0.63}, {7, 1, 0, 8 + 1, 0.9},
   };
   for (const auto& t : table) {
     l->Ora = t.hour;
@@ -347,13 +355,14 @@ TEST_F(VillagerDraw, EveryWorkingJobHoldsItsTool) {
     const char* job;
     const char* slot;
     int picture;
-    double dx;
+    double dx, dy = 0;
   } table[] = {
       {"Falegname", "1", 0, 0},      {"Contadino", "1", 12, 0},     {"Allevatore", "2", 24, 0},
       {"Allevatore", "5", 28, 0},    {"Operaio", "1", 4, 0},        {"Muratore", "3", 60, 4},
+      {"Muratore", "1", 60, 4},      {"Costruttore Navale", "1", 60, 4}, {"Costruttore Navale", "2", -1, 0},
       {"Costruttore Carri", "2", -1, 0}, {"Panettiere", "2", 52, 0}, {"Panettiere", "3", 32, 0},
       {"Panettiere", "1", -1, 0},    {"Pescivendolo", "1", 32, 0},  {"Pescivendolo", "2", 36, 0},
-      {"Pescatore", "1", 68, 11},    {"Fioraio", "1", 44, 0},       {"Fioraio", "2", 48, 0},
+      {"Pescatore", "1", 68, 11, 3}, {"Fioraio", "1", 44, 0},       {"Fioraio", "2", 48, 0},
       {"Apicoltore", "4", 40, 0},    {"Accademia Maghi", "2", 56, 6}, {"Fabbro", "1", -1, 0},
   };
   v->Animation = "Work";
@@ -370,10 +379,21 @@ TEST_F(VillagerDraw, EveryWorkingJobHoldsItsTool) {
     ASSERT_EQ(tools.size(), 1u) << t.job;
     EXPECT_EQ(tools[0].image, t.picture + 3) << t.job << " " << t.slot;
     EXPECT_EQ(tools[0].x, v->x - t.dx) << t.job;
+    EXPECT_EQ(tools[0].y, v->y + t.dy) << t.job;
   }
   v->Lavoro = "Fioraio";
   v->PostoLavoro = "3";
   EXPECT_DOUBLE_EQ(sprites(spr_tools).at(0).yscale, 0.81);
+  // The farmer's tool follows the first crop stage that is on.
+  v->Lavoro = "Contadino";
+  vil->Innaffiatura = 0;
+  for (auto [stage, picture] : {std::pair{&village::Semina, 8}, {&village::Innaffiatura, 12},
+                                {&village::Fertilizzante, 16}, {&village::Raccolta, 20}}) {
+    vil->Semina = vil->Innaffiatura = vil->Fertilizzante = vil->Raccolta = 0;
+    vil->*stage = 1;
+    vil->Raccolta = 1;  // a later stage on too changes nothing
+    EXPECT_EQ(sprites(spr_tools).at(0).image, picture + 3) << picture;
+  }
 }
 
 TEST_F(VillagerDraw, BoatOnlyOnWaterAndOnlyMoving) {
@@ -388,6 +408,9 @@ TEST_F(VillagerDraw, BoatOnlyOnWaterAndOnlyMoving) {
   } table[] = {
       {185, NONE, "Walk", 4 + 2}, {200, NONE, "Work", 2}, {185, NONE, "Idle", -1},
       {17, NONE, "Walk", -1},     {17, 100, "Walk", 4 + 2}, {280, 186, "Walk", -1},
+      // The edges of water: tiles 185 to 279, river tiles 89 to 185.
+      {279, NONE, "Walk", 4 + 2}, {184, NONE, "Walk", -1}, {0, 89, "Walk", 4 + 2},
+      {0, 88, "Walk", -1},        {0, 185, "Walk", 4 + 2},
   };
   for (const auto& t : table) {
     v->Tile = t.tile;
@@ -404,10 +427,17 @@ TEST_F(VillagerDraw, BoatOnlyOnWaterAndOnlyMoving) {
     EXPECT_EQ(boat[0].image, t.boat);
     EXPECT_EQ(boat[0].y, v->y + 4);
   }
-  // Without a boat, a splash on water; in the village, never.
+  // Without a boat, a splash on water, 5 below him at alpha 0.9, never
+  // mirrored; in the village, never.
   v->Nave = 0;
   v->Tile = 185;
-  EXPECT_EQ(sprites(spr_water_effect).size(), 1u);
+  v->Mirror = -1;
+  auto splash = sprites(spr_water_effect);
+  ASSERT_EQ(splash.size(), 1u);
+  EXPECT_EQ(splash[0].image, 2);
+  EXPECT_EQ(std::make_pair(splash[0].x, splash[0].y), std::make_pair(v->x, v->y + 5));
+  EXPECT_DOUBLE_EQ(splash[0].alpha, 0.9);
+  EXPECT_DOUBLE_EQ(splash[0].xscale, 0.9);
   v->InsideVillage = 1;
   g.VillageVisible = 1;
   EXPECT_TRUE(sprites(spr_water_effect).empty());
@@ -437,6 +467,17 @@ TEST_F(VillagerDraw, ACartFollowsAGathererOnDuty) {
     EXPECT_EQ(cart[0].x, v->x - 7);
     EXPECT_EQ(cart[0].angle, 8);
   }
+  // Facing left, the cart trails on his right, mirrored and turned the other way.
+  v->Lavoro = "Boscaiolo";
+  v->Risorse = 0;
+  v->FreeTime = 0;
+  v->Mirror = -1;
+  auto cart = sprites(spr_veicoli);
+  ASSERT_EQ(cart.size(), 1u);
+  EXPECT_EQ(std::make_pair(cart[0].x, cart[0].y), std::make_pair(v->x + 7, v->y + 1));
+  EXPECT_EQ(cart[0].angle, -8);
+  EXPECT_DOUBLE_EQ(cart[0].xscale, -0.6);
+  EXPECT_DOUBLE_EQ(cart[0].yscale, 0.6);
 }
 
 // --- squad figures, marks, what an off-screen villager still draws ----------
@@ -502,11 +543,18 @@ TEST_F(VillagerDraw, OffScreenOnlyTheBeastAndTheMarkAreDrawn) {
   v->InCamera = 1;
   v->BottinoRicevuto = 1;
   cmds = drawn(*v);
-  EXPECT_EQ(of(cmds, spr_eroe_flag).size(), 2u);
+  auto flags = of(cmds, spr_eroe_flag);
+  ASSERT_EQ(flags.size(), 2u);
+  EXPECT_EQ(flags[1].image, 2);
+  EXPECT_EQ(std::make_pair(flags[1].x, flags[1].y), std::make_pair(v->x, v->y - 12 + v->Yoff));
+  EXPECT_DOUBLE_EQ(flags[1].xscale, 0.225);
   auto loot = of(cmds, spr_gui_icon);
   ASSERT_EQ(loot.size(), 1u);
   EXPECT_EQ(loot[0].image, 3);
-  EXPECT_EQ(loot[0].x, v->x + 4);
+  EXPECT_EQ(std::make_pair(loot[0].x, loot[0].y), std::make_pair(v->x + 4, v->y - 12));
+  EXPECT_DOUBLE_EQ(loot[0].xscale, 0.45);
+  v->BottinoRicevuto = 0;
+  EXPECT_TRUE(sprites(spr_gui_icon).empty());
 }
 
 TEST_F(VillagerDraw, NothingOutsideTheAreaInView) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -128,6 +129,32 @@ TEST_F(VillagerRecord, CreationGivesEveryDefault) {
   EXPECT_TRUE(in(v->OraInizioLavoro, {7, 8, 9}));
   EXPECT_TRUE(in(v->OraDormire, {20, 21, 22}));
   EXPECT_TRUE(in(v->Distanza, {3, 4, 5, 6, 7, 8}));
+}
+
+// Every draw of creation and of the makers covers its whole range, both
+// ends included, and nothing outside it.
+TEST_F(VillagerRecord, TheDrawsOfCreationAndTheMakersSpanTheirRanges) {
+  make_lilith(0, 0);
+  struct Case {
+    const char* what;
+    std::function<double()> draw;
+    std::set<double> want;
+  };
+  const Case cases[] = {
+      {"start hour", [&] { return rt.create<villager>(0, 0)->OraInizioLavoro; }, {7, 8, 9}},
+      {"bedtime", [&] { return rt.create<villager>(0, 0)->OraDormire; }, {20, 21, 22}},
+      {"wander step", [&] { return rt.create<villager>(0, 0)->Distanza; }, {3, 4, 5, 6, 7, 8}},
+      {"a hire's age", [&] { return make_hired_villager(rt, kGateX, kGateY - 16)->Eta; },
+       {22, 23, 24, 25, 26, 27, 28, 29, 30}},
+      {"a prisoner's age", [&] { return make_prisoner(rt, 0, 0, NONE, NONE)->Eta; },
+       {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35}},
+  };
+  for (const Case& c : cases) {
+    std::set<double> got;
+    for (int i = 0; i < 300; ++i) got.insert(c.draw());
+    EXPECT_EQ(got, c.want) << c.what;
+    clear_world();
+  }
 }
 
 TEST_F(VillagerRecord, CreationCountsTheVillagerUnlessLoading) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -115,6 +116,48 @@ TEST_F(Trips, ALoadTakesItsFramesOfExtraction) {
   }
 }
 
+// Every frame of his working day he counts the frame and is paid 0.0025, and
+// at his point he takes b; all three times the speed.
+TEST_F(Trips, PayCountAndExtractionByTheFrameAtEverySpeed) {
+  for (double speed : {1.0, 8.0}) {
+    SCOPED_TRACE(speed);
+    g.SpeedTime = speed;
+    villager* w = at_point("Minatore", "Ferro");
+    ASSERT_NE(w, nullptr);
+    v.CasaMinatoreHp = 100;
+    game.step(20);
+    EXPECT_EQ(w->Working, 1);
+    EXPECT_NEAR(w->Soldi, 20 * 0.0025 * speed, 1e-12);
+    EXPECT_EQ(w->CountProduzione, 20 * speed);
+    EXPECT_NEAR(w->Risorse, 20 * kB * speed, 1e-12);
+    game.rt.destroy(w);
+  }
+}
+
+// Setting out, he aims at his point plus 24 on each axis, shifted by a whole
+// number of pixels from -5 to 5 (a sixth of the point's size, 32).
+TEST_F(Trips, SettingOutAimsAtThePointsSpotWithinASixthOfItsSize) {
+  risorsa* p = point_of("Legno");
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(p->Size, 32);
+  villager* w = gatherer("Boscaiolo", round_pixel(v.x), round_pixel(v.y));
+  w->InsideVillage = 0;
+  const double cx = round_pixel(p->x) + 24, cy = round_pixel(p->y) + 24;
+  double lo_x = 99, hi_x = -99, lo_y = 99, hi_y = -99;
+  for (int i = 0; i < 300; ++i) {
+    w->StartPathWork = 1;
+    w->gatherer_trip();
+    ASSERT_EQ(w->StartPathWork, 0);
+    EXPECT_EQ(w->PathAvviato, 1);
+    EXPECT_EQ(w->TargetWork, p->id);
+    const double ox = w->TargetWorkX - cx, oy = w->TargetWorkY - cy;
+    EXPECT_EQ(ox, std::round(ox));
+    lo_x = std::min(lo_x, ox), hi_x = std::max(hi_x, ox), lo_y = std::min(lo_y, oy), hi_y = std::max(hi_y, oy);
+  }
+  EXPECT_EQ(std::make_pair(lo_x, hi_x), std::make_pair(-5.0, 5.0));
+  EXPECT_EQ(std::make_pair(lo_y, hi_y), std::make_pair(-5.0, 5.0));
+}
+
 TEST_F(Trips, ExtractionIsScaledByTheGatherersHouseAndStopsWhenThePointIsGone) {
   villager* w = at_point("Boscaiolo", "Legno");
   ASSERT_NE(w, nullptr);
@@ -125,6 +168,48 @@ TEST_F(Trips, ExtractionIsScaledByTheGatherersHouseAndStopsWhenThePointIsGone) {
   game.rt.destroy(game.rt.get<risorsa>(w->TargetWork));
   game.step();
   EXPECT_EQ(w->ReturnHome, 1) << "he turns home with what he carries";
+}
+
+// His looks while he gathers, by job: the deposit he works, his head (the
+// woodcutter keeps his own), his walking and working strips; skin strip 4,
+// 36 for a fisherman at work, 44 for a walking fisherman and 48 for a walking
+// miner.
+TEST_F(Trips, EachGathererWearsHisJobsLooks) {
+  struct Case {
+    const char* job;
+    const char* kind;
+    double head, walk, work, walking_skin, working_skin;
+  };
+  const Case cases[] = {
+      {"Boscaiolo", "Legno", 77, 56, 60, 4, 4},
+      {"Minatore", "Ferro", 8, 72, 76, 48, 4},
+      {"Pescatore", "Pesce", 10, 88, 84, 44, 36},
+  };
+  v.CasaPescatore = 1;
+  for (const Case& c : cases) {
+    villager* w = at_point(c.job, c.kind);
+    ASSERT_NE(w, nullptr);
+    w->RisorseTipo = "Legno";
+    w->NHead = 77;
+    w->gatherer_trip();
+    EXPECT_EQ(w->RisorseTipo, c.kind) << c.job;
+    EXPECT_EQ(w->NHead, c.head) << c.job;
+    EXPECT_EQ(w->animIndexWalk, c.walk) << c.job;
+    EXPECT_EQ(w->animIndexWork, c.work) << c.job;
+    EXPECT_EQ(w->Working, 1) << c.job;
+    EXPECT_EQ(w->SkinAnim, c.working_skin) << c.job;
+    // Full, he turns home; the next frame plans his way to the return point,
+    // 40 below the village icon, and he walks.
+    w->Risorse = 3;
+    w->gatherer_trip();
+    EXPECT_EQ(w->ReturnHome, 1);
+    w->gatherer_trip();
+    EXPECT_EQ(std::make_pair(w->TargetHomeX, w->TargetHomeY), std::make_pair(v.x, v.y + 40)) << c.job;
+    w->Animation = "Walk";
+    w->gatherer_trip();
+    EXPECT_EQ(w->SkinAnim, c.walking_skin) << c.job;
+    game.rt.destroy(w);
+  }
 }
 
 // ------------------------------------------------------------ delivery

@@ -71,87 +71,156 @@ class WorkFixture {
 
 // ------------------------------------------------------------ looks
 
-// How many slots the house register gives a job.
-int slots_of(const std::string& job) {
-  if (job == "Contadino") return 9;
-  if (job == "Allevatore") return 5;
-  if (job == "Fabbro") return 4;
-  if (job == "Fioraio") return 2;
-  return 3;
-}
-
-struct SlotCase {
-  std::string job;
+// The workplace looks, written out cell by cell: the layer, the offset from
+// the slot point, the idle tile, the working tile and the one drawn instead
+// of it half the time (0 for none). `later` marks the armourer's bench, which
+// his forge slot leaves alone at arrival.
+struct Cell {
+  LookLayer layer;
+  int dx, dy, idle, work, alt = 0;
+  bool later = false;
+};
+struct LookCase {
+  const char* job;
   int slot;
+  std::vector<Cell> cells;  // none: the slot has no look
 };
 
-std::vector<SlotCase> look_cases() {
-  std::vector<SlotCase> out;
-  std::set<std::pair<std::string, int>> seen;
-  for (const LookRow& row : look_table())
-    for (int s = 1; s <= 9; ++s)
-      if ((row.slots & slot_bit(s)) && slots_of(row.job) >= s && seen.insert({row.job, s}).second)
-        out.push_back({row.job, s});
+constexpr LookLayer kV = LookLayer::Village, kC = LookLayer::Case, kD = LookLayer::Deco, kD2 = LookLayer::Deco2;
+const std::vector<Cell> kForge = {{kC, -16, -16, 620, 40},  {kV, 0, 0, 601, 44},     {kD, -16, -48, 620, 60},
+                                  {kD, 0, -48, 620, 61},    {kD, -16, -32, 560, 80}, {kD, 0, -32, 561, 81},
+                                  {kV, -16, -16, 580, 100}, {kV, 0, -16, 581, 101}};
+const Cell kBench{kC, 0, 16, 603, 641, 642};
+
+std::vector<LookCase> look_cases() {
+  std::vector<LookCase> out = {
+      {"Falegname", 1, {{kV, 16, 0, 233, 290}, {kV, 32, 0, 234, 291}, {kV, 16, 16, 253, 310}, {kV, 32, 16, 254, 311}}},
+      {"Falegname", 2, {{kV, -16, 0, 210, 370}, {kV, 0, 0, 211, 371}, {kV, -16, 16, 230, 390}, {kV, 0, 16, 231, 391}}},
+      {"Falegname", 3, {{kV, -32, 0, 250, 373}, {kV, -16, 0, 251, 374}, {kV, -32, 16, 270, 393}, {kV, -16, 16, 271, 394}}},
+      {"Operaio", 1,
+       {{kD, 0, -48, 218, 295}, {kD, 16, -48, 219, 296}, {kD, 0, -32, 238, 315}, {kD, 16, -32, 239, 316},
+        {kV, 0, -16, 258, 335}, {kV, 16, -16, 259, 336}}},
+      {"Operaio", 2, {}},
+      {"Operaio", 3, {}},
+      {"Costruttore Navale", 1, {{kV, -16, 0, 467, 669}}},
+      {"Costruttore Navale", 2, {{kV, 64, 16, 449, 489}}},
+      {"Costruttore Navale", 3, {{kV, 0, -16, 409, 669}}},
+      {"Costruttore Carri", 1, {{kV, 0, 16, 528, 667}, {kV, 16, 16, 529, 668}}},
+      {"Costruttore Carri", 2, {{kV, 16, 16, 546, 549}}},
+      {"Costruttore Carri", 3, {{kV, -16, 0, 485, 669}}},
+      {"Panettiere", 1, {{kV, 0, -16, 452, 690}, {kV, 0, 0, 472, 710}}},
+      {"Panettiere", 2,
+       {{kV, -16, -16, 432, 694}, {kV, 0, -16, 433, 695}, {kV, -16, -32, 412, 790}, {kV, 0, -32, 413, 791},
+        {kD2, -16, -48, 492, 770}, {kD2, 0, -48, 492, 771}}},
+      {"Panettiere", 3, {{kV, -16, -16, 410, 730}, {kV, 0, -16, 411, 731}, {kV, -16, 0, 430, 750}, {kV, 0, 0, 431, 751}}},
+      {"Pescivendolo", 1, {{kV, 16, 0, 458, 658}, {kV, 0, 16, 477, 677}, {kV, 16, 16, 478, 678}}},
+      {"Pescivendolo", 2, {{kC, -32, -16, 415, 575}, {kC, -16, -16, 416, 576}, {kV, -32, 0, 435, 595}, {kV, -16, 0, 436, 596}}},
+      {"Pescivendolo", 3, {{kV, -16, 0, 417, 577}}},
+      {"Fioraio", 1, {}},
+      {"Fioraio", 2, {{kV, 0, 16, 543, 643}}},
+      {"Apicoltore", 1,
+       {{kV, 0, -16, 512, 571, 591}, {kV, 16, -16, 513, 613}, {kV, 32, -16, 552, 514}, {kV, -16, -32, 552, 610},
+        {kV, 0, -32, 552, 611}, {kV, 16, -32, 493, 612}}},
+      {"Apicoltore", 2, {{kV, 0, -16, 490, 571, 591}}},
+      {"Apicoltore", 3, {{kV, 0, -16, 490, 571, 591}}},
+      {"Fabbro", 4, kForge},
+      {"Armaiolo", 1, {kBench, {kC, -32, -16, 640, 640}}},
+      {"Armaiolo", 2, {kBench, {kC, -16, -16, 562, 660}}},
+      {"Accademia Maghi", 1, {{kV, 0, 16, 628, 648}, {kV, 16, 16, 629, 649}}},
+      {"Accademia Maghi", 2, {{kV, -16, 0, 587, 647}}},
+      {"Accademia Maghi", 3, {{kV, -16, 0, 585, 645}}},
+  };
+  for (int s = 1; s <= 3; ++s) out.push_back({"Fabbro", s, {{kC, 0, 6, 5, 6}}});
+  std::vector<Cell> forge = kForge;
+  Cell bench = kBench;
+  bench.later = true;
+  forge.insert(forge.begin(), bench);
+  out.push_back({"Armaiolo", 3, forge});
+  for (int s = 1; s <= 9; ++s) out.push_back({"Contadino", s, {}});
+  for (int s = 1; s <= 5; ++s) out.push_back({"Allevatore", s, {}});
+  for (int s = 1; s <= 3; ++s) out.push_back({"Muratore", s, {}});
+  for (int s = 1; s <= 3; ++s) out.push_back({"Alleva Bestie", s, {}});
   return out;
 }
 
-void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.job << " slot " << c.slot; }
+void PrintTo(const LookCase& c, std::ostream* os) { *os << c.job << " slot " << c.slot; }
 
-std::string slot_case_name(const ::testing::TestParamInfo<SlotCase>& info) {
+template <class Case>
+std::string slot_case_name(const ::testing::TestParamInfo<Case>& info) {
   std::string n;
-  for (char c : info.param.job) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  for (char c : std::string(info.param.job)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return n + "_" + std::to_string(info.param.slot);
 }
 
-class WorkplaceLook : public ::testing::TestWithParam<SlotCase>, public WorkFixture {};
+class WorkplaceLook : public ::testing::TestWithParam<LookCase>, public WorkFixture {};
 
+// The listed cells show their working tiles from the arrival, their idle ones
+// under a bubble and after the shift; no other cell near the slot changes.
 TEST_P(WorkplaceLook, ArrivalWritesTheWorkingTilesABubbleAndTheShiftsEndTheIdleOnes) {
-  const SlotCase& c = GetParam();
-  villager* w = worker(c.job.c_str(), c.slot);
-  const LookCell* all[kMaxLookCells];
-  const LookCell* at_arrival[kMaxLookCells];
-  const int n = look_cells(c.job, c.slot, false, all);
-  const int na = look_cells(c.job, c.slot, true, at_arrival);
-  ASSERT_GT(n, 0);
-  for (int i = 0; i < n; ++i) layer_of(*w, all[i]->layer).set(kSlotX + all[i]->dx, kSlotY + all[i]->dy, kUntouched);
-  auto written_at_arrival = [&](const LookCell* cell) {
-    for (int i = 0; i < na; ++i)
-      if (at_arrival[i] == cell) return true;
+  const LookCase& c = GetParam();
+  villager* w = worker(c.job, c.slot);
+  const LookLayer layers[] = {kV, kC, kD, kD2};
+  // Every cell within five of the slot's, on each layer, starts untouched.
+  const int cx = TileLayer::cell_of(kSlotX), cy = TileLayer::cell_of(kSlotY);
+  for (LookLayer l : layers)
+    for (int x = cx - 5; x <= cx + 5; ++x)
+      for (int y = cy - 5; y <= cy + 5; ++y) layer_of(*w, l).set_cell(x, y, kUntouched);
+  auto listed = [&](LookLayer l, int x, int y) {
+    for (const Cell& cell : c.cells)
+      if (cell.layer == l && TileLayer::cell_of(kSlotX + cell.dx) == x && TileLayer::cell_of(kSlotY + cell.dy) == y)
+        return true;
     return false;
   };
-  auto working = [&](const LookCell& cell) {
-    const int t = tile(*w, cell);
-    return t == cell.work || (cell.work_alt != 0 && t == cell.work_alt);
+  auto at = [&](const Cell& cell) { return layer_of(*w, cell.layer).get(kSlotX + cell.dx, kSlotY + cell.dy); };
+  auto working = [&](const Cell& cell) {
+    const int t = at(cell);
+    return t == cell.work || (cell.alt != 0 && t == cell.alt);
+  };
+  auto nothing_else = [&](const char* when) {
+    for (LookLayer l : layers)
+      for (int x = cx - 5; x <= cx + 5; ++x)
+        for (int y = cy - 5; y <= cy + 5; ++y)
+          if (!listed(l, x, y)) {
+            EXPECT_EQ(layer_of(*w, l).get_cell(x, y), kUntouched)
+                << when << ": layer " << static_cast<int>(l) << " cell " << x - cx << "," << y - cy;
+          }
   };
 
   w->arrive_at_slot();
   EXPECT_EQ(w->Working, 1);
   EXPECT_EQ(w->Animation, "Work");
-  for (int i = 0; i < n; ++i) {
-    if (written_at_arrival(all[i])) {
-      EXPECT_TRUE(working(*all[i])) << "cell " << i << " shows " << tile(*w, *all[i]);
+  for (const Cell& cell : c.cells) {
+    if (cell.later) {
+      EXPECT_EQ(at(cell), kUntouched) << "at arrival, " << cell.dx << "," << cell.dy;
     } else {
-      EXPECT_EQ(tile(*w, *all[i]), kUntouched) << "cell " << i;
+      EXPECT_TRUE(working(cell)) << "at arrival, " << cell.dx << "," << cell.dy << " shows " << at(cell);
     }
   }
+  nothing_else("at arrival");
 
   w->say("Manca Legno", 10);
   w->work_at_slot();
   EXPECT_EQ(w->SistemaPosLavoro, 1);
-  for (int i = 0; i < n; ++i) EXPECT_EQ(tile(*w, *all[i]), all[i]->idle) << "under the bubble, cell " << i;
+  for (const Cell& cell : c.cells) EXPECT_EQ(at(cell), cell.idle) << "under the bubble, " << cell.dx << "," << cell.dy;
+  // While the bubble lasts the look stays idle.
+  w->work_at_slot();
+  EXPECT_EQ(w->SistemaPosLavoro, 1);
+  for (const Cell& cell : c.cells) EXPECT_EQ(at(cell), cell.idle) << "still under it, " << cell.dx << "," << cell.dy;
 
   w->NuvolettaText = "";
   w->work_at_slot();
   EXPECT_EQ(w->SistemaPosLavoro, 0);
-  for (int i = 0; i < n; ++i) EXPECT_TRUE(working(*all[i])) << "after the bubble, cell " << i;
+  for (const Cell& cell : c.cells)
+    EXPECT_TRUE(working(cell)) << "after the bubble, " << cell.dx << "," << cell.dy << " shows " << at(cell);
 
   game.hold_clock(w->OraFineLavoro);
   w->live_off_hours();
   EXPECT_EQ(w->Working, 0);
-  for (int i = 0; i < n; ++i) EXPECT_EQ(tile(*w, *all[i]), all[i]->idle) << "after the shift, cell " << i;
+  for (const Cell& cell : c.cells) EXPECT_EQ(at(cell), cell.idle) << "after the shift, " << cell.dx << "," << cell.dy;
+  nothing_else("after the shift");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLookedSlot, WorkplaceLook, ::testing::ValuesIn(look_cases()), slot_case_name);
+INSTANTIATE_TEST_SUITE_P(EveryWorkSlot, WorkplaceLook, ::testing::ValuesIn(look_cases()), slot_case_name<LookCase>);
 
 TEST(WorkplaceLookSpots, TheTablesTilesAtTheirCells) {
   WorkFixture f;
@@ -211,50 +280,93 @@ TEST(WorkplaceLookSpots, NothingIsWrittenWithoutAPointOrASlotNumber) {
 
 // ------------------------------------------------------------ poses
 
-std::vector<SlotCase> pose_cases() {
-  std::vector<SlotCase> out;
-  std::set<std::pair<std::string, int>> seen;
-  for (const PoseRow& row : pose_table())
-    for (int s = 1; s <= 9; ++s)
-      if ((row.slots & slot_bit(s)) && slots_of(row.job) >= s && seen.insert({row.job, s}).second)
-        out.push_back({row.job, s});
+// The working poses, written out: headgear (kKeep: his own), first work
+// picture, skin strip, animation speed and facing (0 either way at random,
+// kKeep: the facing of his last arrival), for "Maschio" and "Femmina" apart
+// where they differ.
+constexpr double kKeep = 1000;
+struct PoseCase {
+  const char* job;
+  int slot;
+  double head_m, work_m, head_f, work_f, skin, speed, facing;
+};
+
+std::vector<PoseCase> pose_cases() {
+  std::vector<PoseCase> out;
+  auto rows = [&](const char* job, std::initializer_list<int> slots, double head, double work, double skin,
+                  double speed, double facing) {
+    for (int s : slots) out.push_back({job, s, head, work, head, work, skin, speed, facing});
+  };
+  rows("Contadino", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 2, 20, 16, 0.2, 0);
+  rows("Allevatore", {1, 3}, 2, 20, 16, 0.2, -1);
+  rows("Allevatore", {2, 4}, 2, 20, 16, 0.2, 1);
+  rows("Allevatore", {5}, 2, 20, 16, 0.2, kKeep);
+  rows("Falegname", {1}, kKeep, 60, 16, 0.17, 1);
+  rows("Falegname", {2, 3}, kKeep, 60, 16, 0.17, -1);
+  rows("Operaio", {1}, kKeep, 76, 28, 0.2, 1);
+  rows("Operaio", {2, 3}, kKeep, 76, 28, 0.2, -1);
+  for (const char* job : {"Muratore", "Costruttore Navale", "Costruttore Carri"}) {
+    rows(job, {1, 3}, kKeep, 64, 20, 0.2, -1);
+    rows(job, {2}, kKeep, 68, 12, 0.2, 1);
+  }
+  rows("Panettiere", {1, 2}, 4, 32, 32, 0.2, -1);
+  rows("Panettiere", {3}, 4, 32, 32, 0.2, 1);
+  rows("Pescivendolo", {1}, 10, 84, 36, 0.2, 1);
+  rows("Pescivendolo", {2, 3}, 10, 84, 36, 0.2, -1);
+  rows("Fioraio", {1}, 11, 12, 16, 0.2, -1);
+  rows("Fioraio", {2}, 11, 0, 0, 0.2, 1);
+  rows("Apicoltore", {1, 2, 3}, 3, 44, 24, 0.2, 1);
+  rows("Alleva Bestie", {1, 2, 3}, 9, 80, 0, 0.2, kKeep);
+  rows("Fabbro", {1, 2, 3}, kKeep, 24, 8, 0.2, -1);
+  rows("Fabbro", {4}, kKeep, 28, 16, 0.2, -1);
+  rows("Armaiolo", {1, 2}, kKeep, 24, 8, 0.2, -1);
+  rows("Armaiolo", {3}, kKeep, 28, 16, 0.2, -1);
+  out.push_back({"Accademia Maghi", 1, 0, 36, 1, 40, 0, 0.2, 1});
+  for (int s : {2, 3}) out.push_back({"Accademia Maghi", s, 0, 36, 1, 40, 0, 0.2, -1});
   return out;
 }
 
-class WorkingPose : public ::testing::TestWithParam<SlotCase>, public WorkFixture {};
+void PrintTo(const PoseCase& c, std::ostream* os) { *os << c.job << " slot " << c.slot; }
+
+class WorkingPose : public ::testing::TestWithParam<PoseCase>, public WorkFixture {};
 
 TEST_P(WorkingPose, ArrivalTakesTheRowsPoseForEitherSex) {
-  const SlotCase& c = GetParam();
-  const PoseRow* row = pose_for(c.job, c.slot);
-  ASSERT_NE(row, nullptr);
+  const PoseCase& c = GetParam();
   for (const char* sesso : {"Maschio", "Femmina"}) {
     const bool male = std::string(sesso) == "Maschio";
-    villager* w = worker(c.job.c_str(), c.slot, sesso);
-    w->NHead = 77;
-    w->OldMirror = -1;  // an earlier arrival's facing
-    w->Mirror = 1;
-    w->animIndexSpeed = 0.5;
-    w->arrive_at_slot();
-    const double head = male ? row->head_m : row->head_f;
-    EXPECT_EQ(w->NHead, head == kUnchanged ? 77 : head) << sesso;
-    EXPECT_EQ(w->animIndexWork, male ? row->work_m : row->work_f) << sesso;
-    EXPECT_EQ(w->SkinAnim, row->skin);
-    EXPECT_EQ(w->SkinAnimPred, row->skin);
-    EXPECT_EQ(w->animIndexSpeed, row->speed);
-    if (row->facing == kFaceUnchanged) {
-      EXPECT_EQ(w->OldMirror, -1);
-    } else if (row->facing == kFaceRandom) {
-      EXPECT_TRUE(w->OldMirror == -1 || w->OldMirror == 1);
-    } else {
-      EXPECT_EQ(w->OldMirror, row->facing);
+    std::set<double> facings;
+    // Forty arrivals: a facing drawn at random shows both ways.
+    for (int i = 0; i < 40; ++i) {
+      villager* w = worker(c.job, c.slot, sesso);
+      w->NHead = 77;
+      w->OldMirror = -1;  // an earlier arrival's facing
+      w->Mirror = 1;
+      w->animIndexSpeed = 0.5;
+      w->arrive_at_slot();
+      const double head = male ? c.head_m : c.head_f;
+      EXPECT_EQ(w->NHead, head == kKeep ? 77 : head) << sesso;
+      EXPECT_EQ(w->animIndexWork, male ? c.work_m : c.work_f) << sesso;
+      EXPECT_EQ(w->SkinAnim, c.skin);
+      EXPECT_EQ(w->SkinAnimPred, c.skin);
+      EXPECT_EQ(w->animIndexSpeed, c.speed);
+      if (c.facing == kKeep) {
+        EXPECT_EQ(w->OldMirror, -1);
+      } else if (c.facing != 0) {
+        EXPECT_EQ(w->OldMirror, c.facing);
+      }
+      facings.insert(w->OldMirror);
+      EXPECT_EQ(w->Mirror, w->OldMirror);
+      w->workplace_idle_look();
+      game.rt.destroy(w);
+      if (c.facing != 0 && i > 0) break;
     }
-    EXPECT_EQ(w->Mirror, w->OldMirror);
-    w->workplace_idle_look();
-    game.rt.destroy(w);
+    if (c.facing == 0) {
+      EXPECT_EQ(facings, (std::set<double>{-1, 1})) << sesso;
+    }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPosedSlot, WorkingPose, ::testing::ValuesIn(pose_cases()), slot_case_name);
+INSTANTIATE_TEST_SUITE_P(EveryWorkSlot, WorkingPose, ::testing::ValuesIn(pose_cases()), slot_case_name<PoseCase>);
 
 TEST(WorkingPoseSpots, TheTablesPosesByHand) {
   WorkFixture f;
@@ -518,6 +630,24 @@ TEST(Masons, BuildWithPlanksAndSteelAndSayWhichIsMissing) {
   w->work_at_slot();
   EXPECT_EQ(w->NuvolettaText, "Manca Acciaio");
   EXPECT_EQ(f.v.QtyRisorsaAcciaioStorage, kB / 8) << "never taken below 0";
+  // Both short: the planks are named.
+  f.v.QtyRisorsaAssiLegnoStorage = 0.5;
+  w->NuvolettaText = "";
+  w->work_at_slot();
+  EXPECT_EQ(w->NuvolettaText, "Manca Assi Legno");
+
+  // The masons' house at 60 and x4: a step of 1.75 b x 4 x 0.6, the planks and
+  // steel taken whole, their counters the x1 amount x 732.
+  f.v.QtyRisorsaAssiLegnoStorage = f.v.QtyRisorsaAcciaioStorage = 100;
+  f.v.CasaMuratoreHp = 60;
+  f.g.SpeedTime = 4;
+  const double progress = f.v.CasaCostruzioneHp, counter = f.v.QtyConsumoMuratoreAcciaioOra;
+  w->work_at_slot();
+  EXPECT_NEAR(f.v.CasaCostruzioneHp - progress, kB * 1.75 * 4 * 0.6, 1e-12);
+  EXPECT_NEAR(w->Produzione, kB * 1.75 * 4 * 0.6, 1e-12);
+  EXPECT_NEAR(f.v.QtyRisorsaAssiLegnoStorage, 100 - kB / 4 * 4, 1e-12);
+  EXPECT_NEAR(f.v.QtyRisorsaAcciaioStorage, 100 - kB / 4 * 4, 1e-12);
+  EXPECT_NEAR(f.v.QtyConsumoMuratoreAcciaioOra - counter, kB / 4 * 732, 1e-12);
 }
 
 TEST(Masons, OnlyTheFirstSlotRaisesTheSiteAndOnlyOnce) {
@@ -576,9 +706,38 @@ TEST(BeastBreeder, HealsBeastsAndHatchesTheEggWhileThereIsMeat) {
   EXPECT_NEAR(hero->HpBestia, 5 + 0.002 * 8, 1e-12);
   EXPECT_NEAR(f.v.UovoCount, 99.9 + 0.05 * 8, 1e-9);
   EXPECT_NEAR(f.v.QtyRisorsaCarneStorage, meat - 2 * kB / 30 * 8, 1e-12);
-  // Past 100 the egg waits to be handed out.
+  // Past 100 the egg waits to be handed out; at 100 exactly it takes one
+  // step more.
   w->work_at_slot();
   EXPECT_NEAR(f.v.UovoCount, 99.9 + 0.05 * 8, 1e-9);
+  f.v.UovoCount = 100;
+  w->work_at_slot();
+  EXPECT_NEAR(f.v.UovoCount, 100 + 0.05 * 8, 1e-9);
+
+  // The breeders' house at 50 and x4: half the healing and the hatching, the
+  // meat in full, its counter the x1 amount x 732 for each.
+  f.v.CasaAllevaBestieHp = 50;
+  f.g.SpeedTime = 4;
+  f.v.UovoCount = 10;
+  hero->HpBestia = 5;
+  const double meat_before = f.v.QtyRisorsaCarneStorage, counter = f.v.QtyConsumoAllevaBestieCarneOra;
+  w->work_at_slot();
+  EXPECT_NEAR(hero->HpBestia, 5 + 0.002 * 0.5 * 4, 1e-12);
+  EXPECT_NEAR(f.v.UovoCount, 10 + 0.05 * 0.5 * 4, 1e-12);
+  EXPECT_NEAR(f.v.QtyRisorsaCarneStorage, meat_before - 2 * kB / 30 * 4, 1e-12);
+  EXPECT_NEAR(f.v.QtyConsumoAllevaBestieCarneOra - counter, 2 * kB / 30 * 732, 1e-12);
+  // A beast being fetched for an expedition, or ridden, is not tended.
+  f.v.Uovo = 0;
+  for (auto [cavalca, cavalcando] : {std::pair{1.0, 0.0}, {0.0, 1.0}}) {
+    hero->Cavalca = cavalca;
+    hero->Cavalcando = cavalcando;
+    const double before = hero->HpBestia;
+    w->work_at_slot();
+    EXPECT_EQ(hero->HpBestia, before) << "Cavalca " << cavalca << ", Cavalcando " << cavalcando;
+  }
+  hero->Cavalca = hero->Cavalcando = 0;
+  f.v.Uovo = "Drago";
+  f.g.SpeedTime = 8;
 
   // Without meat: the bubble, still at work, nothing healed or hatched.
   f.v.QtyRisorsaCarneStorage = 0;
