@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/global.h"
 #include "interface/ads.h"
+#include "interface/gui.h"
 #include "platform/device.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_game.h"
@@ -100,6 +102,55 @@ TEST(AdOffline, TheBannerStaysHiddenUntilTheNetworkIsBack) {
   ads* a = g.rt().first<ads>();
   ASSERT_TRUE(a);
   EXPECT_EQ(a->SetBannerMenu, 1);
+}
+
+// Offline with ads on: 60 frames of grace, then one frame a second with the
+// warning raised afresh every frame; the first frame with a network ends it
+// and the next loss counts from 0 again. Before the first cover's end ads
+// are off and a missing network counts for nothing.
+TEST(OfflineSlowDown, SixtyFramesOfGraceThenOneFrameASecond) {
+  Settings s;
+  s.set("network", "disconnected");
+  s.set("language", "en");
+  test::TestGame g(7, s);
+  Runtime& rt = g.rt();
+  auto& dev = static_cast<DesktopDevice&>(rt.device());
+  GUI* gui = rt.first<GUI>();
+  const std::string warning = "NO INTERNET CONNECTION! TO CONTINUE PLAY RESTORE THE CONNECTION";
+  // The start room's cover ends in frame 12 and renews the ads with ads on.
+  for (int f = 1; f < 12; ++f) {
+    g.step();
+    ASSERT_EQ(gui->CountConnessione, 0) << "frame " << f;
+  }
+  global_of(rt).Lingua = "en";
+  auto lose_network_for = [&](int frames) {
+    for (int f = 1; f <= frames; ++f) {
+      g.step();
+      ASSERT_EQ(gui->CountConnessione, f);
+      ASSERT_EQ(rt.frame_rate(), 30) << "frame " << f << " of the loss";
+      ASSERT_NE(gui->ToastMessage.text(), warning) << "frame " << f << " of the loss";
+    }
+  };
+  // Counted from the cover's end on.
+  lose_network_for(60);
+  ASSERT_EQ(rt.first<ads>()->ShowAds, 1);
+  g.step();  // the 61st frame
+  EXPECT_EQ(rt.frame_rate(), 1);
+  EXPECT_EQ(gui->ToastMessage.text(), warning);
+  for (int f = 0; f < 3; ++f) {
+    g.step();
+    EXPECT_EQ(gui->ToastMessage.text(), warning) << "raised again, frame " << f;
+    EXPECT_EQ(rt.frame_rate(), 1);
+  }
+  dev.set_network(true);
+  g.step();
+  EXPECT_EQ(rt.frame_rate(), 30);
+  EXPECT_EQ(gui->CountConnessione, 0);
+  EXPECT_EQ(gui->ToastMessage.text(), "");  // gone with the network
+  dev.set_network(false);
+  lose_network_for(60);
+  g.step();
+  EXPECT_EQ(rt.frame_rate(), 1);
 }
 
 }  // namespace
