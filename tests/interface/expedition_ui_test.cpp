@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "interface/gui_expedition.h"
+#include "interface/gui_layout.h"
 #include "tests/interface/heroes_fixture.h"
 #include "platform/path_grid.h"
 #include "world/dungeon.h"
@@ -181,6 +182,19 @@ TEST_F(DungeonPanel, AMissOfThePanelsButtonsWalksHimToTheRoomPointUnderIt) {
   hero->EscapeDungeon = 1;
   tap_room(x0 + 16, y);
   EXPECT_EQ(hero->XX, x0 + 32);
+}
+
+// A tap that walks the hero goes on down the cascade: another hero's
+// expedition prompt still takes its cancel.
+TEST_F(DungeonPanel, AWalkTapGoesOnToAnotherPromptsCancel) {
+  villager* other = make_hero(2);
+  gui->EspandiMenuVillager = 1;
+  gui->ChooseEroeTarget = 1;
+  gui->EroeID = other->id;
+  const layout::Circle cancel = layout::prompt(*gui).cancel;
+  tap(cancel.x, cancel.y, hero->x + 32, hero->y);
+  EXPECT_EQ(gui->ChooseEroeTarget, 0);
+  EXPECT_EQ(gui->SeguiVillager, hero->id);  // his panel stays
 }
 
 TEST_F(DungeonPanel, AWalkingHeroTakesNoNewPoint) {
