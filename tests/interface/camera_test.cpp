@@ -253,5 +253,94 @@ TEST(ZoomRefit, EachViewModeItsWidth) {
   }
 }
 
+// The first views: the start room shows 400 pixels across, as high as the
+// display's shape makes it; the game room a sixth of the display each way,
+// in world view, the village's picture in its middle.
+TEST(CameraViews, EachRoomsFirstView) {
+  test::TestGame g;
+  g.step();
+  EXPECT_DOUBLE_EQ(g.rt().view().w, 400);
+  EXPECT_DOUBLE_EQ(g.rt().view().h, 400 * 960.0 / 540);
+  g.new_game();
+  g.settle();
+  Runtime& rt = g.rt();
+  const camera* cam = rt.first<camera>();
+  const village* v = rt.first<village>();
+  EXPECT_DOUBLE_EQ(cam->w, 90);
+  EXPECT_DOUBLE_EQ(cam->h, 160);
+  EXPECT_DOUBLE_EQ(cam->zoomWidth, 90);
+  EXPECT_DOUBLE_EQ(cam->zoomHeight, 160);
+  EXPECT_EQ(global_of(rt).VillageVisible, 0);
+  EXPECT_EQ(global_of(rt).DungeonVisible, 0);
+  EXPECT_DOUBLE_EQ(cam->CenterX, v->x);
+  EXPECT_DOUBLE_EQ(cam->CenterY, v->y);
+  EXPECT_EQ(cam->nx, cam->x1);
+  EXPECT_EQ(cam->ny, cam->y1);
+}
+
+// The view toggle: the village view with its five layers and the village's
+// picture hidden, and back to the world view with the picture shown; every
+// automatic-switch flag cleared each time.
+TEST(CameraViews, TheViewToggleSwitchesLayersAndThePicture) {
+  test::TestGame g;
+  g.new_game();
+  g.settle();
+  Runtime& rt = g.rt();
+  GUI* gui = rt.first<GUI>();
+  gui->ShowTutorial = 0;
+  camera* cam = rt.first<camera>();
+  const village* v = rt.first<village>();
+  Global& gl = global_of(rt);
+  auto shown = [&](const char* layer) { return rt.tiles().get(layer)->visible(); };
+  for (int i = 0; i < 2; ++i) {
+    cam->ChangeLayerInsideVillage = cam->ChangeLayerOutDungeon = 1;
+    gui->tap(1800, 340, 0, 0);
+    const bool village_view = i == 0;
+    EXPECT_EQ(gl.VillageVisible, village_view ? 1 : 0);
+    EXPECT_EQ(gl.DungeonVisible, 0);
+    EXPECT_EQ(v->image_alpha, village_view ? 0 : 1);
+    for (const char* l : {"Tiles_Village", "Tiles_Village_Floor", "Tiles_Village_Case", "Tiles_Village_Deco",
+                          "Tiles_Village_Deco_2"})
+      EXPECT_EQ(shown(l), village_view) << l;
+    for (const char* l : {"Tiles_Floor", "Tiles_Water", "Tiles_River", "Tiles_Risorse", "Tiles_Deco"})
+      EXPECT_EQ(shown(l), !village_view) << l;
+    EXPECT_FALSE(shown("Tiles_Dungeon"));
+    EXPECT_EQ(cam->ChangeLayerInsideVillage + cam->ChangeLayerOutVillage + cam->ChangeLayerInsideDungeon +
+                  cam->ChangeLayerOutDungeon,
+              0);
+    EXPECT_DOUBLE_EQ(cam->zoomWidth, village_view ? 90 : 500);
+  }
+}
+
+// One finger pans, and only while no villager panel is shown.
+TEST(CameraViews, TheFirstFingerPansUnlessAPanelIsShown) {
+  test::TestGame g;
+  g.new_game();
+  g.settle();
+  Runtime& rt = g.rt();
+  GUI* gui = rt.first<GUI>();
+  gui->ShowTutorial = 0;
+  // A drag of 60 display pixels across: 10 room pixels at the first view's 90.
+  auto drag = [&](int finger) {
+    const View before = rt.view();
+    Gesture start;
+    start.type = GestureType::DragStart;
+    start.finger = finger;
+    start.display_x = 200;
+    start.display_y = 400;
+    rt.push_gesture(start);
+    Gesture move = start;
+    move.type = GestureType::Dragging;
+    move.display_x += 60;
+    rt.push_gesture(move);
+    g.step();
+    return rt.view().x - before.x;
+  };
+  EXPECT_NEAR(drag(0), -10, 1e-9);  // the grabbed point stays under the finger
+  EXPECT_NEAR(drag(1), 0, 1e-9);    // a second finger does not pan
+  gui->TapVillager = 1;
+  EXPECT_NEAR(drag(0), 0, 1e-9);
+}
+
 }  // namespace
 }  // namespace hm
