@@ -250,5 +250,40 @@ TEST(ScreenFigure, WholeWhenWholeElseTwoDecimals) {
   EXPECT_EQ(health_figure(0.4, 12.25), "0/12.25");
 }
 
+// Every row of the squad: the hero and his beast on row 3.55, the soldiers
+// in pairs, odd rows on the left at x 400 and even ones on the right at
+// ww - 400, rows 1 and 2 on 4.55 down to 7 and 8 on 7.55.
+TEST_F(DungeonPanel, EverySquadFigureInItsPlace) {
+  gui->EspandiMenuVillager = 1;
+  gui->HpEroe = 40, gui->MaxHpEroe = 50;
+  gui->HpBestia = 20, gui->MaxHpBestia = 25;
+  for (int n = 1; n <= 8; ++n) gui->HpSoldato[n] = n, gui->MaxHpSoldato[n] = 10 + n;
+  const std::size_t from = rt.draw_list().cmds().size();
+  gui->on_draw_overlay();
+  const double ww = gui->ww, hh = gui->hh;
+  auto row = [&](double r) { return hh / 2 + 20 + (r - 0.5) * hh / 16; };
+  auto at = [&](const std::string& s) -> const DrawCmd* {
+    for (const DrawCmd* c : texts_since(from))
+      if (c->text == s) return c;
+    return nullptr;
+  };
+  const struct {
+    std::string text;
+    double x, y;
+  } table[] = {
+      {"40/50", 400, row(3.55)},       {"20/25", ww - 400, row(3.55)}, {"1/11", 400, row(4.55)},
+      {"2/12", ww - 400, row(4.55)},   {"3/13", 400, row(5.55)},       {"4/14", ww - 400, row(5.55)},
+      {"5/15", 400, row(6.55)},        {"6/16", ww - 400, row(6.55)},  {"7/17", 400, row(7.55)},
+      {"8/18", ww - 400, row(7.55)},
+  };
+  for (const auto& t : table) {
+    const DrawCmd* c = at(t.text);
+    ASSERT_NE(c, nullptr) << t.text;
+    EXPECT_DOUBLE_EQ(c->x, t.x) << t.text;
+    EXPECT_DOUBLE_EQ(c->y, t.y) << t.text;
+    EXPECT_DOUBLE_EQ(c->xscale, 1.7) << t.text;
+  }
+}
+
 }  // namespace
 }  // namespace hm

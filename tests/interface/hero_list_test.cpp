@@ -263,5 +263,22 @@ INSTANTIATE_TEST_SUITE_P(
                       EggCase{"NoEggInTheNest", Value("Uovo"), Value(0.0), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The three slot buttons answer within 119 of (ww - 120, 940, 1190 and 1440
+// below the top): from the helmet's top to the flag's foot, 250 apart.
+TEST_F(HeroList, EachSlotAnswersWithinItsRadius) {
+  villager* heroes[3] = {make_hero(1), make_hero(2), make_hero(3)};
+  const double top = gui->top();
+  for (int k = 0; k < 3; ++k)
+    for (double dy : {-1.0, 1.0})
+      for (double past : {0.5, -0.5}) {
+        gui->SeguiVillager = NONE;
+        gui->TapVillager = gui->EspandiMenuVillager = 0;
+        gui->EspandiMenuEroe = 1;
+        tap(1800, 940 + 250 * k + top + dy * (119 + past));
+        const bool hit = past < 0;
+        EXPECT_EQ(gui->SeguiVillager == heroes[k]->id, hit) << "slot " << k + 1 << " dy " << dy << " past " << past;
+      }
+}
+
 }  // namespace
 }  // namespace hm
