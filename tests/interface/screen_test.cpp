@@ -440,7 +440,6 @@ TEST_P(ScreenBoxes, AnswerOnTheirLastUnitAndNotPastIt) {
     b.vil->QtyRisorsaFrumentoStorage = 800;
     if (dialog && !rt.get<villager>(gui.SeguiVillager)) {
       subject = make_hired_villager(rt, b.vil->TargetUscitaX, b.vil->TargetUscitaY - 16);
-      g.NVillager += 1;
       gui.set_selection(subject->id);
     }
     if (dialog) gui.UccidiVillager = 1;
@@ -527,7 +526,8 @@ TEST_F(Screen, TheBarsFiguresStandInTheirColumnsAndRows) {
   };
   // Each stock its own figure: 10, 20, ... and six tenths.
   for (std::size_t i = 0; i < std::size(table); ++i) vil->*table[i].stock = 10.0 * (i + 1) + 0.6;
-  g.NVillager = 37;
+  for (int i = 0; i < 37; ++i) make_villager("Contadino");
+  ASSERT_EQ(g.NVillager, 37);
   game.step();
   const double t = gui->top();
   for (std::size_t i = 0; i < std::size(table); ++i) {
