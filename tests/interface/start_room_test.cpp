@@ -36,9 +36,9 @@ TEST_P(Launch, ThePermissionDecidesWhenTheGameStarts) {
   test::TestGame g(7, s);
   Runtime& rt = g.rt();
   auto& device = static_cast<DesktopDevice&>(rt.device());
-  int started = 0, starts = 0, ended = 0;
+  int started = 0, starts = 0, ended = 0, menu = 0;
   bool asked_text = false;
-  for (int f = 1; f <= 14 && !ended; ++f) {
+  for (int f = 1; f <= 24 && !ended; ++f) {
     if (f == c.grant_before) device.set_permission(true);
     g.step();
     map* m = rt.first<map>();
@@ -58,7 +58,15 @@ TEST_P(Launch, ThePermissionDecidesWhenTheGameStarts) {
       }
     }
     if (mp && mp->PermessoRichiesto == 1) asked_text = true;
+    GUI* gui = rt.first<GUI>();
+    if (!menu && gui && gui->EspandiMenu == 1) {
+      menu = f;
+      EXPECT_EQ(rt.first<fade>(), nullptr);  // the cover's end opens it
+      EXPECT_EQ(gui->Fade, 0);
+    }
   }
+  // Load phase 1 runs in the next frame and ends the cover 10 frames later.
+  EXPECT_EQ(menu, started ? started + 11 : 0);
   EXPECT_EQ(started, c.start_frame);
   EXPECT_EQ(ended, c.end_frame);
   EXPECT_LE(starts, 1);  // load phase 1 is armed once
@@ -82,6 +90,19 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"phone_granted_just_before_the_end", true, false, false, 9, 9, 0},
         LaunchCase{"phone_granted_too_late", true, false, false, 10, 0, 9}),
     test::case_name<LaunchCase>);
+
+// The cover of a new game's world build ends without opening a menu: only
+// the start room's cover opens the main menu.
+TEST(LoadingCover, TheGameRoomsCoverOpensNoMenu) {
+  test::TestGame g;
+  g.new_game();
+  GUI* gui = g.rt().first<GUI>();
+  ASSERT_NE(g.rt().first<fade>(), nullptr);
+  g.settle();
+  ASSERT_EQ(g.rt().first<fade>(), nullptr);
+  EXPECT_EQ(gui->EspandiMenu, 0);
+  EXPECT_EQ(gui->Fade, 0);
+}
 
 }  // namespace
 }  // namespace hm
