@@ -8,6 +8,7 @@
 #include "interface/fade.h"
 #include "interface/gui.h"
 #include "platform/sdl/sdl_backend.h"
+#include "world/dungeon.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_game.h"
@@ -273,6 +274,63 @@ TEST_P(MenuBoxes, AnswerOnTheirLastUnitAndNotPastIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuBoxes, ::testing::ValuesIn(kBoxes), test::case_name<Box>);
+
+// What each way into the game room sets, at the tap: the start flags, the
+// cover, the menu closed and the room's switch armed for the next frame; the
+// in-game ones also mark every site so that none is replaced.
+TEST(GameMenu, EachStartSetsItsFlags) {
+  const struct {
+    const char* name;
+    Where where;
+    double GUI::*dialog;  // nullptr: the main menu's item
+    double y;             // the item's band (from hh / 2 in the game room)
+    double newgame, nuova, load;
+  } table[] = {
+      {"main menu, new game", Where::StartSaved, nullptr, 660, 1, 1, 0},
+      {"main menu, continue", Where::StartSaved, nullptr, 400, 0, 0, 1},
+      {"in game, new game", Where::GameSaved, &GUI::ConfermaNuovaPartita, 0, 1, 1, 0},
+      {"in game, load", Where::GameSaved, &GUI::ConfermaCaricaPartita, 0, 0, 0, 0},
+  };
+  for (const auto& t : table) {
+    MenuRoom r(t.where);
+    GUI& gui = *r.gui;
+    Runtime& rt = r.game->rt();
+    Global& gl = global_of(rt);
+    gui.EspandiMenu = 1;
+    if (t.dialog) {
+      // A loaded game's flags, which a new game or a load replace.
+      gl.NEWGAME = 0, gl.NuovaPartita = 1, gl.LOAD = 1;
+      gui.*t.dialog = 1;
+      gui.tap(560, gui.hh / 2 + 130, 0, 0);  // "Si"
+    } else {
+      gl.NEWGAME = 0, gl.NuovaPartita = 0;
+      ASSERT_EQ(gl.LOAD, 1) << t.name;  // the launch read the save
+      gui.tap(960, t.y, 0, 0);
+    }
+    EXPECT_EQ(gl.NEWGAME, t.newgame) << t.name;
+    EXPECT_EQ(gl.NuovaPartita, t.nuova) << t.name;
+    EXPECT_EQ(gl.LOAD, t.load) << t.name;
+    EXPECT_EQ(gui.EspandiMenu, 0) << t.name;
+    EXPECT_NE(rt.first<fade>(), nullptr) << t.name;
+    EXPECT_TRUE(gui.timer_running(4)) << t.name;
+    EXPECT_EQ(gui.timer(4), 1) << t.name;
+    if (t.dialog) {
+      EXPECT_EQ(gui.*t.dialog, 0) << t.name;
+      for (dungeon* d : rt.all<dungeon>()) EXPECT_EQ(d->NewGame, 1) << t.name;
+      EXPECT_EQ(rt.first<map>()->RicaricaMappa, t.dialog == &GUI::ConfermaCaricaPartita ? 1 : 0) << t.name;
+    }
+  }
+}
+
+// Without a save file the in-game menu's "CARICA PARTITA" band does nothing.
+TEST(GameMenu, WithoutASaveTheLoadBandDoesNothing) {
+  MenuRoom r(Where::Game);
+  GUI& gui = *r.gui;
+  gui.EspandiMenu = 1;
+  gui.tap(960, gui.hh / 2 - 340, 0, 0);
+  EXPECT_EQ(gui.ConfermaCaricaPartita, 0);
+  EXPECT_EQ(gui.EspandiMenu, 1);
+}
 
 }  // namespace boxes
 
