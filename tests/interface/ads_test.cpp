@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "assets/gui_art.h"
 #include "core/global.h"
 #include "interface/ads.h"
 #include "interface/gui.h"
@@ -151,6 +152,34 @@ TEST(OfflineSlowDown, SixtyFramesOfGraceThenOneFrameASecond) {
   lose_network_for(60);
   g.step();
   EXPECT_EQ(rt.frame_rate(), 1);
+}
+
+// The strip behind the phone's banner in the game room: over the top of the
+// screen, as high as the banner's height in interface units; none on the
+// desktop, whose banner offset stays 0. A phone keeps an interstitial loaded.
+TEST(AdStrip, FillsTheBandBehindThePhonesBanner) {
+  for (bool phone : {false, true}) {
+    test::TestGame g(7, phone ? android() : Settings());
+    g.new_game();
+    g.settle();
+    g.step(3);  // the banner's answer has come
+    GUI* gui = g.rt().first<GUI>();
+    gui->ShowTutorial = 0;
+    g.step();
+    const double want = phone ? 50.0 / 960 * gui->hh : 0;  // the stand-in's banner is 50 pixels high
+    EXPECT_DOUBLE_EQ(gui->YoffAds, want) << phone;
+    int strips = 0;
+    for (const DrawCmd& c : g.rt().draw_list().cmds()) {
+      if (c.sprite != assets::spr_ads_banner) continue;
+      ++strips;
+      EXPECT_EQ(c.x, 0);
+      EXPECT_EQ(c.y, 0);
+      EXPECT_DOUBLE_EQ(c.w, gui->ww);
+      EXPECT_DOUBLE_EQ(c.h, want);
+    }
+    EXPECT_EQ(strips, phone ? 1 : 0) << phone;
+    EXPECT_EQ(g.rt().first<ads>()->interstitial_loaded, phone ? 1 : 0) << phone;
+  }
 }
 
 }  // namespace
