@@ -229,6 +229,18 @@ const CascadeCase kCases[] = {
      },
      tap_a_at_element([](SelectionGame& g) { return g.prompt().beast_cancel; }),
      [](SelectionGame& g) { EXPECT_TRUE(g.gui->AssegnaBestia == "Bestia 1"); }},
+    {"16_17_the_hire_button_works_under_the_dismiss_dialog", [](SelectionGame& g) {
+       g.v->QtyRisorsaFrumentoStorage = 100;
+       g.open_panel(g.a);
+       g.tap_screen(g.panel().dismiss.tap.x, g.panel().dismiss.tap.y);
+       ASSERT_EQ(g.gui->UccidiVillager, 1);
+     },
+     tap_a_at_element([](SelectionGame& g) { return g.screen().hire; }),
+     [](SelectionGame& g) {
+       EXPECT_EQ(g.v->QtyRisorsaFrumentoStorage, 75);
+       EXPECT_EQ(g.gui->UccidiVillager, 1);
+       EXPECT_EQ(g.gui->SeguiVillager, g.a->id);  // still the dialog's subject
+     }},
     {"17_the_dismiss_dialog_takes_the_heroes_button", [](SelectionGame& g) {
        g.open_panel(g.a);
        g.tap_screen(g.panel().dismiss.tap.x, g.panel().dismiss.tap.y);
