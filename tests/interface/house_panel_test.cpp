@@ -397,24 +397,25 @@ TEST_F(HouseFixture, ItsButtonsAnswerToTheirEdges) {
   const double line = shift_line_y(hh);
   const struct {
     const char* name;
-    double x, y;
-    int what;  // 0 closes, 1-3 beast slot, 4 egg, 10 + k shift arrow k
+    double x, y;    // the box's edge
+    double dx, dy;  // the way out of it
+    int what;       // 0 closes, 1-3 beast slot, 4 egg, 10 + k shift arrow k
   } table[] = {
-      {"close, above", 100, hh / 2 - 40 - 102, 0},
-      {"close, right", 100 + 102, hh / 2 - 40, 0},
-      {"slot 1, left", ww / 9.5 - 85, row(1.4), 1},
-      {"slot 2, above", ww / 3.2, row(1.4) - 85, 2},
-      {"slot 3, below", ww / 9.5, row(2.05) + 85, 3},
-      {"egg, right", ww / 3.1 + 85, row(2), 4},
+      {"close, above", 100, hh / 2 - 40 - 102, 0, -1, 0},
+      {"close, right", 100 + 102, hh / 2 - 40, 1, 0, 0},
+      {"slot 1, left", ww / 9.5 - 85, row(1.4), -1, 0, 1},
+      {"slot 2, above", ww / 3.2, row(1.4) - 85, 0, -1, 2},
+      {"slot 3, below", ww / 9.5, row(2.05) + 85, 0, 1, 3},
+      {"egg, right", ww / 3.1 + 85, row(2), 1, 0, 4},
       // Start down: its circle about ww / 8 x 1.175, the second about ww / 8.
-      {"start down, overlap's left end", ww / 8 * 1.175 - 93.5, line, 10},
-      {"start down, overlap's right end", ww / 8 + 93.5, line, 10},
-      {"start up, overlap's left end", ww / 8 * 3 - 93.5, line, 11},
-      {"start up, overlap's right end", ww / 8 * 2.85 + 93.5, line, 11},
-      {"end down, overlap's left end", ww / 8 * 5.15 - 93.5, line, 12},
-      {"end down, overlap's right end", ww / 8 * 5 + 93.5, line, 12},
-      {"end up, overlap's left end", ww / 8 * 7 - 93.5, line, 13},
-      {"end up, overlap's right end", ww / 8 * 6.8 + 93.5, line, 13},
+      {"start down, overlap's left end", ww / 8 * 1.175 - 93.5, line, -1, 0, 10},
+      {"start down, overlap's right end", ww / 8 + 93.5, line, 1, 0, 10},
+      {"start up, overlap's left end", ww / 8 * 3 - 93.5, line, -1, 0, 11},
+      {"start up, overlap's right end", ww / 8 * 2.85 + 93.5, line, 1, 0, 11},
+      {"end down, overlap's left end", ww / 8 * 5.15 - 93.5, line, -1, 0, 12},
+      {"end down, overlap's right end", ww / 8 * 5 + 93.5, line, 1, 0, 12},
+      {"end up, overlap's left end", ww / 8 * 7 - 93.5, line, -1, 0, 13},
+      {"end up, overlap's right end", ww / 8 * 6.8 + 93.5, line, 1, 0, 13},
   };
   for (const auto& t : table)
     for (double past : {0.5, -0.5}) {
@@ -429,19 +430,8 @@ TEST_F(HouseFixture, ItsButtonsAnswerToTheirEdges) {
       gui->Casa = "";
       gui->EspandiMenuCase = 0;
       open("Alleva Bestie", 600, 700);
-      // Nudged half a unit out of the box, or into it.
-      double x = t.x, y = t.y;
-      if (t.what >= 10) {
-        x += std::string(t.name).find("left") != std::string::npos ? -past : past;
-      } else if (std::string(t.name).find("left") != std::string::npos) {
-        x -= past;
-      } else if (std::string(t.name).find("right") != std::string::npos) {
-        x += past;
-      } else if (std::string(t.name).find("above") != std::string::npos) {
-        y -= past;
-      } else {
-        y += past;
-      }
+      // Half a unit out of the box, or into it.
+      const double x = t.x + t.dx * past, y = t.y + t.dy * past;
       tap_screen(x, y);
       const bool hit = past < 0;
       if (t.what == 0) {
