@@ -211,12 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The refit after a change of view mode: the village view keeps a width up
 // to 300 and centres the village, the dungeon view caps at 200 where the view
 // stands, the world view always takes 500, centred on the village.
-TEST(ZoomRefit, EachViewModeItsWidth) {
-  test::TestGame g;
-  g.new_game();
-  g.settle();
+TEST_F(CameraGame, TheRefitGivesEachViewModeItsWidth) {
   Runtime& rt = g.rt();
-  camera* cam = rt.first<camera>();
   Global& gl = global_of(rt);
   const village* v = rt.first<village>();
   const struct {
@@ -281,14 +277,10 @@ TEST(CameraViews, EachRoomsFirstView) {
 // The view toggle: the village view with its five layers and the village's
 // picture hidden, and back to the world view with the picture shown; every
 // automatic-switch flag cleared each time.
-TEST(CameraViews, TheViewToggleSwitchesLayersAndThePicture) {
-  test::TestGame g;
-  g.new_game();
-  g.settle();
+TEST_F(CameraGame, TheViewToggleSwitchesLayersAndThePicture) {
   Runtime& rt = g.rt();
   GUI* gui = rt.first<GUI>();
   gui->ShowTutorial = 0;
-  camera* cam = rt.first<camera>();
   const village* v = rt.first<village>();
   Global& gl = global_of(rt);
   auto shown = [&](const char* layer) { return rt.tiles().get(layer)->visible(); };
@@ -313,10 +305,7 @@ TEST(CameraViews, TheViewToggleSwitchesLayersAndThePicture) {
 }
 
 // One finger pans, and only while no villager panel is shown.
-TEST(CameraViews, TheFirstFingerPansUnlessAPanelIsShown) {
-  test::TestGame g;
-  g.new_game();
-  g.settle();
+TEST_F(CameraGame, TheFirstFingerPansUnlessAPanelIsShown) {
   Runtime& rt = g.rt();
   GUI* gui = rt.first<GUI>();
   gui->ShowTutorial = 0;
