@@ -285,5 +285,37 @@ TEST_F(DungeonPanel, EverySquadFigureInItsPlace) {
   }
 }
 
+// The escape takes the followed hero as the steered one only in the dungeon
+// view: from the world view it orders the hero steered before.
+TEST_F(DungeonPanel, OutsideTheDungeonViewTheEscapeKeepsTheSteeredHero) {
+  villager* other = make_hero(2);
+  gui->EroeID = other->id;
+  gui->EspandiMenuVillager = 1;
+  g.DungeonVisible = 0;
+  const auto esc = panel().escape.tap;
+  tap(esc.x, esc.y);
+  EXPECT_EQ(gui->EroeID, other->id);
+  EXPECT_EQ(hero->EscapeDungeon, 0);
+  g.DungeonVisible = 1;
+  tap(esc.x, esc.y);
+  EXPECT_EQ(gui->EroeID, hero->id);
+  EXPECT_EQ(hero->EscapeDungeon, 1);
+}
+
+// A name longer than 8 letters shrinks by 8.4 / its length on the panel.
+TEST_F(DungeonPanel, ALongNameShrinksByItsLength) {
+  gui->EspandiMenuVillager = 1;
+  auto scale_of = [&](const char* name) {
+    hero->Nome = name;
+    const std::size_t from = rt.draw_list().cmds().size();
+    gui->on_draw_overlay();
+    for (const DrawCmd* c : texts_since(from))
+      if (c->text == name) return c->xscale;
+    return 0.0;
+  };
+  EXPECT_DOUBLE_EQ(scale_of("Ottavian"), 1.7);
+  EXPECT_DOUBLE_EQ(scale_of("Ottaviano"), 1.7 / (9 / 8.4));
+}
+
 }  // namespace
 }  // namespace hm
