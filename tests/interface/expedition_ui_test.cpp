@@ -283,6 +283,9 @@ TEST_F(DungeonPanel, EverySquadFigureInItsPlace) {
     EXPECT_DOUBLE_EQ(c->y, t.y) << t.text;
     EXPECT_DOUBLE_EQ(c->xscale, 1.7) << t.text;
   }
+  // Shown for the frame they were written in: all back to 0.
+  EXPECT_EQ(gui->HpEroe + gui->MaxHpEroe + gui->HpBestia + gui->MaxHpBestia, 0);
+  for (int n = 1; n <= 8; ++n) EXPECT_EQ(gui->HpSoldato[n] + gui->MaxHpSoldato[n], 0) << n;
 }
 
 // The escape takes the followed hero as the steered one only in the dungeon
