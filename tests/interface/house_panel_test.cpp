@@ -38,6 +38,8 @@ TEST(HousePanel, ShiftHoursStayWithinTheirLimits) {
       {"end down at 16", 16, -1, false, 16},     {"end up at 20", 20, +1, false, 20},
       {"end down at 20", 20, -1, false, 19},     {"end up from 17", 17, +1, false, 18},
       {"start outside its range", 3, +1, true, 3}, {"end outside its range", 22, -1, false, 22},
+      {"start down to 6", 7, -1, true, 6},       {"end up at 16", 16, +1, false, 17},
+      {"end down to 16", 17, -1, false, 16},     {"end up to 20", 19, +1, false, 20},
   };
   for (const auto& t : table) EXPECT_EQ(shifted_hour(t.hour, t.step, t.start), t.after) << t.name;
 }

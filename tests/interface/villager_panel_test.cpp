@@ -453,5 +453,17 @@ TEST(VillagerPanel, ThePromptCancelsAnswerWithinTheirRadius) {
     }
 }
 
+// Asking to dismiss a hero ends his waiting dungeon prompt, as closing does.
+TEST(VillagerPanel, DismissingAHeroEndsHisDungeonPrompt) {
+  PanelGame g;
+  g.a->Lavoro = "Eroe";
+  g.gui->ChooseEroeTarget = 1;
+  g.gui->EroeID = g.a->id;
+  g.open_panel(g.a);
+  g.tap_at(g.panel().dismiss.tap);
+  EXPECT_EQ(g.gui->UccidiVillager, 1);
+  EXPECT_EQ(g.gui->ChooseEroeTarget, 0);
+}
+
 }  // namespace
 }  // namespace hm
