@@ -452,5 +452,21 @@ TEST_F(HouseFixture, ItsButtonsAnswerToTheirEdges) {
     }
 }
 
+// The egg button waits while the village itself has just flagged the egg
+// ready (its own prompt comes in its next frame work).
+TEST_F(HouseFixture, TheEggButtonWaitsForTheVillagesOwnPrompt) {
+  open("Alleva Bestie", 600, 700);
+  vil->Uovo = "Cobra";
+  vil->UovoCount = 100;
+  vil->AssegnaBestia = 1;
+  const double x = gui->ww / 3.1, y = gui->hh / 2 + 20 + gui->hh / 12 * 1.5;
+  tap_screen(x, y);
+  EXPECT_TRUE(gui->AssegnaBestia.is_none());
+  EXPECT_EQ(gui->EspandiMenuCase, 1);
+  vil->AssegnaBestia = 0;
+  tap_screen(x, y);
+  EXPECT_TRUE(gui->AssegnaBestia == "Uovo");
+}
+
 }  // namespace
 }  // namespace hm
