@@ -8,7 +8,9 @@
 
 #include "assets/gui_art.h"
 
+#include "core/lilith.h"
 #include "interface/gui.h"
+#include "village/build_case.h"
 #include "interface/gui_screen_layout.h"
 #include "tests/support/case_name.h"
 #include "tests/villagers/world_fixture.h"
@@ -466,6 +468,37 @@ TEST_F(HouseFixture, TheEggButtonWaitsForTheVillagesOwnPrompt) {
   vil->AssegnaBestia = 0;
   tap_screen(x, y);
   EXPECT_TRUE(gui->AssegnaBestia == "Uovo");
+}
+
+// While a house is built the masons' panel shows the site's picture and its
+// progress with the two materials, but only while nothing is repaired.
+TEST_F(HouseFixture, TheMasonsShowTheSiteWhileNothingIsRepaired) {
+  open("Muratore", 600, 700);
+  vil->List_CaseName.add(Value("Fioraio"));
+  rt.first<Lilith>()->Ora = 2;  // the queue is taken in the small hours
+  game.step();
+  const build_case* site = rt.first<build_case>();
+  ASSERT_NE(site, nullptr);
+  vil->CasaCostruzioneHp = 42;
+  vil->QtyConsumoMuratoreAssiLegnoOra = 3;
+  vil->QtyConsumoMuratoreAcciaioOra = 4;
+  game.step();
+  const auto progress = texts("42%");
+  ASSERT_EQ(progress.size(), 1u);
+  EXPECT_DOUBLE_EQ(progress[0]->x, gui->ww / 3.8);
+  EXPECT_EQ(texts("- 3/h").size(), 1u);
+  EXPECT_EQ(texts("- 4/h").size(), 1u);
+  bool picture = false;
+  for (const DrawCmd& c : rt.draw_list().cmds())
+    picture |= c.type == DrawCmd::Type::Sprite && c.sprite == site->sprite_index && c.x == gui->ww / 4.3;
+  EXPECT_TRUE(picture);
+  // Repairs counted meanwhile: neither form shows.
+  vil->QtyRiparazioneOra = 2;
+  vil->QtyConsumoMuratoreAssiLegnoOra = 3;
+  game.step();
+  EXPECT_TRUE(texts("42%").empty());
+  EXPECT_TRUE(texts("2/h").empty());
+  EXPECT_TRUE(texts("- 3/h").empty());
 }
 
 }  // namespace
