@@ -15,6 +15,9 @@
 #include "platform/headless/headless.h"
 #include "platform/sdl/sdl_backend.h"
 #include "interface/camera.h"
+#include "interface/gui.h"
+#include "interface/gui_heroes.h"
+#include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager.h"
 #include "world/dungeon.h"
@@ -326,14 +329,47 @@ void Session::before(const ScriptLine& l) {
   } else if (l.verb == "speed") {
     set_speed_level(rt, static_cast<int>(num(0)));
   } else if (l.verb == "job") {
-    // The n-th living villager in creation order, as a job assignment in a test.
-    std::vector<villager*> people = rt.all<villager>();
-    const long n = static_cast<long>(num(0));
-    if (n >= 0 && n < static_cast<long>(people.size())) people[static_cast<std::size_t>(n)]->Lavoro = l.args[1];
+    job_verb(l);
   } else if (l.verb == "hero" || l.verb == "attach" || l.verb == "send" || l.verb == "escape" ||
              l.verb == "look" || l.verb == "stocks" || l.verb == "mark" || l.verb == "explore") {
     squad_verb(l);
   }
+}
+
+// The n-th living villager in creation order asks for a job as the job list
+// asks: within its places, for a house that stands, for a grown-up the panel
+// offers a change; he takes it in his own frame work, through the job change,
+// so the places and slots stay as a player's game keeps them.
+void Session::job_verb(const ScriptLine& l) {
+  Runtime& rt = *rt_;
+  std::vector<villager*> people = rt.all<villager>();
+  const long n = static_cast<long>(std::stod(l.args[0]));
+  villager* v = n >= 0 && n < static_cast<long>(people.size()) ? people[static_cast<std::size_t>(n)] : nullptr;
+  const std::string& job = l.args[1];
+  GUI* gui = rt.first<GUI>();
+  village* home = gui ? gui->home() : nullptr;
+  const JobFacts* facts = job_facts(std::string_view(job));
+  const HouseKind* house = facts ? house_kind(facts->house) : nullptr;
+  std::string refused;
+  if (!v)
+    refused = "no villager " + l.args[0];
+  else if (!gui || !home)
+    refused = "no village";
+  else if (!gui->job_change_live(*v))
+    refused = "villager " + l.args[0] + " cannot change his job now";
+  else if (job != "Disoccupato" && !house)
+    refused = "no job " + job;
+  else if (job != "Disoccupato" && home->*(house->built) != 1)
+    refused = "the house of " + job + " is not built";
+  else if (job != "Disoccupato" && v->Lavoro == job)
+    refused = "villager " + l.args[0] + " is a " + job + " already";
+  else if (job != "Disoccupato" && !gui->job_has_place(job, v))
+    refused = "no place left for " + job;
+  if (!refused.empty()) {
+    messages_.push_back("line " + std::to_string(l.line_no) + ": job: " + refused);
+    return;
+  }
+  gui->request_job(*v, job);
 }
 
 // The squad verbs stand in for the hero list's taps: a test's way to make
@@ -356,23 +392,24 @@ void Session::squad_verb(const ScriptLine& l) {
   villager* v = person(0);
   if (!v) return;
   if (l.verb == "hero") {
-    // The first free hero slot, as the job list gives it.
-    const double slots[3] = {g.Eroe1, g.Eroe2, g.Eroe3};
-    for (int k = 0; k < 3; ++k)
-      if (slots[k] == NONE) {
-        v->Lavoro = "Eroe";
-        v->NEroe = k + 1;
-        v->SetEroeId = 0;
-        v->Hp = v->MaxHp = 20 + 10 * v->Armatura;
-        break;
-      }
+    // As the barracks' job list gives it: the first free hero slot, taken
+    // through the job change.
+    ScriptLine as_job = l;
+    as_job.args = {l.args[0], "Eroe"};
+    job_verb(as_job);
   } else if (l.verb == "attach") {
+    // As the soldier's "Assegna Eroe" flag and a tap on the hero do.
     villager* h = person(1);
-    if (!h || !(h->Lavoro == "Eroe") || h->NEroe == 0 || h == v) return;
-    v->NEroe = h->NEroe;
-    v->EroeID = h->id;
-    v->NSoldato = h->NSoldati;
-    h->NSoldati += 1;
+    GUI* gui = rt.first<GUI>();
+    const bool hero = gui && h && h != v && h->Lavoro == "Eroe" && h->NEroe != 0 && hero_takes_soldier(*h);
+    if (hero) {
+      gui->SeguiVillagerApp = v->id;
+      gui->ChooseSoldatiEroe = 1;
+      attach_soldier(*gui, *h, false);
+    }
+    if (!hero || v->EroeID != h->id)
+      messages_.push_back("line " + std::to_string(l.line_no) + ": attach: villager " + l.args[0] +
+                          " cannot join hero " + l.args[1]);
   } else if (l.verb == "send") {
     // The site nearest to the village.
     dungeon* best = nullptr;

@@ -63,6 +63,7 @@ class Session {
 
  private:
   void before(const ScriptLine& l);
+  void job_verb(const ScriptLine& l);
   void squad_verb(const ScriptLine& l);
   void after(const ScriptLine& l);
   RunOptions opts_;

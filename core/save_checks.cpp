@@ -9,15 +9,14 @@
 #include "village/jobs.h"
 #include "village/village.h"
 #include "villagers/villager_names.h"
+#include "world/dungeon_interior.h"
 
 namespace hm::save {
 
 namespace {
 
 constexpr double kLo = -kPositionMargin, kHi = kMapRoomSize + kPositionMargin;
-// Open-ended amounts (money, loot, counters, ages, years) stay below this:
-// no game reaches it, and a damaged byte usually lands far past it.
-constexpr double kHuge = 1e9;
+constexpr double kHuge = kOpenEnded;
 // Hit and wear points: small numbers, a step below 0 before the loss.
 constexpr double kPoints = 1000;
 
@@ -53,6 +52,8 @@ constexpr Rule integrity(std::string_view f) { return real(f, -kPoints, 100 + kP
 
 // The map header.
 const Rule kHeader[] = {
+    // The interface narrows it to "it" or "en" every frame; before that it is
+    // the device's code.
     text("Lingua", Texts::language, kEmptyToo),
     // The seeds' own test (valid_seed) runs in the file's check as well.
     whole("Seed", 0, 4294967295.0),
@@ -66,19 +67,20 @@ const Rule kHeader[] = {
     whole("SeedDungeon8", 0, 4294967295.0, kNoneToo),
     whole("SeedDungeon9", 0, 4294967295.0, kNoneToo),
     whole("SeedDungeon10", 0, 4294967295.0, kNoneToo),
-    // The population cap is 100; births already rolled may pass it, at most
-    // one per mother.
+    // The population cap is 100: hires, births and prisoners all wait below it.
     whole("NVillager", 0, 200),
     // One extraction point of each gathered kind.
     whole("NRisorse", 0, 3),
     run(flag("List_Case_Village"), kSavedBuiltFlags, kSavedBuiltFlags),
     // Kinds and whole pixels; the records themselves are checked by the
-    // deposit replay's own test.
+    // deposit replay's own test. A world lays a few hundred deposits, and
+    // top-ups stop at ten of a kind.
     run(Rule{"List_Risorse", kNumber | kWhole, 0, kMapRoomSize, Texts::deposits}, 3 * 1000),
 };
 
 // The clock block's record (the unlock run follows it, checked on its own).
 const Rule kClock[] = {
+    // Days, hours and years roll over; the month is drawn once.
     whole("Giorno", 1, 16),
     whole("Mese", 1, 12),
     whole("Anno", 0, kHuge),
@@ -90,9 +92,14 @@ const Rule kClock[] = {
 };
 
 const Rule kLight[] = {
+    // The night's ramp stops past 0.8 by a step.
     real("Darkness", 0, 1),
 };
 
+// Places move with the job change, a removal and a freed prisoner's job: the
+// job list's test counts the requests waiting, and a prisoner takes each
+// locked job once. The house panel's arrows keep a shift from 6 to 12 and
+// from 16 to 20.
 const Rule kVillage[] = {
     flag("VillageCreate"),
     flag("CasaBoscaiolo"),
@@ -165,6 +172,7 @@ const Rule kVillage[] = {
     upto("CasaCasermaArcierePosti", "CasaCasermaArcierePostiMax", 0, 0, kWhole),
     shift("CasaCasermaOraInizio"),
     shift("CasaCasermaOraFine"),
+    // Wear stops at 20; a repair stops a step past 100.
     integrity("CasaBoscaioloHp"),
     integrity("CasaMinatoreHp"),
     integrity("CasaContadinoHp"),
@@ -206,7 +214,11 @@ const Rule kVillage[] = {
     position("UovoY", kNoneToo),
     // Hatching stops one step past its maximum.
     upto("UovoCount", "UovoCountMax", 0, 100),
-    stock("QtyRisorsaFrumentoStorage", "MaxQtyRisorsaFrumentoStorage"),
+    // Each dismissal gives 10 wheat back with no cap: a village that sends
+    // many away keeps any amount.
+    real("QtyRisorsaFrumentoStorage", -kStockBelowZero, kHuge),
+    // Output stops a worker's step past the cap, a delivery a load past it,
+    // a chest's lump sum at the overshoot; every take leaves at least 0.
     stock("QtyRisorsaCarneStorage", "MaxQtyRisorsaCarneStorage"),
     stock("QtyRisorsaLegnoStorage", "MaxQtyRisorsaLegnoStorage"),
     stock("QtyRisorsaFerroStorage", "MaxQtyRisorsaFerroStorage"),
@@ -222,8 +234,9 @@ const Rule kVillage[] = {
     stock("QtyRisorsaArmiStorage", "MaxQtyRisorsaArmiStorage"),
     stock("QtyRisorsaArmatureStorage", "MaxQtyRisorsaArmatureStorage"),
     stock("QtyRisorsaTomiStorage", "MaxQtyRisorsaTomiStorage"),
-    // Rate counters and trip estimates: sums of per-frame amounts, cleared
-    // when shown.
+    // The gatherers' latest trip estimates (each some hundreds at most: a
+    // trip's count holds its walks), and the fish counter, cleared each frame
+    // the screen is drawn.
     real("QtyRisorsaLegnoOra", -kHuge, kHuge),
     real("QtyRisorsaFerroOra", -kHuge, kHuge),
     real("QtyRisorsaPesceOra", -kHuge, kHuge),
@@ -231,7 +244,8 @@ const Rule kVillage[] = {
     flag("Innaffiatura"),
     flag("Fertilizzante"),
     flag("Raccolta"),
-    // The queue: each house at most once, beside the one being built.
+    // The queue: a freed prisoner adds the house of his locked job, each
+    // locked job once.
     run(text("List_CaseName", Texts::house_kinds), kHouseKinds),
 };
 
@@ -239,7 +253,9 @@ const Rule kVillager[] = {
     position("x"),
     position("y"),
     text("Nome", Texts::names),
+    // The population count at a birth or a prisoner's freeing.
     whole("NIdentificativo", 0, 1000),
+    // A year more each year.
     whole("Eta", 0, kHuge),
     text("Sesso", Texts::sexes),
     // The unemployed are not capped: sleep adds to their happiness night after night.
@@ -247,6 +263,7 @@ const Rule kVillager[] = {
     text("Passione", Texts::jobs, kEmptyToo),
     text("Disprezzo", Texts::jobs, kEmptyToo),
     text("Lavoro", Texts::occupations),
+    // Pay and loot, never capped; a purchase only with more than its price.
     real("Soldi", -kHuge, kHuge),
     text("Padre", Texts::names, kEmptyToo),
     text("Madre", Texts::names, kEmptyToo),
@@ -267,6 +284,7 @@ const Rule kVillager[] = {
     whole("NAppSoldati", 0, 8),
     whole("NEroe", 0, 3),
     flag("Arma"),
+    // Wear stops at its first step below 0; a new piece has 20.
     real("HpArma", -kPoints, kPoints),
     flag("Armatura"),
     real("HpArmatura", -kPoints, kPoints),
@@ -279,6 +297,7 @@ const Rule kVillager[] = {
     // The carried egg's picture, 4 to 7; 0 without.
     whole("NImageUovo", 0, 7),
     flag("Prisoner"),
+    // Loot, shared out at home.
     real("Bottino", 0, kHuge),
     real("Attack", -kPoints, kPoints),
     real("Defense", -kPoints, kPoints),
@@ -288,6 +307,8 @@ const Rule kVillager[] = {
     whole("BestiaSpr", 0, 1000, kNoneToo),
     position("BestiaX", kNoneToo),
     position("BestiaY", kNoneToo),
+    // At most 30; blows take a few points a frame, and a fighter at 0 goes
+    // in his next frame.
     real("Hp", -kPoints, kPoints),
     real("MaxHp", 0, kPoints),
     real("HpBestia", -kPoints, kPoints),
@@ -310,7 +331,10 @@ const Rule kVillager[] = {
     flag("StartPathWork"),
     flag("StartPathSleep"),
     flag("FreeTime"),
+    // A worker's output a frame, or a trip's estimate: its count holds its
+    // walks and its extraction, which keep it to some hundreds.
     real("Produzione", -kPoints, kPoints),
+    // Grows until a delivery, which may never come.
     real("CountProduzione", 0, kHuge),
     flag("Nave"),
     // Wear goes on below 0 until the owner is back where the loss is noticed.
@@ -321,16 +345,19 @@ const Rule kVillager[] = {
     flag("PathInterrotto"),
     real("Score", -kHuge, kHuge),
     text("BestFriend", Texts::names, kZeroToo | kEmptyToo),
+    // A day more each night with the same candidate.
     whole("BestFriendDay", 0, kHuge),
     text("BestPartner", Texts::names, kZeroToo | kEmptyToo),
     whole("BestPartnerDay", 0, kHuge),
     flag("AmicoMeeting"),
     flag("GenitoreMeeting"),
     flag("Sleep"),
+    // Drifts every night with the happiness.
     real("Morte", -kHuge, kHuge),
     flag("MorteControllo"),
     flag("Partorisci"),
     flag("SoldatiSmettiLavoro"),
+    // 2 as a villager is made, 0 once the rota has chosen him.
     whole("SoldatiGiorniFerie", 0, 2),
     whole("SoldatiNeedToWork", 0, 100),
 };
@@ -341,7 +368,9 @@ const Rule kDungeon[] = {
     flag("EroeTarget"),
     flag("Creazione"),
     whole("NEroe", 0, 3),
-    whole("NEnemy", 0, 1000),
+    // Each monster spends a spawn point, at most one to a cell of the interior.
+    whole("NEnemy", 0, kInteriorCells * kInteriorCells),
+    // Chests stop after the fourth.
     whole("NForzieri", 0, 1000),
     flag("Boss"),
     // Spawn points as x, y pairs, and the marker of a built interior.

@@ -43,9 +43,13 @@ enum class Texts : unsigned char {
 // Positions are inside the room or within this margin of it: a dungeon's
 // interior reaches half its window past the site.
 inline constexpr double kPositionMargin = 1024;
-// A stock may pass its cap by the chests' and dismissals' lump sums, which
-// stop there (village.h), and go a step below 0 by a consumer's last take.
+// A stock may pass its cap by the chests' lump sums, which stop there
+// (village.h), and go a step below 0 by a consumer's last take.
 inline constexpr double kStockBelowZero = 1;
+// What no rule caps (money, happiness, loot, counters, ages, years, the
+// wheat a dismissal gives back) stays within this either side: no game
+// reaches it, and a damaged byte usually lands far past it.
+inline constexpr double kOpenEnded = 1e9;
 
 struct Rule {
   std::string_view field;

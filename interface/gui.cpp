@@ -27,7 +27,6 @@ using namespace assets;
 void GUI::on_create() {
   depth = -10000;
   if (camera* c = rt().first<camera>()) cam = c->id;
-  if (map* m = rt().first<map>()) Village = m->Village;
   // Interface units over the display.
   double dw = rt().device().display_width(), dh = rt().device().display_height();
   ScreenPortrait = dw < dh ? 1 : 0;
@@ -44,7 +43,6 @@ void GUI::on_create() {
 
 void GUI::fields(FieldVisitor& v) {
   HM_FIELD(cam);
-  HM_FIELD(Village);
   HM_FIELD(ww);
   HM_FIELD(hh);
   HM_FIELD(Rateo);
@@ -107,7 +105,6 @@ bool GUI::selected_is_female() const {
 villager* GUI::selected() const { return rt().get<villager>(SeguiVillager); }
 
 village* GUI::home() const {
-  if (village* v = rt().get<village>(Village)) return v;
   map* m = rt().first<map>();
   return m ? rt().get<village>(m->Village) : nullptr;
 }

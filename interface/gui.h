@@ -40,8 +40,8 @@ class GUI : public Object {
   // the id lookup: a villager who is gone counts as none.
   villager* selected() const;
   villager* held() const;
-  // The village: the world build makes it after this object, so it is
-  // looked up through the map when the reference is not set yet.
+  // The village, looked up through the map at each use: the world build
+  // makes it after this object, and a load or restart makes it anew.
   village* home() const;
   // The selection, given to the camera's follow as well.
   void set_selection(double id);
@@ -50,9 +50,13 @@ class GUI : public Object {
   // A job of the list has a free place: the places taken and the requests
   // waiting for it (other than `except`'s own) stay below its cap.
   bool job_has_place(const std::string& job, const villager* except) const;
-  // The job list's choice for `v`: the request, and for a hero the first
-  // hero slot neither held nor promised (gui_jobs.cpp).
+  // Whether the villager panel offers `v` a job change now.
+  bool job_change_live(const villager& v) const;
+  // The job list's choice for `v`: the request, its toast, the list closed.
   void choose_job(villager& v, const std::string& job);
+  // The request alone: NewLavoro, and for a hero the first hero slot neither
+  // held nor promised (gui_jobs.cpp).
+  void request_job(villager& v, const std::string& job);
 
   // The in-game screen (gui_screen.cpp) and the house panel
   // (gui_house_panel.cpp), in the cascade's order.
@@ -69,7 +73,6 @@ class GUI : public Object {
 
   // references
   double cam = NONE;
-  double Village = NONE;
   // interface units
   double ww = 1920, hh = 1920, Rateo = 0.56, Scale = 1.7, ScreenPortrait = 1, ScreenLandscape = 1,
          DH = 0, YoffAds = 0;
@@ -165,7 +168,6 @@ class GUI : public Object {
   void draw_prompts();
   void draw_prompt_bar(int picture, const std::string& title, const std::string& instruction);
   // job change and assignment (gui_jobs.cpp)
-  bool job_change_live(const villager& v) const;
   void start_job_change();
   void tap_job_list();
   void cancel_job_change();

@@ -14,7 +14,6 @@
 #include "villagers/villager.h"
 #include "world/dungeon.h"
 #include "world/dungeon_pick.h"
-#include "world/dungeon.h"
 
 namespace hm {
 

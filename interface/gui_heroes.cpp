@@ -73,7 +73,7 @@ void attach_soldier(GUI& g, villager& hero, bool from_room) {
 }
 
 bool give_beast(GUI& g, villager& hero) {
-  village* v = g.rt().get<village>(g.Village);
+  village* v = g.home();
   if (!v) return false;
   const int k = beast_slot(g.AssegnaBestia);
   if (k == 0) {

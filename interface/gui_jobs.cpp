@@ -96,6 +96,14 @@ void GUI::tap_job_list() {
 }
 
 void GUI::choose_job(villager& v, const std::string& job) {
+  request_job(v, job);
+  toast("Lavoro Assegnato");
+  SeguiVillagerApp = NONE;
+  ChangingLavoro = 0;
+  Casa = "";
+}
+
+void GUI::request_job(villager& v, const std::string& job) {
   v.NewLavoro = job;
   if (job == "Eroe") {
     // The first slot free and not promised to another hero still to come.
@@ -116,10 +124,6 @@ void GUI::choose_job(villager& v, const std::string& job) {
       v.NEroe = 0;
     }
   }
-  toast("Lavoro Assegnato");
-  SeguiVillagerApp = NONE;
-  ChangingLavoro = 0;
-  Casa = "";
 }
 
 void GUI::draw_job_list() {

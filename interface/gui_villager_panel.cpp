@@ -277,11 +277,11 @@ void GUI::draw_villager_panel() {
     d.sprite(spr_gui_icon, 2, p.weapon_x, p.soldiers_y, icon, icon);
     left_text(p.count_x, p.soldiers_y, std::to_string(static_cast<long long>(v->NSoldati)), Scale + 0.3,
               c_white);
-    if (!v->Bestia.is_none() && v->BestiaSpr != NONE) {
-      const int spr = static_cast<int>(v->BestiaSpr);
+    // BestiaSpr holds the game's beast number, not a sprite of ours.
+    if (const int spr = beast_sprite(v->BestiaSpr); !v->Bestia.is_none() && spr >= 0) {
       d.sprite(spr, 0, p.armour_x, p.beast_y, icon, icon);
-      if (v->Bestia == "Grifone") d.sprite(spr_grifone_celestiale_ala, 0, p.armour_x, p.beast_y, icon, icon);
-      if (v->Bestia == "Drago") d.sprite(spr_drago_infernale_ala, 0, p.armour_x, p.beast_y, icon, icon);
+      if (const int wings = beast_wings(v->BestiaSpr); wings >= 0)
+        d.sprite(wings, 0, p.armour_x, p.beast_y, icon, icon);
     }
     const int slot = hero_slot_of(rt(), v->id);
     d.sprite(spr_eroe_flag, slot > 0 ? slot - 1 : 0, p.flag.draw_x, p.flag.draw_y, flag, flag);

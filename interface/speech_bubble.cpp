@@ -3,9 +3,15 @@
 #include "assets/villager_art.h"
 #include "interface/fade.h"
 #include "interface/gui.h"
+#include "village/village.h"
 #include "villagers/villager.h"
 
 namespace hm {
+
+namespace {
+// From the village icon's centre to the foot of a bubble over it.
+constexpr double kOverVillage = 24;
+}  // namespace
 
 int speech_bubble_picture(const Value& text) {
   static const struct {
@@ -33,8 +39,18 @@ void draw_speech_bubbles(GUI& gui) {
   const Global& g = global_of(rt);
   const bool village_view = g.VillageVisible == 1, dungeon_view = g.DungeonVisible == 1;
   Draw& d = rt.draw();
+  const bool world_view = !village_view && !dungeon_view;
+  // The hero waiting for a site to be chosen stands in the village, out of the
+  // world view: his answer to a site he cannot reach shows over the village.
+  const village* home = world_view && gui.ChooseEroeTarget == 1 ? gui.home() : nullptr;
   rt.each<villager>([&](villager& v) {
     if (!v.NuvolettaText.is_text() || v.NuvolettaText.text().empty()) return;
+    if (home && v.id == gui.EroeID && v.InsideVillage == 1 && v.NuvolettaText == "Manca Nave") {
+      // At the villager's own scale: the world view is seen from further off.
+      d.sprite(assets::spr_speech_bubble, speech_bubble_picture(v.NuvolettaText), home->x, home->y - kOverVillage,
+               v.ScaleX, v.ScaleY, 0, c_white, 0.8);
+      return;
+    }
     if (v.InCamera != 1 || v.Sleep != 0 || v.StartPathSleep != 0) return;
     const bool in_view = village_view   ? v.InsideVillage == 1 && v.InsideDungeon != 1
                          : dungeon_view ? v.InsideDungeon == 1 && v.InsideVillage != 1

@@ -34,8 +34,10 @@ std::string traduttore(Runtime& rt, const std::string& source) {
   }
   if (italian) return source;
   if (source == rt.settings().support_contact()) return source;
+  // A text without a row shows as it stands: never as nothing, which would
+  // pass a failure's toast off as silence.
   auto it = english().find(source);
-  return it == english().end() ? std::string() : std::string(it->second);
+  return it == english().end() ? source : std::string(it->second);
 }
 
 }  // namespace hm

@@ -7,8 +7,9 @@ namespace hm {
 
 class Runtime;
 
-// In Italian the source itself; in English the table's text, or "" for a
-// source without a row. "Mago" follows the sex of the selected villager.
+// In Italian the source itself; in English the table's text, or the source
+// as it stands when it has no row. "Mago" follows the sex of the selected
+// villager.
 std::string traduttore(Runtime& rt, const std::string& source);
 
 }  // namespace hm

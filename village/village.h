@@ -262,8 +262,9 @@ inline constexpr int kHouseKinds = 16;
 const HouseKind* house_kinds();  // kHouseKinds entries
 const HouseKind* house_kind(std::string_view name);  // nullptr for an unknown name
 
-// How far past its cap a lump sum (a chest's 20, a dismissal's 10) may take a
-// stock. The sums stop there, so a saved stock has a bound a check can trust.
+// How far past its cap a chest's lump sum of 20 may take a stock. The sums
+// stop there, so a saved stock has a bound a check can trust (a dismissal's
+// 10 wheat has none).
 inline constexpr double kStockOvershoot = 1000;
 // Adds a lump sum to a stock whatever its cap, but not past cap + overshoot.
 inline void add_lump(double& stock, double cap, double amount) {

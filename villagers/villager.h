@@ -326,8 +326,15 @@ villager* make_prisoner(Runtime& rt, double x, double y, double dungeon_id, doub
 
 // The expedition order, as the interface gives it when a hero is sent to a
 // site: false (and nothing changed) unless he is an "Eroe" holding a hero slot,
-// in the village, not already out, and the site is not another hero's.
+// in the village, not already out, the site is not another hero's, and his
+// march can reach it; one refused for want of a boat raises his "Manca Nave".
 bool send_hero_to_dungeon(villager& hero, dungeon& site);
+// Whether a hero leaving the village can reach the site's entrance: over
+// land, or over the water with a boat of his.
+bool hero_reaches_site(villager& hero, const dungeon& site);
+// How long the bubble of an order refused for want of a boat stays up: as
+// long as the toast an order carried out would.
+constexpr double kRefusedOrderBubble = 40;
 
 // The point after the first record `name` of a list of records (name, x, y),
 // such as the house register; false when it is missing or not yet placed.

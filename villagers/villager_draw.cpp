@@ -139,13 +139,14 @@ void villager::on_draw() {
   const int beast = has_beast(*this) ? assets::beast_sprite(BestiaSpr) : -1;
   const int wings = beast >= 0 ? assets::beast_wings(BestiaSpr) : -1;
 
-  // 2. The squad's health for the hero-in-dungeon panel.
+  // 2. The squad's health for the hero-in-dungeon panel. A prisoner holds no
+  // row of his own: he would overwrite the soldier of index 0.
   if (InsideDungeon == 1)
     if (GUI* gui = rt().first<GUI>()) {
       if (EroeID != NONE && EroeID == gui->SeguiVillager) {
         // Rows 1 to 8; a damaged index writes nothing.
         const double n = NSoldato + 1;
-        if (n >= 1 && n <= 8 && n == std::floor(n)) {
+        if (!is_prisoner() && n >= 1 && n <= 8 && n == std::floor(n)) {
           gui->HpSoldato[static_cast<int>(n)] = Hp;
           gui->MaxHpSoldato[static_cast<int>(n)] = MaxHp;
         }

@@ -9,6 +9,7 @@
 #include "core/map.h"
 #include "core/move.h"
 #include "platform/geometry.h"
+#include "platform/path_grid.h"
 #include "village/village.h"
 #include "villagers/villager.h"
 #include "world/arrow.h"
@@ -23,6 +24,7 @@ namespace {
 const Value kIdle("Idle");
 const Value kWork("Work");
 const Value kNoText("");
+const Value kMancaNave("Manca Nave");
 
 bool at(const villager& v, double px, double py) { return px != NONE && v.x == px && v.y == py; }
 
@@ -554,6 +556,21 @@ void villager::fight() {
 
 // ------------------------------------------------------------ starting an expedition
 
+bool hero_reaches_site(villager& hero, const dungeon& site) {
+  Runtime& rt = hero.rt();
+  const map* m = rt.first<map>();
+  const village* v = hero.home_village();
+  if (!m || !v) return false;
+  // The march leaves from the village icon as walk_world plans it: over land
+  // where it can, else over the water. Between two areas of land the water
+  // route crosses open water, which stops a walker without a boat.
+  double ex, ey;
+  entrance_of(site, ex, ey);
+  if (PathGrid* land = rt.grids().get(m->Grid); land && land->reachable(v->x, v->y, ex, ey)) return true;
+  PathGrid* water = rt.grids().get(m->GridWater);
+  return hero.Nave == 1 && water && water->reachable(v->x, v->y, ex, ey);
+}
+
 bool send_hero_to_dungeon(villager& hero, dungeon& site) {
   Global& g = global_of(hero.rt());
   const bool in_slot = hero.id == g.Eroe1 || hero.id == g.Eroe2 || hero.id == g.Eroe3;
@@ -565,6 +582,10 @@ bool send_hero_to_dungeon(villager& hero, dungeon& site) {
   if (site.EroeTarget == 1 && site.EroeID != hero.id &&
       (site.EroeID == NONE || (holder && holder->TargetDungeon != 0)))
     return false;
+  if (!hero_reaches_site(hero, site)) {
+    hero.say(kMancaNave, kRefusedOrderBubble);
+    return false;
+  }
   hero.TargetDungeon = 1;
   hero.StartPathWork = 1;
   hero.TargetWork = site.id;

@@ -336,15 +336,19 @@ bool villager::fighter_rules() {
     // 11.
     if (StartPathWork == 0 && TargetWorkX == NONE && TargetWorkY == NONE) StartPathWork = 1;
     double bx, by;
-    // 12-13. Stabling the beast and bringing an egg home.
-    if (Cavalcando == 1 || !(Uovo == 0)) {
+    // 12-13. Stabling the beast and bringing an egg home. An egg the
+    // incubator has no room for stays with him while he goes about his duties.
+    const bool egg_for_the_incubator = !(Uovo == 0) && v && v->Uovo == 0;
+    if (Cavalcando == 1 || egg_for_the_incubator) {
       if (beast_point(bx, by) && v) {
         if (at(*this, bx, by)) {
           if (Cavalcando == 1) Cavalca = Cavalcando = 0;
           StartPathWork = 1;
           Xoff = Yoff = 0;
           give_egg_to_village();
-        } else if (StartPathWork == 1) {
+        } else if (StartPathWork == 1 || TargetWorkX != bx || TargetWorkY != by) {
+          // Also from the middle of a round of the walls: the incubator may
+          // come free for a kept egg while he is on his way to a post.
           TargetWorkX = bx;
           TargetWorkY = by;
           move(*this, v->Grid, bx, by, Velocity, 0, 0, 0);

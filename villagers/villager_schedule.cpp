@@ -98,7 +98,16 @@ void villager::live_off_hours() {
   const bool has_home_job = is_child() ? parent && !(parent->Lavoro == "Disoccupato") : !unemployed;
 
   if (FreeTime == 0 && Working == 1) workplace_idle_look();
-  if (FreeTime == 0) StartPathSleep = 0;
+  if (FreeTime == 0) {
+    StartPathSleep = 0;
+    // The shift is over: its slot goes back, and the next shift claims anew,
+    // so a full team finds its slots again and masons look again for the
+    // house most in need.
+    if (const JobFacts* j = job(); j && j->role == JobRole::Village) {
+      return_work_slot();
+      TargetWorkX = TargetWorkY = NONE;
+    }
+  }
   NHead = NHeadPred;
   animIndexWalk = 4;
   FreeTime = 1;

@@ -138,15 +138,20 @@ void villager::path_cazzeggio(double grid, double tx, double ty, double velocity
     }
   }
 
-  // A look at the house of the job it loves.
+  // A look at the house of the job it loves. A point no path leads to (a
+  // drop-off inside its yard) is no visit: the free time goes on as if the
+  // visit had not been drawn.
   if (rng.irange(0, 100) > 95 && AmmiraPassione == 0) {
     double px, py;
-    if (record_point(global.List_Case, Passione, px, py)) {
-      move(*this, grid, px + static_cast<double>(rng.irange(-8, 8)), py + 20, velocity, 0, 0, 0);
+    if (!record_point(global.List_Case, Passione, px, py)) return;
+    px += static_cast<double>(rng.irange(-8, 8));
+    py += 20;
+    if (g && g->reachable(x, y, px, py)) {
+      move(*this, grid, px, py, velocity, 0, 0, 0);
       AmmiraPassione = 1;
       set_timer(kOutingTimer, 1200 / st);
+      return;
     }
-    return;
   }
 
   // A child visits a parent at work.
@@ -184,11 +189,14 @@ void villager::path_cazzeggio(double grid, double tx, double ty, double velocity
       if (v->*(s.stock) > 0 && v->*(s.built) == 1) {
         SceltaCompra = s.name;
         double dx, dy;
-        if (record_point(global.List_Case, SceltaCompra, dx, dy)) {
-          move(*this, grid, dx + 48 + static_cast<double>(rng.irange(-8, 8)), dy + 16, velocity, 0, 0, 0);
-          Compra = 1;
-          set_timer(kOutingTimer, 1200 / st);
-        }
+        if (!record_point(global.List_Case, SceltaCompra, dx, dy)) return;
+        dx += 48 + static_cast<double>(rng.irange(-8, 8));
+        dy += 16;
+        // A counter spot no path leads to is no purchase: he walks on.
+        if (!(g && g->reachable(x, y, dx, dy))) break;
+        move(*this, grid, dx, dy, velocity, 0, 0, 0);
+        Compra = 1;
+        set_timer(kOutingTimer, 1200 / st);
         return;
       }
       break;

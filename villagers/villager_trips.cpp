@@ -352,6 +352,9 @@ void villager::withdraw_trip_estimate() {
     if (counter < 0) counter = 0;  // rounding of the sums, not a real deficit
   }
   StimaViaggio = 0;
+  // A load rebuilds the estimate a gatherer holds from his saved Produzione:
+  // a withdrawn one must leave nothing there for his next job's counter.
+  Produzione = 0;
 }
 
 }  // namespace hm

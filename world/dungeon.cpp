@@ -141,6 +141,12 @@ void dungeon::on_destroy() {
   r.each<villager>([&](villager& v) {
     if (v.Dungeon == id) v.Dungeon = NONE;
   });
+  // Its monsters and chests go with it now: a save made before their own
+  // next frame must not hold records of a site that is gone.
+  for (enemy* e : r.all<enemy>())
+    if (e->DungeonID == id) r.destroy(e);
+  for (forziere* f : r.all<forziere>())
+    if (f->Dungeon == id) r.destroy(f);
 
   if (NewGame == 0) {
     dungeon* rep = r.create<dungeon>(x, y, -1000, true);

@@ -171,7 +171,7 @@ std::string text_field(const Json* i, const std::string& f) { return i ? (*i)["f
 
 // The world the playthrough is played in: its nearest site holds a prisoner
 // the squad frees on its first expedition.
-constexpr std::uint32_t kSeed = 8;
+constexpr std::uint32_t kSeed = 152;
 
 // The screenshots and the scripts played are left for a person to look at,
 // beside the showcases'.

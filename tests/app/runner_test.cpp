@@ -14,7 +14,10 @@
 #include "platform/dump.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
+#include "tests/support/invariants.h"
 #include "tests/support/temp_folder.h"
+#include "village/village.h"
+#include "villagers/villager.h"
 
 namespace hm {
 namespace {
@@ -236,6 +239,85 @@ TEST(Session, AskedForFoldersAndSettingsAreUsedAndKept) {
   }
   EXPECT_TRUE(files::exists(files::join(mine, "save")));
   EXPECT_FALSE(files::dir_exists(theirs));
+}
+
+// `job` asks as the job list asks: the villager takes the request through
+// the job change, the places move with it, and what the list would refuse
+// is refused with a message naming its line.
+TEST(Session, TheJobVerbAsksAsTheJobListAsks) {
+  std::vector<std::string> errors;
+  const auto lines = parse_script(
+      "20 tap 960 660\n"
+      "33 tap 234 490\n"
+      "40 job 0 Muratore\n"
+      "40 job 1 Muratore\n"
+      "40 job 2 Muratore\n"
+      "40 job 3 Muratore\n"            // the house's last place is taken
+      "40 job 4 Panettiere\n"          // a house a new village lacks
+      "40 job 5 Costruttore Navale\n"  // blanks allowed
+      "40 job 10 Fabbro\n"             // ten villagers: 0 to 9
+      "41 job 0 Muratore\n"            // his job already
+      "42 job 1 Disoccupato\n",
+      errors);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  RunOptions o;
+  o.headless = true;
+  o.seed = 7;
+  Session s(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+  Runtime& rt = s.runtime();
+  while (rt.frame() < 40) s.step(lines);
+  const std::vector<villager*> people = rt.all<villager>();
+  ASSERT_EQ(people.size(), 10u);
+  village& v = *rt.first<village>();
+  while (rt.frame() < 41) s.step(lines);
+  for (int i : {0, 1, 2}) EXPECT_TRUE(people[static_cast<std::size_t>(i)]->Lavoro == "Muratore") << i;
+  EXPECT_TRUE(people[0]->NewLavoro.is_none()) << "taken in his own frame work";
+  EXPECT_TRUE(people[3]->Lavoro == "Disoccupato");
+  EXPECT_TRUE(people[4]->Lavoro == "Disoccupato");
+  EXPECT_TRUE(people[5]->Lavoro == "Costruttore Navale");
+  EXPECT_EQ(v.CasaMuratorePosti, 3);
+  EXPECT_EQ(v.CasaCostruttoreNavalePosti, 1);
+  while (rt.frame() < 42) s.step(lines);
+  EXPECT_TRUE(people[1]->Lavoro == "Disoccupato");
+  EXPECT_EQ(v.CasaMuratorePosti, 2);
+  EXPECT_EQ(test::invariant_report(rt), "");
+  const std::vector<std::string> want = {"line 6: job: no place left for Muratore",
+                                         "line 7: job: the house of Panettiere is not built",
+                                         "line 9: job: no villager 10", "line 10: job: villager 0 is a Muratore already"};
+  EXPECT_EQ(s.messages(), want);
+}
+
+// The squad verbs stand for the barracks' job list and the "Assegna Eroe"
+// flag: the places counters and the squad move as a player's taps move them.
+TEST(Session, TheSquadVerbsTakeTheBarracksPlacesAndTheSquadChoice) {
+  std::vector<std::string> errors;
+  const auto lines = parse_script(
+      "20 tap 960 660\n"
+      "33 tap 234 490\n"
+      "40 hero 0\n"
+      "40 job 1 Soldato\n"
+      "42 attach 1 0\n"
+      "42 attach 2 0\n",  // not a soldier
+      errors);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  RunOptions o;
+  o.headless = true;
+  o.seed = 7;
+  Session s(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+  Runtime& rt = s.runtime();
+  while (rt.frame() < 42) s.step(lines);
+  const std::vector<villager*> people = rt.all<villager>();
+  village& v = *rt.first<village>();
+  EXPECT_TRUE(people[0]->Lavoro == "Eroe");
+  EXPECT_EQ(people[0]->NEroe, 1);
+  EXPECT_EQ(v.CasaCasermaEroePosti, 1);
+  EXPECT_EQ(v.CasaCasermaSoldatoPosti, 1);
+  EXPECT_EQ(people[1]->EroeID, people[0]->id);
+  EXPECT_EQ(people[0]->NSoldati, 1);
+  EXPECT_EQ(people[2]->EroeID, NONE);
+  EXPECT_EQ(test::invariant_report(rt), "");
+  const std::vector<std::string> want = {"line 6: attach: villager 2 cannot join hero 0"};
+  EXPECT_EQ(s.messages(), want);
 }
 
 }  // namespace

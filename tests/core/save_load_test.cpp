@@ -559,15 +559,19 @@ const ValueCase kValues[] = {
     {"stock at cap plus overshoot",
      [](Runtime& rt) {
        village& v = the_village(rt);
-       v.QtyRisorsaFrumentoStorage = v.MaxQtyRisorsaFrumentoStorage + kStockOvershoot;
+       v.QtyRisorsaCarneStorage = v.MaxQtyRisorsaCarneStorage + kStockOvershoot;
      },
      true},
     {"stock past cap plus overshoot",
      [](Runtime& rt) {
        village& v = the_village(rt);
-       v.QtyRisorsaFrumentoStorage = v.MaxQtyRisorsaFrumentoStorage + kStockOvershoot + 0.5;
+       v.QtyRisorsaCarneStorage = v.MaxQtyRisorsaCarneStorage + kStockOvershoot + 0.5;
      },
      false},
+    {"wheat of many dismissals", [](Runtime& rt) { the_village(rt).QtyRisorsaFrumentoStorage = 1e6; }, true},
+    {"wheat at the open end", [](Runtime& rt) { the_village(rt).QtyRisorsaFrumentoStorage = save::kOpenEnded; }, true},
+    {"wheat past the open end",
+     [](Runtime& rt) { the_village(rt).QtyRisorsaFrumentoStorage = save::kOpenEnded * 1.01; }, false},
     {"darkness 1", [](Runtime& rt) { rt.first<BRINDLE_LIGHT_SYSTEM>()->Darkness = 1; }, true},
     {"darkness 1e9", [](Runtime& rt) { rt.first<BRINDLE_LIGHT_SYSTEM>()->Darkness = 1e9; }, false},
     {"darkness below 0", [](Runtime& rt) { rt.first<BRINDLE_LIGHT_SYSTEM>()->Darkness = -0.001; }, false},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "interface/gui_expedition.h"
+#include "interface/gui_heroes.h"
 #include "interface/gui_layout.h"
 #include "tests/interface/heroes_fixture.h"
 #include "platform/path_grid.h"
@@ -86,6 +87,7 @@ TEST_F(Expedition, TapsThatFindNoFreeSiteOrNoHeroChangeNothing) {
     EXPECT_EQ(site->EroeTarget, 0);
     EXPECT_EQ(gui->ChooseEroeTarget, 1);
     gui->EspandiMenuVillager = 0;
+    rt.destroy(hero);  // his slot is the next case's
   }
 }
 
@@ -240,6 +242,37 @@ TEST_F(DungeonPanel, ShowsTheFiguresWrittenThisFrameThenSetsThemBack) {
   EXPECT_EQ(at("0/0"), nullptr);  // the beast wrote nothing
   EXPECT_EQ(gui->HpEroe, 0);
   EXPECT_EQ(gui->MaxHpSoldato[3], 0);
+}
+
+// A prisoner following the hero writes no squad row: the first soldier's row
+// shows his own figure in every frame, whoever of the two stands lower and is
+// drawn later.
+TEST_F(DungeonPanel, APrisonerNeverShowsInTheFirstSoldiersRow) {
+  ASSERT_NE(site, nullptr);
+  gui->EspandiMenuVillager = 1;
+  villager* s = make_villager("Soldato");
+  gui->SeguiVillagerApp = s->id;
+  gui->ChooseSoldatiEroe = 1;
+  attach_soldier(*gui, *hero, false);
+  ASSERT_EQ(s->NSoldato, 0);
+  // In with his hero, as the march leaves him.
+  s->InsideVillage = 0;
+  s->InsideDungeon = 1;
+  s->TargetDungeon = 1;
+  s->TargetWork = site->id;
+  s->Hp = s->MaxHp = s->base_hp();
+  const double prisoner = make_prisoner(rt, s->x, s->y + 24, site->id, hero->id)->id;
+  const auto row = panel().soldier_hp[0];
+  for (int frame = 0; frame < 6; ++frame) {
+    SCOPED_TRACE(frame);
+    game.step();
+    ASSERT_TRUE(rt.exists(prisoner));
+    std::vector<std::string> at_row;
+    for (const DrawCmd* c : texts_since(0))
+      if (c->x == row.x && c->y == row.y) at_row.push_back(c->text);
+    ASSERT_EQ(at_row.size(), 1u);
+    EXPECT_EQ(at_row[0], health_figure(s->Hp, s->MaxHp));
+  }
 }
 
 TEST(ScreenFigure, WholeWhenWholeElseTwoDecimals) {

@@ -138,6 +138,7 @@ TEST_F(HeroList, HeroesOutOrAwayTakeNoSoldier) {
     EXPECT_EQ(s->EroeID, NONE);
     EXPECT_EQ(hero->NSoldati, 0);
     EXPECT_EQ(gui->ChooseSoldatiEroe, 1);
+    rt.destroy(hero);  // his slot is the next case's
   }
 }
 

@@ -22,17 +22,17 @@ class HeroesFixture : public VillagerWorldFixture {
   HeroesFixture() {
     gui = rt.first<GUI>();
     gui->ShowTutorial = 0;
-    gui->Village = vil->id;
     gui->ToastMessage = "";
     g.VillageVisible = 1;
     g.DungeonVisible = 0;
   }
 
-  // A hero in slot k (1 to 3), at home.
+  // A hero in slot k (1 to 3), at home, who has taken his slot as a hero does.
   villager* make_hero(int k) {
     villager* h = make_villager("Eroe");
     h->NEroe = k;
-    (k == 1 ? g.Eroe1 : k == 2 ? g.Eroe2 : g.Eroe3) = h->id;
+    h->register_hero();
+    EXPECT_EQ(k == 1 ? g.Eroe1 : k == 2 ? g.Eroe2 : g.Eroe3, h->id);
     return h;
   }
 

@@ -60,6 +60,19 @@ TEST_F(PermissionSave, ARefusalLeavesTheRetryToSayWhy) {
   EXPECT_TRUE(gui->ToastMessage == "Impossibile Salvare");  // the retry's own toast is not translated
 }
 
+// A save that fails on the English phone says so: its toast has no English
+// row and shows as it stands, never as an empty toast that looks like success.
+TEST_F(PermissionSave, AFailedSaveWithThePermissionSaysSoInEnglishToo) {
+  device().set_permission(true);
+  gui->menu_save = [this](Runtime&) {
+    ++saves;
+    return false;
+  };
+  save_by_taps();
+  EXPECT_EQ(saves, 1);
+  EXPECT_TRUE(gui->ToastMessage == "Impossibile Salvare") << gui->ToastMessage.debug();
+}
+
 TEST_F(PermissionSave, AGrantBeforeTheRetrySavesThen) {
   device().set_grant_on_request(false);
   save_by_taps();

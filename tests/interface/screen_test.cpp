@@ -10,11 +10,15 @@
 #include "assets/art.h"
 #include "assets/gui_art.h"
 #include "core/lilith.h"
+#include "core/map.h"
+#include "core/save.h"
+#include "core/save_file.h"
 #include "interface/camera.h"
 #include "interface/gui.h"
 #include "interface/gui_heroes_layout.h"
 #include "interface/gui_layout.h"
 #include "interface/gui_screen_layout.h"
+#include "tests/support/test_game.h"
 #include "tests/villagers/world_fixture.h"
 
 namespace hm {
@@ -364,6 +368,30 @@ TEST_F(Dismiss, NoKeepsHimAndAMissDoesNothing) {
   EXPECT_EQ(gui->UccidiVillager, 0);
   EXPECT_EQ(gui->SeguiVillager, who->id);
   EXPECT_EQ(vil->QtyRisorsaFrumentoStorage, 800);
+}
+
+// The ten wheat have no cap: a village that has sent many away holds more
+// than any cap and overshoot, and the save it writes is one the next launch
+// loads, not one it sets aside as damaged.
+TEST(DismissInAGame, WheatPastCapAndOvershootSavesSound) {
+  test::TestGame game(7);
+  game.new_game();
+  game.settle();
+  Runtime& rt = game.rt();
+  GUI& gui = *rt.first<GUI>();
+  gui.ShowTutorial = 0;
+  village& v = *rt.get<village>(rt.first<map>()->Village);
+  v.QtyRisorsaFrumentoStorage = v.MaxQtyRisorsaFrumentoStorage + kStockOvershoot - 5;  // ninety-nine sent away
+  gui.set_selection(rt.all<villager>().front()->id);
+  gui.UccidiVillager = 1;  // as the panel's dismiss button asks
+  game.step();
+  const ScreenItem yes = screen_layout(gui.ww, gui.hh, gui.Scale, gui.top()).dismiss_yes;
+  game.tap_gui(yes.tx, yes.ty);
+  game.step();
+  ASSERT_EQ(v.QtyRisorsaFrumentoStorage, v.MaxQtyRisorsaFrumentoStorage + kStockOvershoot + 5);
+  ASSERT_TRUE(save_game(rt));
+  std::string why;
+  EXPECT_TRUE(read_save_file(rt, save_path(rt), why).has_value()) << why;
 }
 
 TEST_F(Dismiss, AVillagerWhoDiedMeanwhileBringsNoWheat) {

@@ -90,6 +90,23 @@ const Fault kFaults[] = {
      "QtyRisorsaPaneStorage"},
     {"a place nobody holds", [](Runtime&, village& vl, villager&, villager&) { vl.CasaFabbroPosti += 1; },
      "places of Fabbro"},
+    {"a slot two workers hold",
+     [](Runtime&, village&, villager& a, villager& b) {
+       for (villager* w : {&a, &b}) {
+         w->Lavoro = "Fabbro";
+         w->PostoLavoro = "2";
+         w->TargetWorkX = w->TargetWorkY = 100;
+       }
+     },
+     "PostoLavoro"},
+    {"a slot held that the pool still offers",
+     [](Runtime&, village& vl, villager& a, villager&) {
+       const long key = vl.List_Case.find(Value("FabbroPos"));
+       a.Lavoro = "Fabbro";
+       a.PostoLavoro = vl.List_Case.at(key + 1);
+       a.TargetWorkX = a.TargetWorkY = 100;
+     },
+     "PostoLavoro"},
     {"a triple twice in the pool",
      [](Runtime&, village& vl, villager&, villager&) {
        vl.List_Case.clear();

@@ -103,7 +103,9 @@ TEST(Soak, SavesAtEachStageOfATripComeBackWholeAndLiveOnADay) {
       if (!s.taken) return false;
     return true;
   };
-  for (int d = 0; d < 2 * kDaysPerYear && !all_taken(); ++d)
+  // Most squads of this village fall: the first to come home may take a
+  // few game years of the dice.
+  for (int d = 0; d < 3 * kDaysPerYear && !all_taken(); ++d)
     soak.run_day_watching([&](int frame) {
       for (Stage& s : stages) {
         if (s.taken) continue;

@@ -7,6 +7,7 @@
 
 #include "core/global.h"
 #include "core/map.h"
+#include "core/save_checks.h"
 #include "platform/dump.h"
 #include "village/jobs.h"
 #include "village/village.h"
@@ -37,9 +38,9 @@ namespace {
 
 std::string num(double d) { return std::isfinite(d) ? json_number(d) : (std::isnan(d) ? "nan" : "inf"); }
 
-std::string who(Instance& i) {
+std::string who(const Instance& i) {
   std::string s = std::string(i.kind()) + " " + json_number(i.id);
-  if (auto* v = dynamic_cast<villager*>(&i); v && v->Nome.is_text()) s += " (" + v->Nome.text() + ")";
+  if (auto* v = dynamic_cast<const villager*>(&i); v && v->Nome.is_text()) s += " (" + v->Nome.text() + ")";
   return s;
 }
 
@@ -73,9 +74,10 @@ class FieldWalk : public FieldVisitor {
   std::vector<Violation>& out_;
 };
 
-void slot_pool(const std::string& object, const List& pool, std::vector<Violation>& out) {
+void slot_pool(const std::string& object, const List& pool, const std::vector<villager*>& people,
+               std::vector<Violation>& out) {
   // The pool is a run of keys ("ContadinoPos") each followed by its triples.
-  std::set<std::string> triples;
+  std::set<std::string> triples, free_slots;
   std::string key;
   const auto& items = pool.items();
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -85,16 +87,30 @@ void slot_pool(const std::string& object, const List& pool, std::vector<Violatio
     } else if (item.is_text() && i + 2 < items.size()) {
       const std::string t = key + " " + item.text() + " " + items[i + 1].debug() + " " + items[i + 2].debug();
       if (!triples.insert(t).second) out.push_back({object, "List_Case", t, "the slot pool holds a triple twice"});
+      free_slots.insert(key + " " + item.text());
       i += 2;
     }
+  }
+  // A slot a worker holds (his point set) is his alone, and out of the pool.
+  std::map<std::string, const villager*> held;
+  for (const villager* v : people) {
+    const JobFacts* j = job_facts(v->Lavoro);
+    if (!j || j->role != JobRole::Village || v->TargetWorkX == NONE || !v->PostoLavoro.is_text()) continue;
+    const std::string slot = v->Lavoro.text() + "Pos " + v->PostoLavoro.text();
+    if (!held.emplace(slot, v).second)
+      out.push_back({who(*v), "PostoLavoro", v->PostoLavoro.debug(),
+                     "another worker holds it too"});
+    if (free_slots.count(slot))
+      out.push_back({who(*v), "PostoLavoro", v->PostoLavoro.debug(),
+                     "held while the slot pool offers it"});
   }
 }
 
 void stocks(village& vl, const std::string& object, bool lump_sums, std::vector<Violation>& out) {
   // Every stock at or above 0 and at most its cap plus one step: a worker's
   // step at x8, or a gatherer's load (a cart's, with the last step past it).
-  // The lump sums (a chest, a dismissal) pass the cap but stop at the
-  // overshoot bound.
+  // With the lump sums in play a chest's passes the cap but stops at the
+  // overshoot bound, and a dismissal's wheat knows no cap at all.
   struct Stock {
     const char* name;
     double village::*qty;
@@ -123,7 +139,10 @@ void stocks(village& vl, const std::string& object, bool lump_sums, std::vector<
   };
   for (const Stock& s : kStocks) {
     const double q = vl.*(s.qty), cap = vl.*(s.cap);
-    const double bound = lump_sums ? cap + kStockOvershoot : cap + (s.load ? load : work_step);
+    const bool wheat = s.qty == &V::QtyRisorsaFrumentoStorage;
+    const double bound = !lump_sums ? cap + (s.load ? load : work_step)
+                         : wheat    ? save::kOpenEnded
+                                    : cap + kStockOvershoot;
     if (q < 0) out.push_back({object, s.name, num(q), "a stock below 0"});
     if (q > bound) out.push_back({object, s.name, num(q), "a stock past its cap " + num(cap) + " and " + num(bound - cap)});
   }
@@ -237,7 +256,7 @@ std::vector<Violation> check_invariants(Runtime& rt, const InvariantLimits& limi
       out.push_back({object, std::string("places of ") + jobs()[j].name, num(places),
                      std::to_string(holders) + " villagers hold the job"});
   }
-  slot_pool(object, vl->List_Case, out);
+  slot_pool(object, vl->List_Case, people, out);
   return out;
 }
 

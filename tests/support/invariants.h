@@ -23,8 +23,9 @@ struct InvariantLimits {
   // Every object alive at once: the world, its dungeons' monsters and chests,
   // the village and its people stay far below this.
   int max_instances = 3000;
-  // A stock may pass its cap by one step of work; with lump sums (a chest's,
-  // a dismissal's) in play, by the overshoot bound the sums stop at.
+  // A stock may pass its cap by one step of work; with lump sums in play, by
+  // the overshoot bound a chest's stop at, and the wheat of dismissals by any
+  // amount.
   bool lump_sums = false;
 };
 

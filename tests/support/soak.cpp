@@ -204,13 +204,14 @@ long requests_for(Runtime& rt, const char* job) {
   return n;
 }
 
-// The nearest site to the village a tap on its picture picks.
-dungeon* nearest_site(Runtime& rt, const village& home) {
+// The nearest site to the village a tap on its picture picks, of those the
+// hero's march reaches (the order refuses the others).
+dungeon* nearest_site(Runtime& rt, const village& home, villager& hero) {
   dungeon* best = nullptr;
   double bd = 0;
   rt.each<dungeon>([&](dungeon& d) {
     const double dd = (d.x - home.x) * (d.x - home.x) + (d.y - home.y) * (d.y - home.y);
-    if ((!best || dd < bd) && dungeon_at(rt, d.x, d.y) == &d) {
+    if ((!best || dd < bd) && dungeon_at(rt, d.x, d.y) == &d && hero_reaches_site(hero, d)) {
       best = &d;
       bd = dd;
     }
@@ -287,7 +288,7 @@ bool play_expeditions(Soak& soak) {
     gui->choose_job(*v, "Soldato");
   }
   if (season_day != 1 || squad < 2 || gui->EspandiMenuVillager == 1 || gui->EspandiMenuCase == 1) return false;
-  dungeon* site = nearest_site(rt, *vl);
+  dungeon* site = nearest_site(rt, *vl, *hero);
   if (!site) return false;
   // The hero's send order, then a tap on the site's picture.
   gui->EroeID = hero->id;

@@ -11,6 +11,13 @@
 
 namespace hm::test {
 
+// Settings that save in `folder`, for a game that a later one continues.
+inline Settings in_folder(const std::string& folder) {
+  Settings s;
+  s.set("save_folder", folder);
+  return s;
+}
+
 class TestGame {
  public:
   // A reproducible run (fresh seeds follow from `seed`), display 540 x 960.

@@ -207,16 +207,25 @@ TEST(VillageLife, SlotPoolRefillsAtMidnightLessTheSlotsWorkersHold) {
   LifeGame game;
   village& v = *game.v;
   const List& reg = game.g.List_Case;
-  villager* holder = game.make_villager(v.TargetUscitaX, v.TargetUscitaY, "Contadino");
+  // A farmer at work through midnight, at his slot: a shift off hours gives
+  // its slot back when it ends.
+  v.CasaContadinoOraInizio = 0;
+  v.CasaContadinoOraFine = 23;
+  villager* holder = game.make_villager(100, 100, "Contadino");
+  holder->Eta = 30;
+  holder->SetVar = 1;
   holder->PostoLavoro = "2";
   holder->TargetWorkX = 100;
   holder->TargetWorkY = 100;
+  holder->StartPathWork = 0;
+  holder->Working = 1;
   villager* idle = game.make_villager(v.TargetUscitaX, v.TargetUscitaY, "Fabbro");
   idle->PostoLavoro = "1";  // a slot number, but no work point: not held
   villager* unbuilt = game.make_villager(v.TargetUscitaX, v.TargetUscitaY, "Panettiere");
   unbuilt->PostoLavoro = "1";
   unbuilt->TargetWorkX = unbuilt->TargetWorkY = 50;
-  // Off hours in the village (children), so that none of them claims a slot.
+  // The others off hours in the village (children), so that none of them
+  // claims a slot.
   for (villager* w : {holder, idle, unbuilt}) w->InsideVillage = 1;
 
   List expected = reg;

@@ -38,12 +38,15 @@ TEST(ExpeditionSave, ALoadMidDungeonKeepsTheSiteTaken) {
     g.new_game();
     g.settle();
     Runtime& rt = g.rt();
-    dungeon* d = rt.first<dungeon>();
+    villager* h = rt.first<villager>();
+    ASSERT_NE(h, nullptr);
+    // A site his march reaches on foot: the order refuses the others.
+    dungeon* d = nullptr;
+    for (dungeon* s : rt.all<dungeon>())
+      if (!d && hero_reaches_site(*h, *s)) d = s;
     ASSERT_NE(d, nullptr);
     site_x = d->x;
     site_y = d->y;
-    villager* h = rt.first<villager>();
-    ASSERT_NE(h, nullptr);
     h->Lavoro = "Eroe";
     h->NEroe = 1;
     h->Hp = h->MaxHp = 20;

@@ -293,6 +293,51 @@ TEST_F(Fighters, RidingHomeStablesTheBeastAndHandsOverTheEgg) {
   EXPECT_EQ(h->AtkVar, 0.25);
 }
 
+// With the incubator holding an egg, a hero home with another keeps it and
+// goes back on duty: on foot at once, riding once his beast is stabled. He
+// walks the walls and is paid, and never waits at his beast point.
+TEST_F(Fighters, ASecondEggStaysWithAHeroWhoGoesBackOnDuty) {
+  ASSERT_GE(vil->List_Mura.size(), 2u);
+  auto on_his_post = [&](const villager& v) {
+    if (v.x != v.TargetWorkX || v.y != v.TargetWorkY) return false;
+    for (long i = 0; i + 1 < static_cast<long>(vil->List_Mura.size()); i += 2)
+      if (vil->List_Mura.at(i) == v.x && vil->List_Mura.at(i + 1) == v.y) return true;
+    return false;
+  };
+  // The incubator's egg, handed in by the first hero at his beast point.
+  villager* first = hero_of_slot(1, vil->TargetUscitaX, vil->TargetUscitaY - 16);
+  first->Bestia = "Ryno";
+  first->BestiaX = vil->TargetUscitaX + 16;
+  first->BestiaY = vil->TargetUscitaY - 32;
+  first->Uovo = "Drago";  // as a chest hands it
+  first->NImageUovo = 7;
+  vil->Uovo = 0;
+  ASSERT_GE(until([&] { return first->Uovo == 0; }, 300), 0);
+  ASSERT_EQ(vil->Uovo, "Drago");
+
+  const struct {
+    const char* name;
+    double riding;
+  } cases[] = {{"on foot", 0}, {"riding home", 1}};
+  int slot = 2;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    villager* h = hero_of_slot(slot++, vil->TargetUscitaX, vil->TargetUscitaY - 16);
+    h->Bestia = "Grifone";
+    h->BestiaX = vil->TargetUscitaX + 16;
+    h->BestiaY = vil->TargetUscitaY - 48;
+    h->Cavalcando = c.riding;
+    h->Uovo = "Cobra";
+    h->NImageUovo = 5;
+    game.step();
+    const double pay = h->Soldi;
+    ASSERT_GE(until([&] { return h->Cavalcando == 0 && on_his_post(*h); }, 1500), 0);
+    EXPECT_GT(h->Soldi, pay);
+    EXPECT_EQ(h->Uovo, "Cobra");
+    EXPECT_EQ(vil->Uovo, "Drago");
+  }
+}
+
 TEST_F(Fighters, AnEggWithoutABeastGoesToTheNest) {
   List& reg = g.List_Case;
   if (reg.find(Value("Alleva BestiePos")) < 0) {

@@ -354,6 +354,51 @@ TEST_F(VillagerDay, APurchaseSettlesOnceAtThePathsEnd) {
   }
 }
 
+// A wander step's visit or purchase goes only where a path leads: the
+// woodcutters' and miners' drop-off records lie inside their yards, and one
+// spot of the butcher's counter is walled. Drawn towards such a point, the
+// villager walks on to his wander target instead of standing there.
+TEST_F(VillagerDay, AVisitOrPurchaseWithNoPathIsNotMadeAndTheFreeTimeGoesOn) {
+  struct Case {
+    const char* what;
+    const char* passion;
+    double felicita;  // 5 sends a rich villager to the butcher's
+    bool visits, buys;
+  };
+  const Case cases[] = {
+      {"the woodcutters' drop-off inside their yard", "Boscaiolo", 100, false, false},
+      {"the miners' drop-off inside their yard", "Minatore", 100, false, false},
+      {"the smithy's door", "Fabbro", 100, true, false},
+      {"the butcher's counter, one spot walled", "Fabbro", 5, true, true},
+  };
+  at(19);
+  PathGrid* grid = rt().grids().get(v.Grid);
+  ASSERT_NE(grid, nullptr);
+  v.QtyRisorsaCarneStorage = 50;
+  for (const Case& c : cases) {
+    villager* w = adult("Contadino", "Ivo");
+    w->Passione = c.passion;
+    w->Soldi = 1000;
+    const double sx = w->x, sy = w->y - 32;
+    int visits = 0, purchases = 0;
+    for (int i = 0; i < 600; ++i) {
+      w->x = sx;
+      w->y = sy;
+      w->Felicita = c.felicita;
+      w->path_cazzeggio(v.Grid, sx + 16, sy - 16, w->Velocity);
+      ASSERT_EQ(w->StartPath, 1) << c.what << ": he stands, step " << i;
+      const PathPoint end = w->path.points.back();
+      EXPECT_TRUE(grid->reachable(sx, sy, end.x, end.y)) << c.what;
+      visits += w->AmmiraPassione == 1;
+      purchases += w->Compra == 1;
+      w->on_timer(kOutingTimer);  // the outing's end
+    }
+    EXPECT_EQ(visits > 0, c.visits) << c.what << ": " << visits;
+    EXPECT_EQ(purchases > 0, c.buys) << c.what << ": " << purchases;
+    rt().destroy(w);
+  }
+}
+
 TEST_F(VillagerDay, AFriendMeetingStopsBothWhereTheyStand) {
   at(19);
   villager* a = adult("Disoccupato", "Ada", "Femmina");

@@ -170,8 +170,8 @@ TEST_F(Enemy, DeathPaysTheHeroAndLeavesTheCount) {
   orphan->Hp = 0;
   site->NewGame = 1;
   rt.destroy(site);
+  EXPECT_EQ(count<enemy>(), 0) << "gone with its site, before a save between frames could hold it";
   game.step();
-  EXPECT_EQ(count<enemy>(), 0);
   EXPECT_EQ(hero->Bottino, 4);
 }
 
