@@ -296,6 +296,16 @@ const CascadeCase kCases[] = {
        EXPECT_TRUE(g.a->Bestia.is_none());
        EXPECT_TRUE(g.v->Bestia1 == "Ryno");
      }},
+    {"29_a_beast_given_ends_the_tap_over_a_house", [](SelectionGame& g) {
+       hero_on_the_house(g);
+       beast_waits(g);
+     },
+     tap_a,
+     [](SelectionGame& g) {
+       EXPECT_TRUE(g.a->Bestia == "Ryno");
+       EXPECT_EQ(g.gui->Casa.text(), "");
+       EXPECT_EQ(g.gui->EspandiMenuCase, 0);
+     }},
     {"30_job_list_takes_the_tap", [](SelectionGame& g) {
        g.gui->ChangingLavoro = 1;
        g.gui->Casa = "Fabbro";
