@@ -286,6 +286,16 @@ const CascadeCase kCases[] = {
        EXPECT_EQ(g.gui->Casa.text(), "");
        EXPECT_EQ(g.gui->EspandiMenuCase, 0);
      }},
+    {"27_a_soldier_given_ends_the_tap_over_a_house", [](SelectionGame& g) {
+       hero_on_the_house(g);
+       soldier_waits(g);
+     },
+     tap_a,
+     [](SelectionGame& g) {
+       EXPECT_EQ(g.a->NSoldati, 1);
+       EXPECT_EQ(g.gui->Casa.text(), "");
+       EXPECT_EQ(g.gui->EspandiMenuCase, 0);
+     }},
     {"28_the_beast_cancel_beats_the_hero_under_it", [](SelectionGame& g) {
        hero_on_the_house(g);
        beast_waits(g);
