@@ -63,6 +63,23 @@ TEST_F(Expedition, TwoHeroesOnOneSiteTheFirstGetsItTheSecondKeepsChoosing) {
   EXPECT_EQ(site->EroeID, second->id);
 }
 
+// The prompt's cancel comes before the choice: a tap on it over a free site
+// ends the choice and sends nobody.
+TEST_F(Expedition, TheCancelBeatsASiteUnderIt) {
+  ASSERT_NE(site, nullptr);
+  villager* hero = make_hero(1);
+  choose_for(*hero);
+  const layout::Circle cancel = layout::prompt(*gui).cancel;
+  tap(cancel.x, cancel.y, site->x, site->y);
+  EXPECT_EQ(gui->ChooseEroeTarget, 0);
+  EXPECT_EQ(hero->TargetDungeon, 0);
+  EXPECT_EQ(site->EroeTarget, 0);
+  // The same site chosen off the cancel takes him.
+  choose_for(*hero);
+  tap_room(site->x, site->y);
+  EXPECT_EQ(hero->TargetDungeon, 1);
+}
+
 TEST_F(Expedition, TapsThatFindNoFreeSiteOrNoHeroChangeNothing) {
   ASSERT_NE(site, nullptr);
   struct Case {
