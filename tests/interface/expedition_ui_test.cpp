@@ -370,5 +370,21 @@ TEST_F(DungeonPanel, ALongNameShrinksByItsLength) {
   EXPECT_DOUBLE_EQ(scale_of("Ottaviano"), 1.7 / (9 / 8.4));
 }
 
+// A hero's dungeon panel opened from the hero list over a waiting job list:
+// a tap on the panel away from its buttons keeps him selected (the drop of
+// a selection is the other branch of the same step), and the job list still
+// takes the tap.
+TEST_F(DungeonPanel, AJobListUnderneathKeepsTheHeroSelected) {
+  villager* worker = make_villager("Contadino");
+  gui->ChangingLavoro = 1;
+  gui->Casa = "Fabbro";
+  gui->SeguiVillagerApp = worker->id;
+  gui->EspandiMenuVillager = 1;
+  tap(960, gui->hh - 200, hero->x, hero->y);
+  EXPECT_EQ(gui->SeguiVillager, hero->id);
+  EXPECT_EQ(gui->EspandiMenuVillager, 1);
+  EXPECT_EQ(gui->ChangingLavoro, 1);
+}
+
 }  // namespace
 }  // namespace hm
