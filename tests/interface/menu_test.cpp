@@ -45,6 +45,7 @@ TEST(MainMenu, DrawsItsItemsInTheChosenLanguage) {
   g.step();
   auto en = texts();
   EXPECT_NE(std::find(en.begin(), en.end(), "NEW GAME"), en.end());
+  EXPECT_NE(std::find(en.begin(), en.end(), "V 0.0.8"), en.end());  // the version as it stands
   EXPECT_TRUE(global_of(g.rt()).Lingua == "en");
 }
 
