@@ -106,6 +106,13 @@ TEST(MainMenu, ThePermissionTextStandsOverTheCover) {
   ASSERT_GE(cover, 0);
   ASSERT_GE(text, 0);
   EXPECT_GT(text, cover);
+  // At (the room's width / 2 + 450, 130), in lines of 400 units 50 apart.
+  const DrawCmd& t = cmds[static_cast<std::size_t>(text)];
+  EXPECT_DOUBLE_EQ(t.x, g.rt().room_def().width / 2 + 450);
+  EXPECT_DOUBLE_EQ(t.y, 130);
+  EXPECT_DOUBLE_EQ(t.wrap, 400);
+  EXPECT_DOUBLE_EQ(t.sep, 50);
+  EXPECT_DOUBLE_EQ(t.xscale, 1.7 * 1.8);
 }
 
 TEST(MainMenu, TapsOutsideTheItemsDoNothing) {
