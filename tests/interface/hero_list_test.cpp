@@ -281,5 +281,27 @@ TEST_F(HeroList, EachSlotAnswersWithinItsRadius) {
       }
 }
 
+// Tapped in the room, a hero takes soldiers one by one up to his eighth, at
+// indices 0 to 7, and refuses a ninth.
+TEST_F(HeroList, InTheRoomAHeroTakesUpToEightSoldiers) {
+  villager* hero = make_hero(1);
+  for (int n = 0; n < 9; ++n) {
+    villager* s = make_villager(n % 2 ? "Arciere" : "Soldato");
+    s->x += 40;  // beside him, not under the finger
+    gui->ChooseSoldatiEroe = 1;
+    gui->SeguiVillagerApp = s->id;
+    tap_room(hero->x, hero->y - 10);
+    if (n < 8) {
+      EXPECT_EQ(s->EroeID, hero->id) << n;
+      EXPECT_EQ(s->NSoldato, n) << n;
+      EXPECT_EQ(gui->ChooseSoldatiEroe, 0) << n;
+    } else {
+      EXPECT_EQ(s->EroeID, NONE);
+      EXPECT_EQ(gui->ChooseSoldatiEroe, 1);
+    }
+  }
+  EXPECT_EQ(hero->NSoldati, 8);
+}
+
 }  // namespace
 }  // namespace hm
