@@ -401,13 +401,14 @@ TEST(VillagerPanel, EachPromptShowsItsBar) {
     bool panel_open;
     const char* title;
     const char* instruction;
+    bool shown;
   } table[] = {
-      {"beast", 0, false, "Seleziona un Eroe", "(Tap su un Eroe)"},
-      {"beast under an open panel", 0, true, nullptr, nullptr},
-      {"dungeon", 1, false, "Seleziona un Dungeon da Esplorare", "(Tap su un Dungeon)"},
-      {"soldier", 2, false, "Seleziona un Eroe", "(Tap su un Eroe)"},
-      {"house", 3, false, "Scegli un nuovo Lavoro", "(Tap su una Casa)"},
-      {"job", 4, false, "Scegli un nuovo Lavoro", "(Tap sul nuovo Lavoro)"},
+      {"beast", 0, false, "Seleziona un Eroe", "(Tap su un Eroe)", true},
+      {"beast under an open panel", 0, true, "Seleziona un Eroe", "(Tap su un Eroe)", false},
+      {"dungeon", 1, false, "Seleziona un Dungeon da Esplorare", "(Tap su un Dungeon)", true},
+      {"soldier", 2, false, "Seleziona un Eroe", "(Tap su un Eroe)", true},
+      {"house", 3, false, "Scegli un nuovo Lavoro", "(Tap su una Casa)", true},
+      {"job", 4, false, "Scegli un nuovo Lavoro", "(Tap sul nuovo Lavoro)", true},
   };
   for (const auto& t : table) {
     PanelGame g;
@@ -423,15 +424,16 @@ TEST(VillagerPanel, EachPromptShowsItsBar) {
     const double y = g.gui->hh / 2 + 20 + 5.5 * g.gui->hh / 16;
     bool title = false, instruction = false;
     for (const DrawCmd& c : test::drawn_by(g.rt, [&] { g.gui->on_draw_overlay(); })) {
-      if (c.type != DrawCmd::Type::Text || c.y != y) continue;
-      if (t.title && c.text == t.title && c.x == 1920 / 4.0) title = true;
-      if (t.instruction && c.text == t.instruction && c.x == 1920 / 1.33) instruction = true;
+      if (c.type != DrawCmd::Type::Text) continue;
+      if (c.text == t.title) title = c.x == 1920 / 4.0 && c.y == y;
+      if (c.text == t.instruction) instruction = c.x == 1920 / 1.33 && c.y == y;
+      if (c.text != t.title && c.text != t.instruction) continue;
       EXPECT_DOUBLE_EQ(c.xscale, 1.25 * 1.7) << t.name;
       EXPECT_DOUBLE_EQ(c.wrap, 350) << t.name;
       EXPECT_DOUBLE_EQ(c.sep, 50) << t.name;
     }
-    EXPECT_EQ(title, t.title != nullptr) << t.name;
-    EXPECT_EQ(instruction, t.instruction != nullptr) << t.name;
+    EXPECT_EQ(title, t.shown) << t.name;
+    EXPECT_EQ(instruction, t.shown) << t.name;
   }
 }
 
