@@ -37,6 +37,8 @@ void menu_principale::on_timer(int k) {
     set_timer(0, 8);
     if (!rt().first<fade>()) rt().create<fade>(0, 0, -10000);
   } else if (k == 0) {
+    // A grant seen in this same frame must not arm a second start.
+    AvviaGioco = 1;
     if (dev.is_android()) {
       if (!dev.storage_permission()) {
         rt().end_game();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "assets/gui_art.h"
+#include "core/global.h"
 #include "interface/ads.h"
+#include "interface/gui.h"
 #include "platform/device.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_game.h"
@@ -100,6 +103,83 @@ TEST(AdOffline, TheBannerStaysHiddenUntilTheNetworkIsBack) {
   ads* a = g.rt().first<ads>();
   ASSERT_TRUE(a);
   EXPECT_EQ(a->SetBannerMenu, 1);
+}
+
+// Offline with ads on: 60 frames of grace, then one frame a second with the
+// warning raised afresh every frame; the first frame with a network ends it
+// and the next loss counts from 0 again. Before the first cover's end ads
+// are off and a missing network counts for nothing.
+TEST(OfflineSlowDown, SixtyFramesOfGraceThenOneFrameASecond) {
+  Settings s;
+  s.set("network", "disconnected");
+  s.set("language", "en");
+  test::TestGame g(7, s);
+  Runtime& rt = g.rt();
+  auto& dev = static_cast<DesktopDevice&>(rt.device());
+  GUI* gui = rt.first<GUI>();
+  const std::string warning = "NO INTERNET CONNECTION! TO CONTINUE PLAY RESTORE THE CONNECTION";
+  // The start room's cover ends in frame 12 and renews the ads with ads on.
+  for (int f = 1; f < 12; ++f) {
+    g.step();
+    ASSERT_EQ(gui->CountConnessione, 0) << "frame " << f;
+  }
+  global_of(rt).Lingua = "en";
+  auto lose_network_for = [&](int frames) {
+    for (int f = 1; f <= frames; ++f) {
+      g.step();
+      ASSERT_EQ(gui->CountConnessione, f);
+      ASSERT_EQ(rt.frame_rate(), 30) << "frame " << f << " of the loss";
+      ASSERT_NE(gui->ToastMessage.text(), warning) << "frame " << f << " of the loss";
+    }
+  };
+  // Counted from the cover's end on.
+  lose_network_for(60);
+  ASSERT_EQ(rt.first<ads>()->ShowAds, 1);
+  g.step();  // the 61st frame
+  EXPECT_EQ(rt.frame_rate(), 1);
+  EXPECT_EQ(gui->ToastMessage.text(), warning);
+  for (int f = 0; f < 3; ++f) {
+    g.step();
+    EXPECT_EQ(gui->ToastMessage.text(), warning) << "raised again, frame " << f;
+    EXPECT_EQ(rt.frame_rate(), 1);
+  }
+  dev.set_network(true);
+  g.step();
+  EXPECT_EQ(rt.frame_rate(), 30);
+  EXPECT_EQ(gui->CountConnessione, 0);
+  EXPECT_EQ(gui->ToastMessage.text(), "");  // gone with the network
+  dev.set_network(false);
+  lose_network_for(60);
+  g.step();
+  EXPECT_EQ(rt.frame_rate(), 1);
+}
+
+// The strip behind the phone's banner in the game room: over the top of the
+// screen, as high as the banner's height in interface units; none on the
+// desktop, whose banner offset stays 0. A phone keeps an interstitial loaded.
+TEST(AdStrip, FillsTheBandBehindThePhonesBanner) {
+  for (bool phone : {false, true}) {
+    test::TestGame g(7, phone ? android() : Settings());
+    g.new_game();
+    g.settle();
+    g.step(3);  // the banner's answer has come
+    GUI* gui = g.rt().first<GUI>();
+    gui->ShowTutorial = 0;
+    g.step();
+    const double want = phone ? 50.0 / 960 * gui->hh : 0;  // the stand-in's banner is 50 pixels high
+    EXPECT_DOUBLE_EQ(gui->YoffAds, want) << phone;
+    int strips = 0;
+    for (const DrawCmd& c : g.rt().draw_list().cmds()) {
+      if (c.sprite != assets::spr_ads_banner) continue;
+      ++strips;
+      EXPECT_EQ(c.x, 0);
+      EXPECT_EQ(c.y, 0);
+      EXPECT_DOUBLE_EQ(c.w, gui->ww);
+      EXPECT_DOUBLE_EQ(c.h, want);
+    }
+    EXPECT_EQ(strips, phone ? 1 : 0) << phone;
+    EXPECT_EQ(g.rt().first<ads>()->interstitial_loaded, phone ? 1 : 0) << phone;
+  }
 }
 
 }  // namespace

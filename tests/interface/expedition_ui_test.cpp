@@ -4,6 +4,7 @@
 
 #include "interface/gui_expedition.h"
 #include "interface/gui_heroes.h"
+#include "interface/gui_layout.h"
 #include "tests/interface/heroes_fixture.h"
 #include "platform/path_grid.h"
 #include "world/dungeon.h"
@@ -60,6 +61,23 @@ TEST_F(Expedition, TwoHeroesOnOneSiteTheFirstGetsItTheSecondKeepsChoosing) {
   tap_room(site->x, site->y);
   EXPECT_EQ(second->TargetDungeon, 1);
   EXPECT_EQ(site->EroeID, second->id);
+}
+
+// The prompt's cancel comes before the choice: a tap on it over a free site
+// ends the choice and sends nobody.
+TEST_F(Expedition, TheCancelBeatsASiteUnderIt) {
+  ASSERT_NE(site, nullptr);
+  villager* hero = make_hero(1);
+  choose_for(*hero);
+  const layout::Circle cancel = layout::prompt(*gui).cancel;
+  tap(cancel.x, cancel.y, site->x, site->y);
+  EXPECT_EQ(gui->ChooseEroeTarget, 0);
+  EXPECT_EQ(hero->TargetDungeon, 0);
+  EXPECT_EQ(site->EroeTarget, 0);
+  // The same site chosen off the cancel takes him.
+  choose_for(*hero);
+  tap_room(site->x, site->y);
+  EXPECT_EQ(hero->TargetDungeon, 1);
 }
 
 TEST_F(Expedition, TapsThatFindNoFreeSiteOrNoHeroChangeNothing) {
@@ -185,6 +203,19 @@ TEST_F(DungeonPanel, AMissOfThePanelsButtonsWalksHimToTheRoomPointUnderIt) {
   EXPECT_EQ(hero->XX, x0 + 32);
 }
 
+// A tap that walks the hero goes on down the cascade: another hero's
+// expedition prompt still takes its cancel.
+TEST_F(DungeonPanel, AWalkTapGoesOnToAnotherPromptsCancel) {
+  villager* other = make_hero(2);
+  gui->EspandiMenuVillager = 1;
+  gui->ChooseEroeTarget = 1;
+  gui->EroeID = other->id;
+  const layout::Circle cancel = layout::prompt(*gui).cancel;
+  tap(cancel.x, cancel.y, hero->x + 32, hero->y);
+  EXPECT_EQ(gui->ChooseEroeTarget, 0);
+  EXPECT_EQ(gui->SeguiVillager, hero->id);  // his panel stays
+}
+
 TEST_F(DungeonPanel, AWalkingHeroTakesNoNewPoint) {
   ASSERT_NE(site, nullptr);
   gui->EspandiMenuVillager = 1;
@@ -267,6 +298,92 @@ TEST(ScreenFigure, WholeWhenWholeElseTwoDecimals) {
   EXPECT_EQ(screen_figure(2.5), "2.50");
   EXPECT_EQ(health_figure(36.5, 50), "37/50");
   EXPECT_EQ(health_figure(0.4, 12.25), "0/12.25");
+}
+
+// Every row of the squad: the hero and his beast on row 3.55, the soldiers
+// in pairs, odd rows on the left at x 400 and even ones on the right at
+// ww - 400, rows 1 and 2 on 4.55 down to 7 and 8 on 7.55.
+TEST_F(DungeonPanel, EverySquadFigureInItsPlace) {
+  gui->EspandiMenuVillager = 1;
+  gui->HpEroe = 40, gui->MaxHpEroe = 50;
+  gui->HpBestia = 20, gui->MaxHpBestia = 25;
+  for (int n = 1; n <= 8; ++n) gui->HpSoldato[n] = n, gui->MaxHpSoldato[n] = 10 + n;
+  const std::size_t from = rt.draw_list().cmds().size();
+  gui->on_draw_overlay();
+  const double ww = gui->ww, hh = gui->hh;
+  auto row = [&](double r) { return hh / 2 + 20 + (r - 0.5) * hh / 16; };
+  auto at = [&](const std::string& s) -> const DrawCmd* {
+    for (const DrawCmd* c : texts_since(from))
+      if (c->text == s) return c;
+    return nullptr;
+  };
+  const struct {
+    std::string text;
+    double x, y;
+  } table[] = {
+      {"40/50", 400, row(3.55)},       {"20/25", ww - 400, row(3.55)}, {"1/11", 400, row(4.55)},
+      {"2/12", ww - 400, row(4.55)},   {"3/13", 400, row(5.55)},       {"4/14", ww - 400, row(5.55)},
+      {"5/15", 400, row(6.55)},        {"6/16", ww - 400, row(6.55)},  {"7/17", 400, row(7.55)},
+      {"8/18", ww - 400, row(7.55)},
+  };
+  for (const auto& t : table) {
+    const DrawCmd* c = at(t.text);
+    ASSERT_NE(c, nullptr) << t.text;
+    EXPECT_DOUBLE_EQ(c->x, t.x) << t.text;
+    EXPECT_DOUBLE_EQ(c->y, t.y) << t.text;
+    EXPECT_DOUBLE_EQ(c->xscale, 1.7) << t.text;
+  }
+  // Shown for the frame they were written in: all back to 0.
+  EXPECT_EQ(gui->HpEroe + gui->MaxHpEroe + gui->HpBestia + gui->MaxHpBestia, 0);
+  for (int n = 1; n <= 8; ++n) EXPECT_EQ(gui->HpSoldato[n] + gui->MaxHpSoldato[n], 0) << n;
+}
+
+// The escape takes the followed hero as the steered one only in the dungeon
+// view: from the world view it orders the hero steered before.
+TEST_F(DungeonPanel, OutsideTheDungeonViewTheEscapeKeepsTheSteeredHero) {
+  villager* other = make_hero(2);
+  gui->EroeID = other->id;
+  gui->EspandiMenuVillager = 1;
+  g.DungeonVisible = 0;
+  const auto esc = panel().escape.tap;
+  tap(esc.x, esc.y);
+  EXPECT_EQ(gui->EroeID, other->id);
+  EXPECT_EQ(hero->EscapeDungeon, 0);
+  g.DungeonVisible = 1;
+  tap(esc.x, esc.y);
+  EXPECT_EQ(gui->EroeID, hero->id);
+  EXPECT_EQ(hero->EscapeDungeon, 1);
+}
+
+// A name longer than 8 letters shrinks by 8.4 / its length on the panel.
+TEST_F(DungeonPanel, ALongNameShrinksByItsLength) {
+  gui->EspandiMenuVillager = 1;
+  auto scale_of = [&](const char* name) {
+    hero->Nome = name;
+    const std::size_t from = rt.draw_list().cmds().size();
+    gui->on_draw_overlay();
+    for (const DrawCmd* c : texts_since(from))
+      if (c->text == name) return c->xscale;
+    return 0.0;
+  };
+  EXPECT_DOUBLE_EQ(scale_of("Ottavian"), 1.7);
+  EXPECT_DOUBLE_EQ(scale_of("Ottaviano"), 1.7 / (9 / 8.4));
+}
+
+// A hero's dungeon panel opened from the hero list over a waiting job list:
+// a tap on the panel away from its buttons keeps him selected (the drop of
+// a selection is the other branch of the same step), and the job list still
+// takes the tap.
+TEST_F(DungeonPanel, AJobListUnderneathKeepsTheHeroSelected) {
+  villager* worker = make_villager("Contadino");
+  gui->ChangingLavoro = 1;
+  gui->Casa = "Fabbro";
+  gui->SeguiVillagerApp = worker->id;
+  gui->EspandiMenuVillager = 1;
+  tap(960, gui->hh - 200, hero->x, hero->y);
+  EXPECT_EQ(gui->SeguiVillager, hero->id);
+  EXPECT_EQ(gui->EspandiMenuVillager, 1);
+  EXPECT_EQ(gui->ChangingLavoro, 1);
 }
 
 }  // namespace

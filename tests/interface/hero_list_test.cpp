@@ -264,5 +264,44 @@ INSTANTIATE_TEST_SUITE_P(
                       EggCase{"NoEggInTheNest", Value("Uovo"), Value(0.0), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The three slot buttons answer within 119 of (ww - 120, 940, 1190 and 1440
+// below the top): from the helmet's top to the flag's foot, 250 apart.
+TEST_F(HeroList, EachSlotAnswersWithinItsRadius) {
+  villager* heroes[3] = {make_hero(1), make_hero(2), make_hero(3)};
+  const double top = gui->top();
+  for (int k = 0; k < 3; ++k)
+    for (double dy : {-1.0, 1.0})
+      for (double past : {0.5, -0.5}) {
+        gui->SeguiVillager = NONE;
+        gui->TapVillager = gui->EspandiMenuVillager = 0;
+        gui->EspandiMenuEroe = 1;
+        tap(1800, 940 + 250 * k + top + dy * (119 + past));
+        const bool hit = past < 0;
+        EXPECT_EQ(gui->SeguiVillager == heroes[k]->id, hit) << "slot " << k + 1 << " dy " << dy << " past " << past;
+      }
+}
+
+// Tapped in the room, a hero takes soldiers one by one up to his eighth, at
+// indices 0 to 7, and refuses a ninth.
+TEST_F(HeroList, InTheRoomAHeroTakesUpToEightSoldiers) {
+  villager* hero = make_hero(1);
+  for (int n = 0; n < 9; ++n) {
+    villager* s = make_villager(n % 2 ? "Arciere" : "Soldato");
+    s->x += 40;  // beside him, not under the finger
+    gui->ChooseSoldatiEroe = 1;
+    gui->SeguiVillagerApp = s->id;
+    tap_room(hero->x, hero->y - 10);
+    if (n < 8) {
+      EXPECT_EQ(s->EroeID, hero->id) << n;
+      EXPECT_EQ(s->NSoldato, n) << n;
+      EXPECT_EQ(gui->ChooseSoldatiEroe, 0) << n;
+    } else {
+      EXPECT_EQ(s->EroeID, NONE);
+      EXPECT_EQ(gui->ChooseSoldatiEroe, 1);
+    }
+  }
+  EXPECT_EQ(hero->NSoldati, 8);
+}
+
 }  // namespace
 }  // namespace hm

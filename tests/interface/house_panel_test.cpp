@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "assets/gui_art.h"
+
+#include "core/lilith.h"
 #include "interface/gui.h"
+#include "village/build_case.h"
 #include "interface/gui_screen_layout.h"
 #include "tests/support/case_name.h"
 #include "tests/villagers/world_fixture.h"
@@ -32,6 +40,8 @@ TEST(HousePanel, ShiftHoursStayWithinTheirLimits) {
       {"end down at 16", 16, -1, false, 16},     {"end up at 20", 20, +1, false, 20},
       {"end down at 20", 20, -1, false, 19},     {"end up from 17", 17, +1, false, 18},
       {"start outside its range", 3, +1, true, 3}, {"end outside its range", 22, -1, false, 22},
+      {"start down to 6", 7, -1, true, 6},       {"end up at 16", 16, +1, false, 17},
+      {"end down to 16", 17, -1, false, 16},     {"end up to 20", 19, +1, false, 20},
   };
   for (const auto& t : table) EXPECT_EQ(shifted_hour(t.hour, t.step, t.start), t.after) << t.name;
 }
@@ -248,6 +258,247 @@ TEST_F(HouseFixture, BeastAndEggButtons) {
   tap_room(600, 700);
   tap_screen(egg.tx, egg.ty);
   EXPECT_TRUE(gui->AssegnaBestia == "Uovo");
+}
+
+// The sixteen panels row by row, as each house is meant to read: its
+// production and consumption rows (the resource's icon and the figure its
+// counter holds) and its job rows with their caps.
+struct Rate {
+  int icon;  // picture of spr_gui_icon
+  double village::*counter;
+};
+struct PanelRow {
+  const char* kind;
+  std::vector<Rate> production, consumption;
+  std::vector<std::pair<const char*, int>> jobs;
+};
+enum Icon { kLegno = 7, kFerro, kFrumento, kCarne, kAssiLegno, kAcciaio, kNavi, kCarri, kPesce, kPane, kMiele,
+            kFiori, kArmi, kArmature, kTomi };
+using V = village;
+const PanelRow kPanels[] = {
+    {"Boscaiolo", {{kLegno, &V::QtyRisorsaLegnoOra}, {kAssiLegno, &V::QtyRisorsaAssiLegnoOra}},
+     {{kLegno, &V::QtyConsumoBoscaioloLegnoOra}}, {{"Boscaiolo", 10}, {"Falegname", 3}}},
+    {"Minatore", {{kFerro, &V::QtyRisorsaFerroOra}, {kAcciaio, &V::QtyRisorsaAcciaioOra}},
+     {{kFerro, &V::QtyConsumoMinatoreFerroOra}}, {{"Minatore", 10}, {"Operaio", 3}}},
+    {"Contadino", {{kFrumento, &V::QtyRisorsaFrumentoOra}}, {{kLegno, &V::QtyConsumoContadinoLegnoOra}},
+     {{"Contadino", 9}}},
+    {"Allevatore", {{kCarne, &V::QtyRisorsaCarneOra}}, {{kLegno, &V::QtyConsumoAllevatoreLegnoOra}},
+     {{"Allevatore", 5}}},
+    {"Costruttore Navale", {{kNavi, &V::QtyRisorsaNaviOra}},
+     {{kFerro, &V::QtyConsumoCostruttoreNavaleFerroOra}, {kAssiLegno, &V::QtyConsumoCostruttoreNavaleAssiLegnoOra}},
+     {{"Costruttore Navale", 3}}},
+    {"Costruttore Carri", {{kCarri, &V::QtyRisorsaCarriOra}},
+     {{kFerro, &V::QtyConsumoCostruttoreCarriFerroOra}, {kAssiLegno, &V::QtyConsumoCostruttoreCarriAssiLegnoOra}},
+     {{"Costruttore Carri", 3}}},
+    {"Panettiere", {{kPane, &V::QtyRisorsaPaneOra}}, {{kFrumento, &V::QtyConsumoPanettiereFrumentoOra}},
+     {{"Panettiere", 3}}},
+    {"Muratore", {}, {}, {{"Muratore", 3}}},  // repairs or the site instead of rates
+    {"Fioraio", {{kFiori, &V::QtyRisorsaFioriOra}}, {}, {{"Fioraio", 2}}},
+    {"Apicoltore", {{kMiele, &V::QtyRisorsaMieleOra}}, {}, {{"Apicoltore", 2}}},
+    {"Pescatore", {{kPesce, &V::QtyRisorsaPesceOra}}, {{kCarne, &V::QtyConsumoPescatoreCarneOra}},
+     {{"Pescatore", 2}, {"Pescivendolo", 2}}},
+    {"Fabbro", {{kArmi, &V::QtyRisorsaArmiOra}},
+     {{kFerro, &V::QtyConsumoFabbroFerroOra}, {kLegno, &V::QtyConsumoFabbroLegnoOra},
+      {kAcciaio, &V::QtyConsumoFabbroAcciaioOra}},
+     {{"Fabbro", 4}}},
+    {"Armaiolo", {{kArmature, &V::QtyRisorsaArmatureOra}},
+     {{kFerro, &V::QtyConsumoArmaioloFerroOra}, {kLegno, &V::QtyConsumoArmaioloLegnoOra},
+      {kAcciaio, &V::QtyConsumoArmaioloAcciaioOra}},
+     {{"Armaiolo", 3}}},
+    {"Alleva Bestie", {}, {{kCarne, &V::QtyConsumoAllevaBestieCarneOra}}, {{"Alleva Bestie", 3}}},
+    {"Accademia Maghi", {{kTomi, &V::QtyRisorsaTomiOra}},
+     {{kLegno, &V::QtyConsumoAccademiaMaghiLegnoOra}, {kAssiLegno, &V::QtyConsumoAccademiaMaghiAssiLegnoOra}},
+     {{"Accademia Maghi", 3}, {"Mago", 6}}},
+    {"Caserma", {}, {}, {{"Eroe", 3}, {"Soldato", 10}, {"Arciere", 8}}},
+};
+
+TEST_F(HouseFixture, EachPanelShowsItsRowsAndCaps) {
+  g.Lingua = "it";
+  const double ww = gui->ww;
+  double x = 300;
+  for (const PanelRow& p : kPanels) {
+    SCOPED_TRACE(p.kind);
+    gui->Casa = "";
+    gui->EspandiMenuCase = 0;
+    open(p.kind, x, 700);
+    x += 100;
+    // Every counter its own figure: 11, 12, ...
+    double figure = 11;
+    for (const auto* column : {&p.production, &p.consumption})
+      for (const Rate& r : *column) vil->*r.counter = figure++;
+    game.step();
+    std::vector<const DrawCmd*> icons[2], figures[2];
+    std::vector<const DrawCmd*> all;
+    for (const DrawCmd& c : rt.draw_list().cmds()) {
+      if (c.type == DrawCmd::Type::Sprite && c.sprite == assets::spr_gui_icon) {
+        if (std::abs(c.x - ww / 7.2) < 1e-6) icons[0].push_back(&c);
+        if (std::abs(c.x - ww / 1.55) < 1e-6) icons[1].push_back(&c);
+      }
+      if (c.type != DrawCmd::Type::Text) continue;
+      all.push_back(&c);
+      if (std::abs(c.x - ww / 3) < 1e-6) figures[0].push_back(&c);
+      if (std::abs(c.x - ww / 1.2) < 1e-6) figures[1].push_back(&c);
+    }
+    figure = 11;
+    int column = 0;
+    for (const auto* rows : {&p.production, &p.consumption}) {
+      ASSERT_EQ(icons[column].size(), rows->size()) << "column " << column;
+      ASSERT_EQ(figures[column].size(), rows->size()) << "column " << column;
+      for (std::size_t i = 0; i < rows->size(); ++i) {
+        EXPECT_EQ(icons[column][i]->image, (*rows)[i].icon) << "column " << column << " row " << i;
+        const std::string want = (column == 0 ? "+ " : "- ") + std::to_string(static_cast<int>(figure++)) + "/h";
+        EXPECT_EQ(figures[column][i]->text, want) << "column " << column << " row " << i;
+      }
+      ++column;
+    }
+    // Each job's name on the left and its count against its cap on the same line.
+    for (const auto& [job, cap] : p.jobs) {
+      const auto name = std::find_if(all.begin(), all.end(), [&](const DrawCmd* c) {
+        return c->text == job && std::abs(c->x - ww / 4) < 1e-6;
+      });
+      ASSERT_NE(name, all.end()) << job;
+      const auto count = std::find_if(all.begin(), all.end(), [&](const DrawCmd* c) {
+        return c->y == (*name)->y && std::abs(c->x - ww / 1.325) < 1e-6;
+      });
+      ASSERT_NE(count, all.end()) << job;
+      EXPECT_EQ((*count)->text, "0 / " + std::to_string(cap)) << job;
+    }
+    // The barracks show only the two job headings.
+    const bool barracks = std::string(p.kind) == "Caserma";
+    for (const char* h : {"PRODUZIONE", "CONSUMO", "INIZIO TURNO", "FINE TURNO"})
+      EXPECT_EQ(texts(h).empty(), barracks) << h;
+    for (const char* h : {"LAVORO", "LAVORATORI"}) EXPECT_EQ(texts(h).size(), 1u) << h;
+    tap_screen(100, gui->hh / 2 - 40);  // closed again
+    ASSERT_EQ(gui->EspandiMenuCase, 0);
+  }
+}
+
+// The masons' panel shows their repairs per hour while no site exists.
+TEST_F(HouseFixture, TheMasonsShowTheirRepairs) {
+  open("Muratore", 600, 700);
+  vil->QtyRiparazioneOra = 7;
+  game.step();
+  bool icon = false;
+  for (const DrawCmd& c : rt.draw_list().cmds())
+    icon |= c.type == DrawCmd::Type::Sprite && c.sprite == assets::spr_gui_icon && c.image == 26 &&
+            c.x == gui->ww / 4;
+  EXPECT_TRUE(icon);
+  const auto repairs = texts("7/h");
+  ASSERT_EQ(repairs.size(), 1u);
+  EXPECT_DOUBLE_EQ(repairs[0]->x, gui->ww / 3.8);
+  vil->QtyRiparazioneOra = 0;
+  game.step();
+  EXPECT_TRUE(texts("0/h").empty());  // nothing repaired, nothing shown
+}
+
+// The panel's buttons, tapped on their last unit and just past it: the close
+// (102 about (100, hh / 2 - 40)), the beast slots and the egg (85 about their
+// points on the panel's rows of hh / 12) and the shift arrows, each live in
+// the overlap of its own circle and its second one (93.5 each).
+TEST_F(HouseFixture, ItsButtonsAnswerToTheirEdges) {
+  const double ww = gui->ww, hh = gui->hh;
+  auto row = [&](double r) { return hh / 2 + 20 + hh / 12 * (r - 0.5); };
+  const double line = shift_line_y(hh);
+  const struct {
+    const char* name;
+    double x, y;    // the box's edge
+    double dx, dy;  // the way out of it
+    int what;       // 0 closes, 1-3 beast slot, 4 egg, 10 + k shift arrow k
+  } table[] = {
+      {"close, above", 100, hh / 2 - 40 - 102, 0, -1, 0},
+      {"close, right", 100 + 102, hh / 2 - 40, 1, 0, 0},
+      {"slot 1, left", ww / 9.5 - 85, row(1.4), -1, 0, 1},
+      {"slot 2, above", ww / 3.2, row(1.4) - 85, 0, -1, 2},
+      {"slot 3, below", ww / 9.5, row(2.05) + 85, 0, 1, 3},
+      {"egg, right", ww / 3.1 + 85, row(2), 1, 0, 4},
+      // Start down: its circle about ww / 8 x 1.175, the second about ww / 8.
+      {"start down, overlap's left end", ww / 8 * 1.175 - 93.5, line, -1, 0, 10},
+      {"start down, overlap's right end", ww / 8 + 93.5, line, 1, 0, 10},
+      {"start up, overlap's left end", ww / 8 * 3 - 93.5, line, -1, 0, 11},
+      {"start up, overlap's right end", ww / 8 * 2.85 + 93.5, line, 1, 0, 11},
+      {"end down, overlap's left end", ww / 8 * 5.15 - 93.5, line, -1, 0, 12},
+      {"end down, overlap's right end", ww / 8 * 5 + 93.5, line, 1, 0, 12},
+      {"end up, overlap's left end", ww / 8 * 7 - 93.5, line, -1, 0, 13},
+      {"end up, overlap's right end", ww / 8 * 6.8 + 93.5, line, 1, 0, 13},
+  };
+  for (const auto& t : table)
+    for (double past : {0.5, -0.5}) {
+      SCOPED_TRACE(std::string(t.name) + (past > 0 ? ", just past" : ", last unit"));
+      vil->Bestia1 = vil->Bestia2 = vil->Bestia3 = "Ryno";
+      vil->Uovo = "Drago";
+      vil->UovoCount = 100;
+      vil->AssegnaBestia = 0;
+      vil->CasaAllevaBestieOraInizio = 9;
+      vil->CasaAllevaBestieOraFine = 18;
+      gui->AssegnaBestia = NONE;
+      gui->Casa = "";
+      gui->EspandiMenuCase = 0;
+      open("Alleva Bestie", 600, 700);
+      // Half a unit out of the box, or into it.
+      const double x = t.x + t.dx * past, y = t.y + t.dy * past;
+      tap_screen(x, y);
+      const bool hit = past < 0;
+      if (t.what == 0) {
+        EXPECT_EQ(gui->EspandiMenuCase == 0, hit);
+      } else if (t.what < 10) {
+        const char* want[] = {"", "Bestia 1", "Bestia 2", "Bestia 3", "Uovo"};
+        EXPECT_EQ(gui->AssegnaBestia == want[t.what], hit);
+      } else {
+        const int k = t.what - 10;
+        const double start = vil->CasaAllevaBestieOraInizio, end = vil->CasaAllevaBestieOraFine;
+        const double want_start = hit && k == 0 ? 8 : hit && k == 1 ? 10 : 9;
+        const double want_end = hit && k == 2 ? 17 : hit && k == 3 ? 19 : 18;
+        EXPECT_EQ(start, want_start);
+        EXPECT_EQ(end, want_end);
+      }
+    }
+}
+
+// The egg button waits while the village itself has just flagged the egg
+// ready (its own prompt comes in its next frame work).
+TEST_F(HouseFixture, TheEggButtonWaitsForTheVillagesOwnPrompt) {
+  open("Alleva Bestie", 600, 700);
+  vil->Uovo = "Cobra";
+  vil->UovoCount = 100;
+  vil->AssegnaBestia = 1;
+  const double x = gui->ww / 3.1, y = gui->hh / 2 + 20 + gui->hh / 12 * 1.5;
+  tap_screen(x, y);
+  EXPECT_TRUE(gui->AssegnaBestia.is_none());
+  EXPECT_EQ(gui->EspandiMenuCase, 1);
+  vil->AssegnaBestia = 0;
+  tap_screen(x, y);
+  EXPECT_TRUE(gui->AssegnaBestia == "Uovo");
+}
+
+// While a house is built the masons' panel shows the site's picture and its
+// progress with the two materials, but only while nothing is repaired.
+TEST_F(HouseFixture, TheMasonsShowTheSiteWhileNothingIsRepaired) {
+  open("Muratore", 600, 700);
+  vil->List_CaseName.add(Value("Fioraio"));
+  rt.first<Lilith>()->Ora = 2;  // the queue is taken in the small hours
+  game.step();
+  const build_case* site = rt.first<build_case>();
+  ASSERT_NE(site, nullptr);
+  vil->CasaCostruzioneHp = 42;
+  vil->QtyConsumoMuratoreAssiLegnoOra = 3;
+  vil->QtyConsumoMuratoreAcciaioOra = 4;
+  game.step();
+  const auto progress = texts("42%");
+  ASSERT_EQ(progress.size(), 1u);
+  EXPECT_DOUBLE_EQ(progress[0]->x, gui->ww / 3.8);
+  EXPECT_EQ(texts("- 3/h").size(), 1u);
+  EXPECT_EQ(texts("- 4/h").size(), 1u);
+  bool picture = false;
+  for (const DrawCmd& c : rt.draw_list().cmds())
+    picture |= c.type == DrawCmd::Type::Sprite && c.sprite == site->sprite_index && c.x == gui->ww / 4.3;
+  EXPECT_TRUE(picture);
+  // Repairs counted meanwhile: neither form shows.
+  vil->QtyRiparazioneOra = 2;
+  vil->QtyConsumoMuratoreAssiLegnoOra = 3;
+  game.step();
+  EXPECT_TRUE(texts("42%").empty());
+  EXPECT_TRUE(texts("2/h").empty());
+  EXPECT_TRUE(texts("- 3/h").empty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "assets/gui_art.h"
 #include "core/save.h"
@@ -301,6 +303,97 @@ TEST(JobAssignment, ARequestSurvivesASaveAndLoad) {
   g.step();
   EXPECT_TRUE(w->Lavoro == "Fabbro");
   EXPECT_EQ(v->CasaFabbroPosti, 4);
+}
+
+// Each house's job list, left to right, and "Disoccupato" at the right end:
+// names centred at ww / 7, ww / 2.8, ww / 1.55 and ww / 1.168, on line 4.75
+// (the two-word names on line 4.65, in lines 40 apart wrapped at 200).
+TEST(JobAssignment, EachHouseListsItsJobsThenUnemployed) {
+  const struct {
+    const char* house;
+    std::vector<const char*> jobs;
+  } table[] = {
+      {"Boscaiolo", {"Boscaiolo", "Falegname"}},
+      {"Minatore", {"Minatore", "Operaio"}},
+      {"Pescatore", {"Pescatore", "Pescivendolo"}},
+      {"Accademia Maghi", {"Accademia Maghi", "Mago"}},
+      {"Caserma", {"Eroe", "Soldato", "Arciere"}},
+      {"Contadino", {"Contadino"}},
+      {"Allevatore", {"Allevatore"}},
+      {"Fabbro", {"Fabbro"}},
+      {"Muratore", {"Muratore"}},
+      {"Costruttore Navale", {"Costruttore Navale"}},
+      {"Costruttore Carri", {"Costruttore Carri"}},
+      {"Panettiere", {"Panettiere"}},
+      {"Fioraio", {"Fioraio"}},
+      {"Apicoltore", {"Apicoltore"}},
+      {"Alleva Bestie", {"Alleva Bestie"}},
+      {"Armaiolo", {"Armaiolo"}},
+  };
+  JobListGame g;
+  const double ww = g.gui->ww, hh = g.gui->hh;
+  auto line = [&](double q) { return hh / 2 + 20 + (q - 0.5) * hh / 16; };
+  const double xs[4] = {ww / 7, ww / 2.8, ww / 1.55, ww / 1.168};
+  for (const auto& t : table) {
+    g.gui->ChangingLavoro = 1;
+    g.gui->Casa = t.house;
+    g.gui->SeguiVillagerApp = g.a->id;
+    std::vector<const char*> want = t.jobs;
+    want.push_back("Disoccupato");
+    std::vector<DrawCmd> names;
+    for (const DrawCmd& c : test::drawn_by(g.rt, [&] { g.gui->on_draw_overlay(); }))
+      if (c.type == DrawCmd::Type::Text && c.y > line(4.5) && c.y < line(5)) names.push_back(c);
+    ASSERT_EQ(names.size(), want.size()) << t.house;
+    for (std::size_t k = 0; k < want.size(); ++k) {
+      const bool last = k + 1 == want.size();
+      const std::string job = want[k];
+      const bool two = job == "Costruttore Navale" || job == "Costruttore Carri" || job == "Alleva Bestie" ||
+                       job == "Accademia Maghi";
+      const bool small = last || std::string(t.house) == "Accademia Maghi" || std::string(t.house) == "Caserma";
+      const DrawCmd& c = names[k];
+      EXPECT_EQ(c.text, job) << t.house;
+      EXPECT_DOUBLE_EQ(c.x, xs[last ? 3 : k]) << t.house << " " << job;
+      EXPECT_DOUBLE_EQ(c.y, line(two ? 4.65 : 4.75)) << t.house << " " << job;
+      EXPECT_DOUBLE_EQ(c.xscale, small ? 1.6 : 1.7) << t.house << " " << job;
+      EXPECT_DOUBLE_EQ(c.sep, two ? 40 : -1) << job;
+      EXPECT_DOUBLE_EQ(c.wrap, two ? 200 : -1) << job;
+    }
+  }
+}
+
+// The barracks' four buttons, each answering 180 units either side of its
+// point on line 4.9, over its painted plate, and not half a unit past.
+TEST(JobAssignment, EachButtonAnswersToItsPlatesEnds) {
+  const struct {
+    const char* job;
+    double x;
+  } table[] = {{"Eroe", 1920 / 7.0}, {"Soldato", 1920 / 2.8}, {"Arciere", 1920 / 1.55}, {"Disoccupato", 1920 / 1.168}};
+  for (const auto& t : table)
+    for (double side : {-1.0, 1.0})
+      for (double past : {0.5, -0.5}) {
+        JobListGame g;
+        g.start(g.a);
+        g.barracks();
+        ASSERT_EQ(g.gui->ChangingLavoro, 1);
+        const double y = g.gui->hh / 2 + 20 + 4.4 * g.gui->hh / 16;
+        g.tap_screen(t.x + side * (180 + past), y);
+        const bool hit = past < 0;
+        EXPECT_EQ(g.a->NewLavoro == t.job, hit) << t.job << " side " << side << " past " << past;
+        EXPECT_EQ(g.gui->ChangingLavoro, hit ? 0 : 1) << t.job;
+      }
+}
+
+// The two cancels, 102 about (100, the bars' painted line).
+TEST(JobAssignment, TheCancelsAnswerWithinTheirRadius) {
+  for (bool list : {false, true})
+    for (double past : {0.5, -0.5}) {
+      JobListGame g;
+      g.start(g.a);
+      if (list) g.smithy();
+      const double cy = list ? g.prompt().job_list_cancel.y : g.prompt().cancel.y;
+      g.tap_screen(100 + 102 + past, cy);
+      EXPECT_EQ(g.idle(), past < 0) << (list ? "job list" : "house step") << " past " << past;
+    }
 }
 
 }  // namespace

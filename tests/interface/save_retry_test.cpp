@@ -82,5 +82,29 @@ TEST_F(PermissionSave, AGrantBeforeTheRetrySavesThen) {
   EXPECT_TRUE(gui->ToastMessage == "Salvataggio Completato");
 }
 
+// The retry answers five frames after the request, not before: with the
+// permission refused its toast shows in the fifth frame.
+TEST_F(PermissionSave, TheRetryAnswersInTheFifthFrame) {
+  device().set_grant_on_request(false);
+  save_by_taps();
+  for (int f = 1; f <= 4; ++f) {
+    game.step();
+    EXPECT_FALSE(gui->ToastMessage == "Impossibile Salvare") << "frame " << f;
+  }
+  game.step();
+  EXPECT_TRUE(gui->ToastMessage == "Impossibile Salvare");
+  EXPECT_EQ(saves, 0);
+}
+
+// On the desktop the permission is never asked for: the save is made at
+// once and says nothing.
+TEST_F(PermissionSave, TheDesktopSavesAtOnceWithoutAToast) {
+  device().set_android(false);
+  save_by_taps();
+  EXPECT_EQ(saves, 1);
+  EXPECT_TRUE(gui->ToastMessage == "");
+  EXPECT_FALSE(gui->timer_running(3));
+}
+
 }  // namespace
 }  // namespace hm

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -407,6 +409,229 @@ TEST_F(Dismiss, AVillagerWhoDiedMeanwhileBringsNoWheat) {
   rt.destroy(other);
   game.step();
   EXPECT_EQ(gui->UccidiVillager, 0);
+}
+
+// The screen's fixed controls, each tapped on its last unit (half a unit
+// inside its circle) and just past it, on the desktop and under a phone's
+// banner, whose height moves the top of the screen down.
+struct BoxCase {
+  const char* name;
+  double x, y;      // the centre, y below the top of the screen
+  double r;         // the radius
+  double dx, dy;    // the way out from the centre
+  int control;      // what the tap changes (see `effect`)
+};
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+
+enum { kExpand, kCollapse, kSundial, kHire, kGear, kToggle, kHeroes, kYes, kNo };
+
+struct BoxGame {
+  explicit BoxGame(bool phone) : game(7, settings(phone)) {
+    game.new_game();
+    game.settle();
+    game.step(3);  // the banner's answer has come
+    gui = game.rt().first<GUI>();
+    gui->ShowTutorial = 0;
+    vil = game.rt().first<village>();
+  }
+  static Settings settings(bool phone) {
+    Settings s;
+    if (phone) s.set("os", "android");
+    return s;
+  }
+  test::TestGame game;
+  GUI* gui = nullptr;
+  village* vil = nullptr;
+};
+
+class ScreenBoxes : public ::testing::TestWithParam<std::tuple<BoxCase, bool>> {};
+
+TEST_P(ScreenBoxes, AnswerOnTheirLastUnitAndNotPastIt) {
+  const BoxCase& c = std::get<0>(GetParam());
+  const bool phone = std::get<1>(GetParam());
+  BoxGame b(phone);
+  GUI& gui = *b.gui;
+  Runtime& rt = b.game.rt();
+  Global& g = global_of(rt);
+  if (phone) {
+    ASSERT_GT(gui.YoffAds, 100);  // the banner's height in interface units
+  }
+  const double top = gui.YoffAds, hh = gui.hh;
+  const bool dialog = c.control == kYes || c.control == kNo;
+  const double cx = dialog ? c.x + 960 : c.x, cy = dialog ? c.y + hh / 2 : c.y + top;
+  // The state each control needs, and a reading of what it changes.
+  villager* subject = nullptr;
+  auto prepare = [&] {
+    gui.EspandiIconeRisorse = c.control == kExpand ? 0 : 1;
+    gui.EspandiMenu = 0;
+    gui.EspandiMenuEroe = 0;
+    b.vil->QtyRisorsaFrumentoStorage = 800;
+    if (dialog && !rt.get<villager>(gui.SeguiVillager)) {
+      subject = make_hired_villager(rt, b.vil->TargetUscitaX, b.vil->TargetUscitaY - 16);
+      gui.set_selection(subject->id);
+    }
+    if (dialog) gui.UccidiVillager = 1;
+  };
+  auto effect = [&]() -> double {
+    switch (c.control) {
+      case kExpand:
+      case kCollapse: return gui.EspandiIconeRisorse;
+      case kSundial: return g.SpeedTime;
+      case kHire: return g.NVillager;
+      case kGear: return gui.EspandiMenu;
+      case kToggle: return g.VillageVisible;
+      case kHeroes: return gui.EspandiMenuEroe;
+      default: return gui.UccidiVillager * 10 + (rt.get<villager>(gui.SeguiVillager) ? 1 : 0);
+    }
+  };
+  const double len = std::hypot(c.dx, c.dy), ux = c.dx / len, uy = c.dy / len;
+  prepare();
+  double before = effect();
+  gui.tap(cx + ux * (c.r + 0.5), cy + uy * (c.r + 0.5), -10000, -10000);
+  EXPECT_EQ(effect(), before) << "just past";
+  prepare();
+  before = effect();
+  gui.tap(cx + ux * (c.r - 0.5), cy + uy * (c.r - 0.5), -10000, -10000);
+  EXPECT_NE(effect(), before) << "on the last unit";
+  if (c.control == kNo) {
+    EXPECT_EQ(effect(), 1);  // closed, the villager stays
+  }
+  if (c.control == kYes) {
+    EXPECT_EQ(effect(), 0);  // closed, the villager gone
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ScreenBoxes,
+    ::testing::Combine(
+        ::testing::Values(
+            // The bar's two arrows: 85 about (325, 100) folded, about the
+            // painted arrow (325, 720) open.
+            BoxCase{"expand_below", 325, 100, 85, 0, 1, kExpand},
+            BoxCase{"expand_left", 325, 100, 85, -1, 0, kExpand},
+            BoxCase{"collapse_below", 325, 720, 85, 0, 1, kCollapse},
+            BoxCase{"collapse_left", 325, 720, 85, -1, 0, kCollapse},
+            // The sundial: 102 about (1100, 115).
+            BoxCase{"sundial_below", 1100, 115, 102, 0, 1, kSundial},
+            BoxCase{"sundial_left", 1100, 115, 102, -1, 0, kSundial},
+            // The hire button, in the population's row: 85 about (540, 754).
+            BoxCase{"hire_right", 540, 754, 85, 1, 0, kHire},
+            BoxCase{"hire_below", 540, 754, 85, 0, 1, kHire},
+            // The gear: 102 about (ww - 120, 150), short of the view toggle.
+            BoxCase{"gear_above", 1800, 150, 102, 0, -1, kGear},
+            BoxCase{"gear_left", 1800, 150, 102, -1, 0, kGear},
+            // The view toggle: 119 about its picture at (ww - 120, 340).
+            BoxCase{"toggle_below", 1800, 340, 119, 0, 1, kToggle},
+            BoxCase{"toggle_left", 1800, 340, 119, -1, 0, kToggle},
+            // The heroes button: 119 about (ww - 120, 680), over its label.
+            BoxCase{"heroes_left", 1800, 680, 119, -1, 0, kHeroes},
+            BoxCase{"heroes_above", 1800, 680, 119, 0, -1, kHeroes},
+            // The dismiss dialog's answers: 153 about (ww / 2 -+ 400, hh / 2 + 130).
+            BoxCase{"dismiss_yes_below", -400, 130, 153, 0, 1, kYes},
+            BoxCase{"dismiss_no_right", 400, 130, 153, 1, 0, kNo}),
+        ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<BoxCase, bool>>& i) {
+      return std::string(std::get<0>(i.param).name) + (std::get<1>(i.param) ? "_phone" : "_desktop");
+    });
+
+// The bar's sixteen figures where the bar's picture holds them: four columns
+// at x 152, 312, 472, 632 and five rows at y 112, 267, 422, 592, 742 below the
+// top; the countable goods cut to their whole part, the rest rounded.
+TEST_F(Screen, TheBarsFiguresStandInTheirColumnsAndRows) {
+  const struct {
+    double village::*stock;
+    double x, y;
+    bool cut;
+  } table[] = {
+      {&village::QtyRisorsaLegnoStorage, 152, 112, false},    {&village::QtyRisorsaFerroStorage, 312, 112, false},
+      {&village::QtyRisorsaFrumentoStorage, 472, 112, false}, {&village::QtyRisorsaCarneStorage, 632, 112, false},
+      {&village::QtyRisorsaAssiLegnoStorage, 152, 267, false}, {&village::QtyRisorsaAcciaioStorage, 312, 267, false},
+      {&village::QtyRisorsaNaviStorage, 472, 267, true},       {&village::QtyRisorsaCarriStorage, 632, 267, true},
+      {&village::QtyRisorsaPesceStorage, 152, 422, false},     {&village::QtyRisorsaPaneStorage, 312, 422, false},
+      {&village::QtyRisorsaMieleStorage, 472, 422, false},     {&village::QtyRisorsaFioriStorage, 632, 422, false},
+      {&village::QtyRisorsaArmiStorage, 152, 592, true},       {&village::QtyRisorsaArmatureStorage, 312, 592, true},
+      {&village::QtyRisorsaTomiStorage, 472, 592, true},
+  };
+  // Each stock its own figure: 10, 20, ... and six tenths.
+  for (std::size_t i = 0; i < std::size(table); ++i) vil->*table[i].stock = 10.0 * (i + 1) + 0.6;
+  for (int i = 0; i < 37; ++i) make_villager("Contadino");
+  ASSERT_EQ(g.NVillager, 37);
+  game.step();
+  const double t = gui->top();
+  for (std::size_t i = 0; i < std::size(table); ++i) {
+    const DrawCmd* f = text_at(table[i].x, table[i].y + t);
+    ASSERT_NE(f, nullptr) << i;
+    EXPECT_EQ(f->text, std::to_string(10 * (i + 1) + (table[i].cut ? 0 : 1))) << i;
+    EXPECT_EQ(f->halign, HAlign::Right) << i;
+    EXPECT_DOUBLE_EQ(f->xscale, 1.2) << i;
+  }
+  const DrawCmd* people = text_at(152, 742 + t);
+  ASSERT_NE(people, nullptr);
+  EXPECT_EQ(people->text, "37");
+}
+
+TEST(Sundial, EachSeasonItsPicture) {
+  const struct {
+    const char* season;
+    int picture;
+  } table[] = {{"Primavera", 3}, {"Estate", 4}, {"Autunno", 5}, {"Inverno", 6}, {"", -1}};
+  for (const auto& t : table) EXPECT_EQ(season_picture(Value(t.season)), t.picture) << t.season;
+}
+
+// The sundial's cycle x1, x4, x8, x1, with every speed field it sets and the
+// villagers' path speed from their standard speed.
+TEST_F(Screen, TheSpeedCycleSetsEachLevelsFields) {
+  const struct {
+    double speed, app, mod, debug;
+  } cycle[] = {{4, 7.5, 240, 1}, {8, 7.5, 240, 2}, {1, 30, 60, 1}};
+  villager* w = make_villager("Contadino");
+  for (const auto& c : cycle) {
+    tap(1100, 115 + gui->top());
+    EXPECT_EQ(g.SpeedTime, c.speed);
+    EXPECT_DOUBLE_EQ(lilith->AppTempo, c.app);
+    EXPECT_EQ(lilith->ModificatoreTempo, c.mod);
+    EXPECT_EQ(lilith->ModificatoreDebug, c.debug);
+    EXPECT_DOUBLE_EQ(w->Velocity, 1.25 * c.speed);
+  }
+}
+
+// A hire's newcomer: an adult of 22 to 30 with 80 happiness and 5 gold, a
+// name of his sex's pool, an adult head of his sex, and a passion and a
+// dislike that differ.
+TEST_F(Screen, AHiredVillagerStartsAsANewcomer) {
+  vil->QtyRisorsaFrumentoStorage = 800;
+  global_of(rt).Lingua = "it";
+  std::set<double> ages;
+  std::set<std::string> sexes;
+  for (int i = 0; i < 24; ++i) {
+    const std::size_t before = villagers().size();
+    tap(540 - 84, 754 + gui->top());
+    ASSERT_EQ(villagers().size(), before + 1);
+    EXPECT_EQ(gui->ToastMessage.text(), "Villager Aggiunto");
+  }
+  for (villager* v : villagers()) {
+    const bool man = v->Sesso == "Maschio";
+    sexes.insert(v->Sesso.text());
+    ages.insert(v->Eta);
+    EXPECT_GE(v->Eta, 22);
+    EXPECT_LE(v->Eta, 30);
+    EXPECT_EQ(v->Felicita, 80);
+    EXPECT_EQ(v->Soldi, 5);
+    EXPECT_EQ(v->InsideVillage, 1);
+    EXPECT_EQ(v->Head, 1);
+    EXPECT_EQ(v->Body, 3);
+    const std::set<double> heads = man ? std::set<double>{12, 13, 14, 15, 20, 21, 22, 23}
+                                       : std::set<double>{16, 17, 18, 19, 20, 21, 22, 23};
+    EXPECT_EQ(heads.count(v->NHead), 1u) << v->NHead;
+    EXPECT_EQ(v->NHeadPred, v->NHead);
+    EXPECT_FALSE(v->Disprezzo == v->Passione);
+    const List& pool = man ? g.List_Nomi_Maschili : g.List_Nomi_Femminili;
+    EXPECT_LT(pool.find(v->Nome), 0) << "taken from the pool";
+  }
+  EXPECT_EQ(sexes.size(), 2u);
+  EXPECT_EQ(*ages.begin(), 22);  // both ends drawn
+  EXPECT_EQ(*ages.rbegin(), 30);
+  EXPECT_EQ(vil->QtyRisorsaFrumentoStorage, 800 - 24 * 25);
 }
 
 }  // namespace

@@ -86,6 +86,9 @@ TEST_F(SpeechBubbles, CulledByAreaSleepCoverAndScreen) {
       {"dungeon view, in a dungeon", 0, 1, 0, 1, 0, 0, 1, 0, true},
       {"dungeon view, in the village", 0, 1, 1, 0, 0, 0, 1, 0, false},
       {"world view, in a dungeon", 0, 0, 0, 1, 0, 0, 1, 0, false},
+      // Each view asks for both area flags.
+      {"dungeon view, in a dungeon counted in the village", 0, 1, 1, 1, 0, 0, 1, 0, false},
+      {"village view, in the village counted in a dungeon", 1, 0, 1, 1, 0, 0, 1, 0, false},
       {"asleep", 1, 0, 1, 0, 1, 0, 1, 0, false},
       {"walking to bed", 1, 0, 1, 0, 0, 1, 1, 0, false},
       {"off screen", 1, 0, 1, 0, 0, 0, 0, 0, false},

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "interface/fade.h"
+#include "world/dungeon.h"
 #include "tests/interface/selection_fixture.h"
 #include "tests/support/case_name.h"
 
@@ -42,6 +43,34 @@ Fn tap_a_at_element(std::function<layout::Circle(SelectionGame&)> c) {
 // A tap on the house's tap point, at a free point of the screen.
 void tap_house(SelectionGame& g) {
   g.tap(SelectionGame::kFreeX, SelectionGame::kFreeY, g.v->CasaFabbroX, g.v->CasaFabbroY);
+}
+
+// Aldo made a hero standing on the smithy's tap point: a tap on him that
+// goes on past the steps that answer it would open the smithy too.
+villager* hero_on_the_house(SelectionGame& g) {
+  g.a->Lavoro = "Eroe";
+  g.a->x = g.v->CasaFabbroX;
+  g.a->y = g.v->CasaFabbroY + 10;
+  return g.a;
+}
+// A soldier held by the soldier prompt.
+void soldier_waits(SelectionGame& g) {
+  villager* s = g.villager_at(g.v->XStart + 400, g.v->YStart + 120, "Soldato", "Sandro");
+  g.gui->ChooseSoldatiEroe = 1;
+  g.gui->SeguiVillagerApp = s->id;
+}
+villager* held_soldier(SelectionGame& g) { return g.rt.get<villager>(g.gui->SeguiVillagerApp); }
+// Beast slot 1 holds a beast the house panel's button chose.
+void beast_waits(SelectionGame& g) {
+  g.v->Bestia1 = "Ryno";
+  g.v->Bestia1Spr = 29;
+  g.gui->AssegnaBestia = "Bestia 1";
+}
+// Bruna, a hero, waits for a dungeon site.
+void expedition_waits(SelectionGame& g) {
+  g.b->Lavoro = "Eroe";
+  g.gui->ChooseEroeTarget = 1;
+  g.gui->EroeID = g.b->id;
 }
 
 const CascadeCase kCases[] = {
@@ -200,6 +229,93 @@ const CascadeCase kCases[] = {
      },
      tap_a_at_element([](SelectionGame& g) { return g.prompt().beast_cancel; }),
      [](SelectionGame& g) { EXPECT_TRUE(g.gui->AssegnaBestia == "Bestia 1"); }},
+    {"16_17_the_hire_button_works_under_the_dismiss_dialog", [](SelectionGame& g) {
+       g.v->QtyRisorsaFrumentoStorage = 100;
+       g.open_panel(g.a);
+       g.tap_screen(g.panel().dismiss.tap.x, g.panel().dismiss.tap.y);
+       ASSERT_EQ(g.gui->UccidiVillager, 1);
+     },
+     tap_a_at_element([](SelectionGame& g) { return g.screen().hire; }),
+     [](SelectionGame& g) {
+       EXPECT_EQ(g.v->QtyRisorsaFrumentoStorage, 75);
+       EXPECT_EQ(g.gui->UccidiVillager, 1);
+       EXPECT_EQ(g.gui->SeguiVillager, g.a->id);  // still the dialog's subject
+     }},
+    {"17_the_dismiss_dialog_takes_the_heroes_button", [](SelectionGame& g) {
+       g.open_panel(g.a);
+       g.tap_screen(g.panel().dismiss.tap.x, g.panel().dismiss.tap.y);
+       ASSERT_EQ(g.gui->UccidiVillager, 1);
+     },
+     tap_a_at_element([](SelectionGame& g) { return g.screen().heroes[0]; }),
+     [](SelectionGame& g) {
+       EXPECT_EQ(g.gui->EspandiMenuEroe, 0);
+       EXPECT_EQ(g.gui->UccidiVillager, 1);
+     }},
+    {"24_the_dungeon_cancel_beats_a_site_under_it", expedition_waits,
+     [](SelectionGame& g) {
+       const dungeon* d = g.rt.first<dungeon>();
+       ASSERT_NE(d, nullptr);
+       g.tap(g.prompt().cancel.x, g.prompt().cancel.y, d->x, d->y);
+     },
+     [](SelectionGame& g) {
+       EXPECT_EQ(g.gui->ChooseEroeTarget, 0);
+       EXPECT_EQ(g.b->TargetDungeon, 0);
+     }},
+    {"25_27_a_tap_on_no_site_goes_on_to_the_soldiers_hero", [](SelectionGame& g) {
+       expedition_waits(g);
+       soldier_waits(g);
+       g.a->Lavoro = "Eroe";
+     },
+     tap_a,
+     [](SelectionGame& g) {
+       EXPECT_EQ(held_soldier(g), nullptr);
+       EXPECT_EQ(g.gui->ChooseSoldatiEroe, 0);
+       EXPECT_EQ(g.a->NSoldati, 1);
+       EXPECT_EQ(g.gui->ChooseEroeTarget, 1);  // the site is still to be chosen
+     }},
+    {"27_a_soldier_given_ends_the_tap_before_the_beast_and_the_house", [](SelectionGame& g) {
+       hero_on_the_house(g);
+       soldier_waits(g);
+       beast_waits(g);
+     },
+     tap_a,
+     [](SelectionGame& g) {
+       EXPECT_EQ(g.a->NSoldati, 1);
+       EXPECT_TRUE(g.a->Bestia.is_none());
+       EXPECT_TRUE(g.gui->AssegnaBestia == "Bestia 1");
+       EXPECT_EQ(g.gui->Casa.text(), "");
+       EXPECT_EQ(g.gui->EspandiMenuCase, 0);
+     }},
+    {"27_a_soldier_given_ends_the_tap_over_a_house", [](SelectionGame& g) {
+       hero_on_the_house(g);
+       soldier_waits(g);
+     },
+     tap_a,
+     [](SelectionGame& g) {
+       EXPECT_EQ(g.a->NSoldati, 1);
+       EXPECT_EQ(g.gui->Casa.text(), "");
+       EXPECT_EQ(g.gui->EspandiMenuCase, 0);
+     }},
+    {"28_the_beast_cancel_beats_the_hero_under_it", [](SelectionGame& g) {
+       hero_on_the_house(g);
+       beast_waits(g);
+     },
+     tap_a_at_element([](SelectionGame& g) { return g.prompt().beast_cancel; }),
+     [](SelectionGame& g) {
+       EXPECT_TRUE(g.gui->AssegnaBestia.is_none());
+       EXPECT_TRUE(g.a->Bestia.is_none());
+       EXPECT_TRUE(g.v->Bestia1 == "Ryno");
+     }},
+    {"29_a_beast_given_ends_the_tap_over_a_house", [](SelectionGame& g) {
+       hero_on_the_house(g);
+       beast_waits(g);
+     },
+     tap_a,
+     [](SelectionGame& g) {
+       EXPECT_TRUE(g.a->Bestia == "Ryno");
+       EXPECT_EQ(g.gui->Casa.text(), "");
+       EXPECT_EQ(g.gui->EspandiMenuCase, 0);
+     }},
     {"30_job_list_takes_the_tap", [](SelectionGame& g) {
        g.gui->ChangingLavoro = 1;
        g.gui->Casa = "Fabbro";
@@ -296,6 +412,22 @@ TEST(CascadeStartRoom, TheResourceBarAndTheCoveredGearDoNotAnswer) {
   gui->EspandiMenu = 0;
   gui->tap(sc.gear.tap.x, sc.gear.tap.y, 0, 0);
   EXPECT_EQ(gui->EspandiMenu, 1);
+}
+
+// In the start room every tap ends by step 13: none of the game room's
+// controls answers, even while the main menu is still closed.
+TEST(CascadeStartRoom, NoTapReachesTheGameRoomsSteps) {
+  test::TestGame g;
+  g.step(2);  // the start cover is up, the menu closed
+  GUI* gui = g.rt().first<GUI>();
+  Global& gl = global_of(g.rt());
+  ASSERT_EQ(gui->EspandiMenu, 0);
+  const layout::Screen sc = layout::screen(*gui);
+  const double village = gl.VillageVisible;
+  for (const layout::Circle& c : {sc.heroes[0], sc.view_toggle.tap, sc.hire, sc.sundial}) gui->tap(c.x, c.y, 0, 0);
+  EXPECT_EQ(gui->EspandiMenuEroe, 0);
+  EXPECT_EQ(gl.VillageVisible, village);
+  EXPECT_EQ(gui->ToastMessage.text(), "");
 }
 
 }  // namespace

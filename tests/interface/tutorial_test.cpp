@@ -259,5 +259,91 @@ TEST(TutorialArt, LabelsAndBodyStayInsideThePage) {
   }
 }
 
+// Every page's labels, as they are meant to stand: the page, the text, the
+// anchor as ww / x and hh / y (y before the page's offset) and the wrap width.
+struct Label {
+  int page;
+  const char* text;
+  double x_div, y_div, wrap;
+};
+const Label kLabels[] = {
+    {0, "Chiudi Tutorial", 9.5, 6.3, 200},
+    {0, "Cambia Immagine", 9.5, 2.1, 200},
+    {0, "Espandi Menu Risorse", 3.5, 8.5, 300},
+    {0, "Villaggio", 2.7, 2.45, 350},
+    {0, "Mostra Vilaggio/Mappa Mondo", 1.7, 22, 200},
+    {0, "Espandi Menu Eroi", 1.8, 6.5, 200},
+    {0, "Cambia Immagine", 1.12, 2.1, 200},
+    {1, "Meridiana", 1.8, 7.8, 200},
+    {1, "Effetto Cambio Stagione", 1.35, 1.76, 200},
+    {2, "Assumi Abitante Paga 25 Frumento Max 100 Abitanti", 3.5, 4.2, 350},
+    {2, "Risorsa: Legno", 2.5, 2.45, 350},
+    {2, "Risorsa: Ferro", 2.9, 1.7, 350},
+    {2, "Risorsa: Frumento", 1.35, 3.5, 350},
+    {2, "Risorsa: Carne", 1.35, 2.4, 300},
+    {3, "Manca Risorsa", 1.4, 8, 200},
+    {3, "Nome (Blu:Maschio Viola:Femmina) ed Età", 2, 4.25, 450},
+    {3, "Chiudi Menu", 8, 3.8, 200},
+    {3, "Soldi", 2.4, 1.56, 350},
+    {3, "Felicità", 1.35, 1.8, 350},
+    {4, "Integrità Casa: Influisce la Produzione", 1.8, 4.25, 450},
+    {5, "Ammira Passione", 2.25, 7.5, 200},
+    {5, "Prodotto Comprato", 1.8, 3.5, 450},
+    {5, "Bottone Guarda Amico", 1.5, 1.63, 350},
+    {6, "Nave", 3.9, 5.8, 200},
+    {6, "Carro", 2.25, 3.7, 450},
+    {6, "Bottoni Assegna Nave / Carro", 1.525, 2.1, 350},
+    {7, "Non Possiede Arma e Armatura", 1.5, 15.5, 400},
+    {7, "Segnalino Eroe", 1.4, 7, 200},
+    {7, "Arma", 2.4, 3.4, 450},
+    {7, "Armatura", 1.6, 3.4, 450},
+    {7, "Numero Soldati", 2.25, 2.05, 150},
+    {7, "Avvia Spedizione Dungeon", 1.4, 1.75, 350},
+    {8, "Forziere", 1.6, 15, 400},
+    {8, "Segnalino Eroe", 2.2, 3.6, 450},
+    {8, "Scappa", 2.4, 1.85, 450},
+    {8, "Bottino", 1.65, 1.85, 450},
+    {9, "Prigioniero", 1.9, 10, 400},
+    {9, "Completamento Casa", 2.7, 5, 400},
+    {9, "Il Prigioniero diventa un'Abitante e fa Costruire la sua Casa", 2.2, 1.9, 450},
+    {10, "Eroe che Cavalca", 1.3, 15, 400},
+    {10, "Uovo trovato nel Forziere", 1.65, 3.8, 450},
+    {10, "Bottone Uovo: Quando è al 100% Assegna Bestia a Eroe", 2.5, 2, 450},
+};
+
+TEST(TutorialDrawing, EachPageDrawsItsLabelsAtTheirAnchors) {
+  OpenTutorial t;
+  global_of(t.g.rt()).Lingua = "it";
+  const double off = 200;  // no banner on the desktop
+  for (int page = 0; page <= 10; ++page) {
+    t.gui->TutorialImage = page;
+    t.g.step();
+    std::vector<const DrawCmd*> drawn;
+    for (const DrawCmd& d : t.g.rt().draw_list().cmds())
+      if (d.type == DrawCmd::Type::Text) drawn.push_back(&d);
+    std::size_t labels = 0;
+    for (const Label& l : kLabels) {
+      if (l.page != page) continue;
+      ++labels;
+      const double x = t.gui->ww / l.x_div, y = t.gui->hh / l.y_div + off;
+      const auto at = std::find_if(drawn.begin(), drawn.end(), [&](const DrawCmd* d) {
+        return d->text == l.text && std::abs(d->x - x) < 1e-6 && std::abs(d->y - y) < 1e-6;
+      });
+      ASSERT_NE(at, drawn.end()) << "page " << page << ": " << l.text;
+      EXPECT_DOUBLE_EQ((*at)->wrap, l.wrap) << l.text;
+      EXPECT_DOUBLE_EQ((*at)->sep, 50) << l.text;
+      EXPECT_DOUBLE_EQ((*at)->xscale, 1.25 * 1.7) << l.text;
+      EXPECT_EQ((*at)->halign, HAlign::Center) << l.text;
+    }
+    // The labels and the body, centred at hh / 1.47 below them, nothing else.
+    ASSERT_EQ(drawn.size(), labels + 1) << "page " << page;
+    const DrawCmd* body = drawn.back();
+    EXPECT_DOUBLE_EQ(body->x, t.gui->ww / 2) << page;
+    EXPECT_DOUBLE_EQ(body->y, t.gui->hh / 1.47 + off) << page;
+    EXPECT_DOUBLE_EQ(body->wrap, 980) << page;
+    EXPECT_DOUBLE_EQ(body->xscale, 1.7) << page;
+  }
+}
+
 }  // namespace
 }  // namespace hm

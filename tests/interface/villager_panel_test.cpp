@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include "assets/gui_art.h"
 
 #include "tests/interface/selection_fixture.h"
 #include "tests/support/case_name.h"
@@ -229,6 +232,239 @@ TEST(VillagerPanel, ALongNameShrinksByItsLength) {
   g.open_panel(g.a);
   const double eight = name_scale("Ottavian"), nine = name_scale("Ottaviano");
   EXPECT_DOUBLE_EQ(nine, eight * 8.4 / 9);
+}
+
+// The mood icon of spr_gui_icon by happiness: 6 below 30, 5 below 70, 4 from 70.
+TEST(VillagerPanel, TheMoodIconByItsThresholds) {
+  PanelGame g;
+  g.open_panel(g.a);
+  const double x = g.gui->ww / 1.11;
+  const struct {
+    double felicita;
+    double icon;
+  } table[] = {{0, 6}, {29.99, 6}, {30, 5}, {69.99, 5}, {70, 4}, {100, 4}};
+  for (const auto& t : table) {
+    g.a->Felicita = t.felicita;
+    int found = 0;
+    for (const DrawCmd& c : test::drawn_by(g.rt, [&] { g.gui->on_draw_overlay(); }))
+      if (c.type == DrawCmd::Type::Sprite && c.sprite == assets::spr_gui_icon && c.x == x) {
+        ++found;
+        EXPECT_EQ(c.image, t.icon) << t.felicita;
+      }
+    EXPECT_EQ(found, 1) << t.felicita;
+  }
+}
+
+// A passion shows once the house its job works in stands, "???" before; the
+// three fighters of the barracks always show.
+TEST(VillagerPanel, EachPassionWaitsForItsOwnHouse) {
+  const struct {
+    const char* passion;
+    double village::*house;  // nullptr: always shown
+  } table[] = {
+      {"Contadino", &village::CasaContadino},
+      {"Allevatore", &village::CasaAllevatore},
+      {"Boscaiolo", &village::CasaBoscaiolo},
+      {"Falegname", &village::CasaBoscaiolo},
+      {"Minatore", &village::CasaMinatore},
+      {"Operaio", &village::CasaMinatore},
+      {"Pescatore", &village::CasaPescatore},
+      {"Pescivendolo", &village::CasaPescatore},
+      {"Accademia Maghi", &village::CasaAccademiaMaghi},
+      {"Mago", &village::CasaAccademiaMaghi},
+      {"Fabbro", &village::CasaFabbro},
+      {"Muratore", &village::CasaMuratore},
+      {"Costruttore Navale", &village::CasaCostruttoreNavale},
+      {"Costruttore Carri", &village::CasaCostruttoreCarri},
+      {"Panettiere", &village::CasaPanettiere},
+      {"Fioraio", &village::CasaFioraio},
+      {"Apicoltore", &village::CasaApicoltore},
+      {"Alleva Bestie", &village::CasaAllevaBestie},
+      {"Armaiolo", &village::CasaArmaiolo},
+      {"Eroe", nullptr},
+      {"Soldato", nullptr},
+      {"Arciere", nullptr},
+  };
+  PanelGame g;
+  g.g.Lingua = "it";
+  g.a->Lavoro = "Disoccupato";
+  g.open_panel(g.a);
+  auto built = [&](bool all) {
+    for (const auto& t : table)
+      if (t.house) g.v->*t.house = all ? 1 : 0;
+  };
+  for (const auto& t : table) {
+    g.a->Passione = t.passion;
+    built(false);
+    EXPECT_EQ(g.shows("???"), t.house != nullptr) << t.passion << ", no house";
+    EXPECT_EQ(g.shows(t.passion), t.house == nullptr) << t.passion << ", no house";
+    if (!t.house) continue;
+    g.v->*t.house = 1;  // its own house alone
+    EXPECT_FALSE(g.shows("???")) << t.passion;
+    EXPECT_TRUE(g.shows(t.passion)) << t.passion;
+  }
+  built(true);
+}
+
+// The panel's controls, each tapped on its last unit and just past it: the
+// circles of close, dismiss, "Cambia Lavoro", the flag, boat and cart, and
+// the relatives' rows, hit by the 10 x 10 square about the tap.
+TEST(VillagerPanel, EachControlAnswersToItsEdge) {
+  const double ww = 1920;
+  enum Control { kClose, kDismiss, kChangeJob, kFlag, kBoat, kCart, kFriendRow };
+  const struct {
+    const char* name;
+    Control control;
+    double x, q;      // the centre: x, and the panel line (nan: hh / 2 - 40)
+    double r;
+    double dx, dy;    // the way out
+  } table[] = {
+      {"close, left", kClose, 100, NAN, 102, -1, 0},
+      {"close, above", kClose, 100, NAN, 102, 0, -1},
+      {"dismiss, right", kDismiss, ww - 100, NAN, 102, 1, 0},
+      {"dismiss, above", kDismiss, ww - 100, NAN, 102, 0, -1},
+      {"change job, left", kChangeJob, ww / 7.7, 6.4, 136, -1, 0},
+      {"change job, below", kChangeJob, ww / 7.7, 6.4, 136, 0, 1},
+      {"flag, below", kFlag, ww / 2.75, 6.45, 136, 0, 1},
+      {"flag, above", kFlag, ww / 2.75, 6.45, 136, 0, -1},
+      {"boat, below", kBoat, ww / 1.57, 6.45, 136, 0, 1},
+      {"boat, above", kBoat, ww / 1.57, 6.45, 136, 0, -1},
+      {"cart, right", kCart, ww / 1.11, 6.4, 136, 1, 0},
+      {"cart, below", kCart, ww / 1.11, 6.4, 136, 0, 1},
+  };
+  for (const auto& t : table) {
+    for (double past : {0.5, -0.5}) {
+      PanelGame g;
+      villager* friend_ = g.b;
+      villager* hero = g.villager_at(10, 10, "Eroe", "Ettore");
+      g.g.Eroe1 = hero->id;
+      g.a->Lavoro = t.control == kFlag ? "Soldato" : "Boscaiolo";
+      g.a->Amico = friend_->Nome;
+      g.a->AmicoId = friend_->id;
+      g.v->QtyRisorsaNaviStorage = g.v->QtyRisorsaCarriStorage = 1;
+      g.open_panel(g.a);
+      const double hh = g.gui->hh;
+      const double line = [&] {
+        return std::isnan(t.q) ? hh / 2 - 40 : hh / 2 + 20 + (t.q - 0.5) * hh / 16;
+      }();
+      const double len = std::hypot(t.dx, t.dy), d = t.r + past;
+      g.tap_screen(t.x + t.dx / len * d, line + t.dy / len * d);
+      const bool hit = past < 0;
+      const std::string where = std::string(t.name) + (hit ? ", last unit" : ", just past");
+      switch (t.control) {
+        case kClose: EXPECT_EQ(g.gui->SeguiVillager == NONE, hit) << where; break;
+        case kDismiss: EXPECT_EQ(g.gui->UccidiVillager == 1, hit) << where; break;
+        case kChangeJob: EXPECT_EQ(g.gui->ChangeLavoro == 1, hit) << where; break;
+        case kFlag: EXPECT_EQ(g.gui->ChooseSoldatiEroe == 1, hit) << where; break;
+        case kBoat: EXPECT_EQ(g.a->Nave == 1, hit) << where; break;
+        case kCart: EXPECT_EQ(g.a->Carro == 1, hit) << where; break;
+        default: break;
+      }
+    }
+  }
+}
+
+// Row 3 answers in the rectangle from x ww - 700 to ww - 100 and from line
+// 2.9 to line 3.5, to a tap whose 10 x 10 square overlaps it.
+TEST(VillagerPanel, TheFriendsRowAnswersToItsRectanglesEdges) {
+  const double ww = 1920;
+  PanelGame probe;
+  const double hh = probe.gui->hh;
+  auto line = [&](double q) { return hh / 2 + 20 + (q - 0.5) * hh / 16; };
+  const double mid = line(3.2);
+  const struct {
+    const char* name;
+    double x, y;
+    bool hit;
+  } table[] = {
+      {"left edge", ww - 700 - 5, mid, true},       {"left, past", ww - 700 - 5.5, mid, false},
+      {"right edge", ww - 100 + 5, mid, true},      {"right, past", ww - 100 + 5.5, mid, false},
+      {"top edge", ww - 400, line(2.9) - 5, true},  {"top, past", ww - 400, line(2.9) - 5.5, false},
+      {"bottom edge", ww - 400, line(3.5) + 5, true}, {"bottom, past", ww - 400, line(3.5) + 5.5, false},
+  };
+  for (const auto& t : table) {
+    PanelGame g;
+    g.a->Amico = g.b->Nome;
+    g.a->AmicoId = g.b->id;
+    g.open_panel(g.a);
+    g.tap_screen(t.x, t.y);
+    EXPECT_EQ(g.gui->SeguiVillager == g.b->id, t.hit) << t.name;
+  }
+}
+
+// The prompt bars: which shows while which choice waits, with its title and
+// instruction at (ww / 4, line 6) and (ww / 1.33, line 6).
+TEST(VillagerPanel, EachPromptShowsItsBar) {
+  const struct {
+    const char* name;
+    int prompt;  // 0 beast, 1 dungeon, 2 soldier, 3 job change's house, 4 its job
+    bool panel_open;
+    const char* title;
+    const char* instruction;
+    bool shown;
+  } table[] = {
+      {"beast", 0, false, "Seleziona un Eroe", "(Tap su un Eroe)", true},
+      {"beast under an open panel", 0, true, "Seleziona un Eroe", "(Tap su un Eroe)", false},
+      {"dungeon", 1, false, "Seleziona un Dungeon da Esplorare", "(Tap su un Dungeon)", true},
+      {"soldier", 2, false, "Seleziona un Eroe", "(Tap su un Eroe)", true},
+      {"house", 3, false, "Scegli un nuovo Lavoro", "(Tap su una Casa)", true},
+      {"job", 4, false, "Scegli un nuovo Lavoro", "(Tap sul nuovo Lavoro)", true},
+  };
+  for (const auto& t : table) {
+    PanelGame g;
+    g.g.Lingua = "it";
+    if (t.panel_open) g.open_panel(g.b);
+    switch (t.prompt) {
+      case 0: g.gui->AssegnaBestia = "Bestia 1"; break;
+      case 1: g.a->Lavoro = "Eroe", g.gui->ChooseEroeTarget = 1, g.gui->EroeID = g.a->id; break;
+      case 2: g.gui->ChooseSoldatiEroe = 1, g.gui->SeguiVillagerApp = g.a->id; break;
+      case 3: g.gui->ChangeLavoro = 1, g.gui->SeguiVillagerApp = g.a->id; break;
+      default: g.gui->ChangingLavoro = 1, g.gui->Casa = "Fabbro", g.gui->SeguiVillagerApp = g.a->id; break;
+    }
+    const double y = g.gui->hh / 2 + 20 + 5.5 * g.gui->hh / 16;
+    bool title = false, instruction = false;
+    for (const DrawCmd& c : test::drawn_by(g.rt, [&] { g.gui->on_draw_overlay(); })) {
+      if (c.type != DrawCmd::Type::Text) continue;
+      if (c.text == t.title) title = c.x == 1920 / 4.0 && c.y == y;
+      if (c.text == t.instruction) instruction = c.x == 1920 / 1.33 && c.y == y;
+      if (c.text != t.title && c.text != t.instruction) continue;
+      EXPECT_DOUBLE_EQ(c.xscale, 1.25 * 1.7) << t.name;
+      EXPECT_DOUBLE_EQ(c.wrap, 350) << t.name;
+      EXPECT_DOUBLE_EQ(c.sep, 50) << t.name;
+    }
+    EXPECT_EQ(title, t.shown) << t.name;
+    EXPECT_EQ(instruction, t.shown) << t.name;
+  }
+}
+
+// The prompts' cancels: 102 about x 100 (the beast's about x 80) on the bars'
+// painted line.
+TEST(VillagerPanel, ThePromptCancelsAnswerWithinTheirRadius) {
+  for (int prompt = 0; prompt < 3; ++prompt)
+    for (double past : {0.5, -0.5}) {
+      PanelGame g;
+      const double cx = prompt == 0 ? 80 : 100, cy = g.prompt().cancel.y;
+      if (prompt == 0) g.gui->AssegnaBestia = "Bestia 1";
+      if (prompt == 1) g.a->Lavoro = "Eroe", g.gui->ChooseEroeTarget = 1, g.gui->EroeID = g.a->id;
+      if (prompt == 2) g.gui->ChooseSoldatiEroe = 1, g.gui->SeguiVillagerApp = g.b->id;
+      g.tap_screen(cx, cy - 102 - past);  // straight up
+      const bool open = prompt == 0 ? !g.gui->AssegnaBestia.is_none()
+                        : prompt == 1 ? g.gui->ChooseEroeTarget == 1
+                                      : g.gui->ChooseSoldatiEroe == 1;
+      EXPECT_EQ(open, past > 0) << "prompt " << prompt << " past " << past;
+    }
+}
+
+// Asking to dismiss a hero ends his waiting dungeon prompt, as closing does.
+TEST(VillagerPanel, DismissingAHeroEndsHisDungeonPrompt) {
+  PanelGame g;
+  g.a->Lavoro = "Eroe";
+  g.gui->ChooseEroeTarget = 1;
+  g.gui->EroeID = g.a->id;
+  g.open_panel(g.a);
+  g.tap_at(g.panel().dismiss.tap);
+  EXPECT_EQ(g.gui->UccidiVillager, 1);
+  EXPECT_EQ(g.gui->ChooseEroeTarget, 0);
 }
 
 }  // namespace
