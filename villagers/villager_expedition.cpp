@@ -350,8 +350,13 @@ void villager::expedition_rules() {
     if (hero) {
       dungeon* d = dungeon_at(r, DungeonX, DungeonY);
       TargetWork = d ? d->id : NONE;
-    } else if (h) {
+    } else if (h && r.exists(h->TargetWork)) {
       TargetWork = h->TargetWork;
+    } else if (h) {
+      // Right after a load the hero may not have had his frame yet: his site
+      // is found by where it stands, or the follower would think it gone.
+      dungeon* d = dungeon_at(r, h->DungeonX, h->DungeonY);
+      TargetWork = d ? d->id : NONE;
     }
   }
   // The site stays his while he is on his way or inside: a load, which keeps
