@@ -867,23 +867,31 @@ TEST_F(VillagerDay, AVisitOrPurchaseWithNoPathIsNotMadeAndTheFreeTimeGoesOn) {
   }
 }
 
+// The talk's bubble lasts 300 frames at x1, its outing 600, on both.
 TEST_F(VillagerDay, AFriendMeetingStopsBothWhereTheyStand) {
   at(19);
-  villager* a = adult("Disoccupato", "Ada", "Femmina");
-  villager* b = adult("Disoccupato", "Bea", "Femmina");
-  a->x = b->x = v.TargetUscitaX;
-  a->y = v.TargetUscitaY - 48;
-  b->y = v.TargetUscitaY - 64;
-  a->Amico = "Bea";
-  a->AmicoId = b->id;
-  a->path_cazzeggio(v.Grid, a->x + 48, a->y, a->Velocity);
-  for (villager* w : {a, b}) {
-    EXPECT_EQ(w->AmicoMeeting, 1) << w->Nome.text();
-    EXPECT_EQ(w->NuvolettaText, "Parla Amico");
-    EXPECT_FALSE(w->path_active());
-    EXPECT_EQ(w->timer(kOutingTimer), 600);
+  for (int level : {0, 2}) {
+    set_speed_level(rt(), level);
+    const double st = g.SpeedTime;
+    villager* a = adult("Disoccupato", "Ada", "Femmina");
+    villager* b = adult("Disoccupato", "Bea", "Femmina");
+    a->x = b->x = v.TargetUscitaX;
+    a->y = v.TargetUscitaY - 48;
+    b->y = v.TargetUscitaY - 64;
+    a->Amico = "Bea";
+    a->AmicoId = b->id;
+    a->path_cazzeggio(v.Grid, a->x + 48, a->y, a->Velocity);
+    for (villager* w : {a, b}) {
+      EXPECT_EQ(w->AmicoMeeting, 1) << w->Nome.text();
+      EXPECT_EQ(w->NuvolettaText, "Parla Amico");
+      EXPECT_FALSE(w->path_active());
+      EXPECT_EQ(w->timer(kBubbleTimer), 300 / st) << w->Nome.text() << " at x" << st;
+      EXPECT_EQ(w->timer(kOutingTimer), 600 / st) << w->Nome.text() << " at x" << st;
+    }
+    EXPECT_EQ(b->timer(kWanderTimer), 300 / st) << "x" << st;
+    rt().destroy(a);
+    rt().destroy(b);
   }
-  EXPECT_EQ(b->timer(kWanderTimer), 300);
 }
 
 // A friend or a partner meets within 32 pixels, when free: not carrying a
