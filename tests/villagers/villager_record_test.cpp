@@ -155,6 +155,16 @@ TEST_F(VillagerRecord, TheDrawsOfCreationAndTheMakersSpanTheirRanges) {
     EXPECT_EQ(got, c.want) << c.what;
     clear_world();
   }
+
+  // A new game's ten, game after game: 22 to 45.
+  std::set<double> ages, want;
+  for (double a = 22; a <= 45; ++a) want.insert(a);
+  for (int game_no = 0; game_no < 40; ++game_no) {
+    clear_world();
+    make_lilith(1, 0);
+    for (villager* v : villagers()) ages.insert(v->Eta);
+  }
+  EXPECT_EQ(ages, want) << "a starting villager's age";
 }
 
 TEST_F(VillagerRecord, CreationCountsTheVillagerUnlessLoading) {
