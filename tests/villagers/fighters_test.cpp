@@ -700,22 +700,35 @@ TEST_F(Fighters, EngagementRadiusByRole) {
 }
 
 // A follower whose own nearest monster lies beyond his radius joins the
-// hero's within 1.75 radii, not a pixel more.
+// hero's within 1.75 radii, not a pixel more; an archer shoots at it from
+// where he stands.
 TEST_F(Fighters, AFollowerTakesTheHerosMonsterWithinOneAndThreeQuarterRadii) {
-  for (double extra : {0.0, 1.0}) {
-    SCOPED_TRACE(extra);
-    dungeon* d = quiet_site(3000, 3000);
-    villager* h = hero_inside(*d, 3100, 3100);
-    enemy* e = monster(*d, 3106, 3100);  // the hero's
-    e->Hp = 1000;
-    villager* s = inside(*d, *h, "Soldato", 3106 + 1.75 * 20 + extra, 3100);
-    game.step();
-    EXPECT_EQ(s->Attack, extra == 0 ? 1 : 0);
-    if (extra == 0) {
-      EXPECT_EQ(s->Enemy, e->id);
+  struct Case {
+    const char* job;
+    double radius;
+  };
+  for (const Case& c : {Case{"Soldato", 20}, Case{"Arciere", 35}})
+    for (double extra : {0.0, 1.0}) {
+      SCOPED_TRACE(std::string(c.job) + (extra > 0 ? " beyond" : " at") + " the edge");
+      dungeon* d = quiet_site(3000, 3000);
+      villager* h = hero_inside(*d, 3100, 3100);
+      enemy* e = monster(*d, 3106, 3100);  // the hero's
+      e->Hp = 1000;
+      const double fx = 3106 + 1.75 * c.radius + extra;
+      villager* f = inside(*d, *h, c.job, fx, 3100);
+      f->Arma = 1;
+      game.step();
+      EXPECT_EQ(f->Attack, extra == 0 ? 1 : 0);
+      if (extra == 0) {
+        EXPECT_EQ(f->Enemy, e->id);
+        if (c.radius == 35) {
+          EXPECT_GE(until([&] { return rt.count<arrow>() > 0; }, 21), 0) << "no arrow";
+          EXPECT_EQ(f->x, fx);
+        }
+      }
+      for (arrow* a : rt.all<arrow>()) rt.destroy(a);
+      clear_site(d);
     }
-    clear_site(d);
-  }
 }
 
 // In melee he strikes where he stands once the 10 x 10 square round the
