@@ -133,7 +133,9 @@ TEST(VillageYears, ASaveAtAnyHourLoadsBackIntoTheSameDayAndLivesOn) {
   // Hours of a working day: asleep, waking, in the shift, its end, going to bed.
   for (double hour : {3.0, 8.0, 11.0, 17.0, 21.0}) {
     SCOPED_TRACE("saved at hour " + json_number(hour));
-    const std::string folder = fresh_folder("h" + json_number(hour));
+    std::string name = "h";  // appended: GCC 12 warns falsely on "h" + a temporary
+    name += json_number(hour);
+    const std::string folder = fresh_folder(name);
     std::vector<std::string> before;
     {
       test::TestGame game(5, in_folder(folder));
