@@ -21,6 +21,7 @@ class village : public Object {
 
   void on_create() override;
   void on_destroy() override;
+  void on_room_end() override;
   void on_frame() override;
   void on_timer(int k) override;
   void on_draw() override;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/runner.h"
@@ -93,6 +94,27 @@ TEST(Session, SameSeedAndScriptGiveIdenticalDumps) {
   EXPECT_EQ(a, b);
   EXPECT_NE(a.find("\"room\": \"R_Map\""), std::string::npos);
   EXPECT_NE(a, run_session(8, script, 40));
+}
+
+// Every site has a grid of the same name: a reader of the dump's JSON keeps
+// only one value per key, so each grid needs a key of its own.
+TEST(Session, EachPathGridHasItsOwnKeyInTheDump) {
+  const std::string d = run_session(7, "20 tap 960 660\n", 40);
+  const std::string open = "\"grids\": {";
+  const std::size_t from = d.find(open);
+  ASSERT_NE(from, std::string::npos);
+  // Entries `"name": "hash"`, one after another.
+  std::stringstream grids(d.substr(from + open.size(), d.find('}', from) - from - open.size()));
+  std::set<std::string> keys;
+  int sites = 0;
+  for (std::string entry; std::getline(grids, entry, ',');) {
+    const std::size_t first = entry.find('"'), last = entry.find("\":");
+    ASSERT_TRUE(first != std::string::npos && last != std::string::npos) << entry;
+    const std::string key = entry.substr(first + 1, last - first - 1);
+    EXPECT_TRUE(keys.insert(key).second) << key;
+    sites += key.rfind("dungeon.Grid", 0) == 0;
+  }
+  EXPECT_GT(sites, 1);
 }
 
 TEST(Session, DumpsAtTheirFramesShowTheStartUp) {
