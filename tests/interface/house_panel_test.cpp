@@ -353,7 +353,8 @@ TEST_F(HouseFixture, EachPanelShowsItsRowsAndCaps) {
     }
     // Each job's name on the left and its count against its cap on the same line.
     for (const auto& [job, cap] : p.jobs) {
-      const auto name = std::find_if(all.begin(), all.end(), [&](const DrawCmd* c) {
+      // Debian's clang 14 captures no structured binding: the name by copy.
+      const auto name = std::find_if(all.begin(), all.end(), [&, job = job](const DrawCmd* c) {
         return c->text == job && std::abs(c->x - ww / 4) < 1e-6;
       });
       ASSERT_NE(name, all.end()) << job;

@@ -592,7 +592,7 @@ TEST_F(VillagerDay, TheOutingDrawsAtTheirEdges) {
     return false;
   };
   for (auto [draw, visits] : {std::pair{95LL, false}, {96LL, true}}) {
-    ASSERT_TRUE(spend_until([&](long long d1, long long) { return d1 == draw; }));
+    ASSERT_TRUE(spend_until([&, want = draw](long long d1, long long) { return d1 == want; }));
     w->AmmiraPassione = 0;
     w->path_stop();
     w->path_cazzeggio(v.Grid, w->x + 16, w->y, w->Velocity);
@@ -609,7 +609,7 @@ TEST_F(VillagerDay, TheOutingDrawsAtTheirEdges) {
   child->first_frame_setup();
   child->Felicita = 100;
   for (auto [draw, visits] : {std::pair{80LL, false}, {81LL, true}}) {
-    ASSERT_TRUE(spend_until([&](long long d1, long long d2) { return d1 <= 95 && d2 == draw; }));
+    ASSERT_TRUE(spend_until([&, want = draw](long long d1, long long d2) { return d1 <= 95 && d2 == want; }));
     child->GenitoreMeeting = 0;
     child->path_stop();
     child->path_cazzeggio(v.Grid, child->x + 16, child->y, child->Velocity);
