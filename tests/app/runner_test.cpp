@@ -69,12 +69,18 @@ TEST(Args, ReadsTheRunnersOptions) {
     EXPECT_FALSE(parse_args({"--size", bad}, err)) << bad;
 }
 
-std::string run_session(std::uint32_t seed, const std::string& script_text, long long frames) {
-  std::vector<std::string> errors;
-  auto script = parse_script(script_text, errors);
+// A headless run from `seed`, reading no settings of the player's.
+RunOptions headless(std::uint32_t seed) {
   RunOptions o;
   o.headless = true;
   o.seed = seed;
+  return o;
+}
+
+std::string run_session(std::uint32_t seed, const std::string& script_text, long long frames) {
+  std::vector<std::string> errors;
+  auto script = parse_script(script_text, errors);
+  RunOptions o = headless(seed);
   o.config = "/nonexistent";
   Session s(o, std::make_unique<HeadlessBackend>(540, 960, ""));
   for (long long f = 0; f < frames; ++f) s.step(script);
@@ -201,10 +207,7 @@ TEST(Session, TheReadmesExampleShowsTheWorld) {
   auto lines = parse_script(script, errors);
   ASSERT_TRUE(errors.empty()) << errors.front();
   ASSERT_FALSE(lines.empty());
-  RunOptions o;
-  o.headless = true;
-  o.seed = 7;
-  Session s(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+  Session s(headless(7), std::make_unique<HeadlessBackend>(540, 960, ""));
   while (s.runtime().frame() < lines.back().frame) s.step(lines);
   EXPECT_TRUE(s.messages().empty());
   Runtime& rt = s.runtime();
@@ -260,10 +263,7 @@ TEST(Session, TheJobVerbAsksAsTheJobListAsks) {
       "42 job 1 Disoccupato\n",
       errors);
   ASSERT_TRUE(errors.empty()) << errors.front();
-  RunOptions o;
-  o.headless = true;
-  o.seed = 7;
-  Session s(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+  Session s(headless(7), std::make_unique<HeadlessBackend>(540, 960, ""));
   Runtime& rt = s.runtime();
   while (rt.frame() < 40) s.step(lines);
   const std::vector<villager*> people = rt.all<villager>();
@@ -300,10 +300,7 @@ TEST(Session, TheSquadVerbsTakeTheBarracksPlacesAndTheSquadChoice) {
       "42 attach 2 0\n",  // not a soldier
       errors);
   ASSERT_TRUE(errors.empty()) << errors.front();
-  RunOptions o;
-  o.headless = true;
-  o.seed = 7;
-  Session s(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+  Session s(headless(7), std::make_unique<HeadlessBackend>(540, 960, ""));
   Runtime& rt = s.runtime();
   while (rt.frame() < 42) s.step(lines);
   const std::vector<villager*> people = rt.all<villager>();
