@@ -45,9 +45,7 @@ Sheet& village_sheet() {
     sh->add(95, 2, 1, hay_cart);
     sh->add(91, 2, 2, well);
     // Houses: bodies, roof ornaments and the season roofs.
-    static const int bodies[16] = {1049, 1109, 1052, 1169, 1100, 1115, 1160, 1163,
-                                   1300, 1055, 1106, 1112, 1166, 1103, 1240, 1040};
-    for (int k = 0; k < 16; ++k) sh->add(bodies[k], 3, 3, house, k);
+    for (int k = 0; k < kHouseKindsDrawn; ++k) sh->add(kHouseBodyTiles[k], 3, 3, house, k);
     sh->add(1252, 1, 1, rooster_vane);
     sh->add(1256, 1, 1, loft_ornament);
     static const int roof_offset[3] = {0, 80, 160};  // winter, autumn, summer and spring

@@ -17,4 +17,10 @@ enum VillageSprite : int {
 inline constexpr int kVillageFloorTiles = 320;
 inline constexpr int kVillageTiles = 1820;
 
+// Each house kind's body, three tiles by three from this top-left tile, in
+// the order the village stores its houses.
+inline constexpr int kHouseKindsDrawn = 16;
+inline constexpr int kHouseBodyTiles[kHouseKindsDrawn] = {1049, 1109, 1052, 1169, 1100, 1115, 1160, 1163,
+                                                          1300, 1055, 1106, 1112, 1166, 1103, 1240, 1040};
+
 }  // namespace hm::assets

@@ -257,10 +257,6 @@ void GUI::draw_map_toast() {
 
 // ---------------------------------------------------------------- taps
 
-bool GUI::in_circle(double cx, double cy, double r) const {
-  return point_distance(X, Y, cx, cy) <= r;
-}
-
 bool GUI::any_dialog() const {
   return ConfermaNuovaPartita == 1 || ConfermaSalvaPartita == 1 || ConfermaCaricaPartita == 1 ||
          ConfermaTutorial == 1 || ConfermaAssistenza == 1 || ConfermaSupporto == 1;

@@ -108,7 +108,6 @@ class GUI : public Object {
   double EspandiMenuCase = 0, Ncount1 = 0, Ncount2 = 0, Ncount3 = 0;
 
  private:
-  bool in_circle(double cx, double cy, double r) const;
   bool any_dialog() const;
   void open_cover();
   void start_game_room();

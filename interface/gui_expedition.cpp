@@ -120,8 +120,8 @@ bool hero_dungeon_panel_shown(const GUI& g) {
 }
 
 void draw_hero_dungeon_panel(GUI& g) {
+  if (!hero_dungeon_panel_shown(g)) return;
   const villager* hero = selected_hero(g);
-  if (!hero || g.TapVillager != 1 || hero->InsideDungeon != 1) return;
   using namespace assets;
   const heroes_layout::DungeonPanel p = heroes_layout::dungeon_panel(g);
   Draw& d = g.draw();

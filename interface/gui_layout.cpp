@@ -6,6 +6,7 @@
 #include "assets/art.h"
 #include "assets/gui_art.h"
 #include "interface/gui.h"
+#include "interface/gui_heroes_layout.h"
 #include "interface/gui_screen_layout.h"
 #include "platform/geometry.h"
 
@@ -87,9 +88,13 @@ Screen screen(const GUI& g) {
   sc.expand_resources = circle(l.bar_expand);
   sc.collapse_resources = circle(l.bar_collapse);
   sc.hire = circle(l.hire);
-  // The open hero list's three slots: each answers about its flag, 250 units apart.
+  // The open hero list's three slots, where the list itself answers them.
   sc.heroes[0] = circle(l.heroes);
-  for (int k = 1; k < 4; ++k) sc.heroes[k] = {l.heroes.tx, 940 + 250 * (k - 1) + top_offset(g), l.heroes.tr};
+  const heroes_layout::HeroList list = heroes_layout::hero_list(g);
+  for (int k = 1; k < 4; ++k) {
+    const heroes_layout::Circle& t = list.flag[k - 1].tap;
+    sc.heroes[k] = {t.x, t.y, t.r};
+  }
   return sc;
 }
 

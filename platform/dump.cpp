@@ -116,7 +116,8 @@ std::string dump_json(Runtime& rt) {
   for (const auto& e : rt.grids().all()) {
     if (!first) out += ", ";
     first = false;
-    out += json_escape(e.name) + ": " + json_escape(hash_hex(e.grid->hash()));
+    // Keyed by name and handle: every site's grid has the same name.
+    out += json_escape(e.name + " " + std::to_string(e.handle)) + ": " + json_escape(hash_hex(e.grid->hash()));
   }
   out += "}\n}\n";
   return out;

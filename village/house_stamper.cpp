@@ -1,7 +1,9 @@
 #include "village/house_stamper.h"
 
+#include <iterator>
 #include <string_view>
 
+#include "assets/village_art.h"
 #include "interface/gui.h"
 #include "village/jobs.h"
 #include "village/village.h"
@@ -46,8 +48,7 @@ struct HouseDef {
   NameRecord drop_off;
   Offset slots[9];
   int slot_count;
-  // The body.
-  int body;
+  // The body (its tiles are the art's, kHouseBodyTiles).
   int body_extra;  // on "Tiles_Village_Deco_2" at (0, -16), 0 for none
   // The yard: base (0 for none), cells moved off "Tiles_Village", fixed extra
   // tiles, the blocked mask (rows dy -48 to 0, columns dx 0 to 64) and the
@@ -70,52 +71,54 @@ using Y = YardExtra;
 
 // Houses in the order the village stores them.
 const HouseDef kDefs[] = {
-    {"Boscaiolo", {"Boscaiolo", 56, -50}, {{47, -22}, {24, -38}, {32, -13}}, 3, 1049, 0, 210,
+    {"Boscaiolo", {"Boscaiolo", 56, -50}, {{47, -22}, {24, -38}, {32, -13}}, 3, 0, 210,
      {{kCase, 0, 48, -48}, {kCase, 0, 64, -48}}, 2, {}, 0, "X..XX X..XX X..XX ....X", {}, 0, Y::None, &kWide},
-    {"Minatore", {"Minatore", 56, -50}, {{58, 0}, {29, -15}, {35, -30}}, 3, 1109, 0, 215,
+    {"Minatore", {"Minatore", 56, -50}, {{58, 0}, {29, -15}, {35, -30}}, 3, 0, 215,
      {{kCase, 0, 48, -48}, {kDeco, 0, 48, -32}, {kDeco, 0, 64, -32}}, 3, {}, 0, "XXXXX X..XX ...XX .XX..", {}, 0,
      Y::None, &kWide},
     {"Contadino", kNoDropOff,
-     {{15, -29}, {31, -28}, {49, -29}, {65, -30}, {66, -14}, {63, 2}, {48, 2}, {33, -3}, {20, -14}}, 9, 1052, 1252,
+     {{15, -29}, {31, -28}, {49, -29}, {65, -30}, {66, -14}, {63, 2}, {48, 2}, {33, -3}, {20, -14}}, 9, 1252,
      205, {}, 0,
      {{kDeco, 285, 32, -32}, {kDeco, 286, 48, -32}, {kCase, 305, 32, -16}, {kDeco, 306, 48, -16},
       {kVillage, 369, 32, 16}},
      5, "..... ..X.. ...X. .....", {{32, 16}}, 1, Y::Wheat, &kGable},
-    {"Allevatore", kNoDropOff, {{31, -30}, {49, -30}, {31, -14}, {49, -14}, {56, 16}}, 5, 1169, 1256, 200, {}, 0,
+    {"Allevatore", kNoDropOff, {{31, -30}, {49, -30}, {31, -14}, {49, -14}, {56, 16}}, 5, 1256, 200, {}, 0,
      {{kCase, 360, 64, 16}, {kCase, 380, 48, 16}}, 2, "XXXXX X...X X...X .X.XX", {{64, 16}, {64, 32}, {48, 32}}, 3,
      Y::Pens, &kGable},
-    {"Fabbro", kNoDropOff, {{61, 15}, {45, -1}, {61, -17}, {27, -16}}, 4, 1100, 0, 0, {}, 0,
+    {"Fabbro", kNoDropOff, {{61, 15}, {45, -1}, {61, -17}, {27, -16}}, 4, 0, 0, {}, 0,
      {{kVillage, 580, 0, -32}, {kVillage, 581, 16, -32}, {kVillage, 48, 32, -32}, {kVillage, 49, 48, -32},
       {kVillage, 68, 16, -16}, {kDeco, 560, 0, -48}, {kDeco, 561, 16, -48}, {kCase, 5, 32, 0},
       {kCase, 5, 48, -16}, {kCase, 5, 48, 16}},
      10, "XX.X. ..X.. ...X. ..X..", {{48, 16}}, 1, Y::None, &kWide},
-    {"Muratore", kNoDropOff, {{53, -10}, {10, -16}, {28, -23}}, 3, 1115, 0, 400,
+    {"Muratore", kNoDropOff, {{53, -10}, {10, -16}, {28, -23}}, 3, 0, 400,
      {{kCase, 0, 16, -48}, {kCase, 0, 32, -48}, {kCase, 0, 16, -32}, {kCase, 0, 32, -32}, {kCase, 0, 16, -16}}, 5,
      {{kDeco2, 120, 0, -48}, {kDeco2, 121, 16, -48}, {kDeco2, 140, 0, -32}, {kDeco2, 141, 16, -32},
       {kDeco2, 160, 0, -16}, {kDeco2, 161, 16, -16}},
      6, ".XXXX ...XX ..X.X .....", {}, 0, Y::None, &kGable},
-    {"Costruttore Navale", kNoDropOff, {{53, 4}, {13, -32}, {67, -30}}, 3, 1160, 0, 405, {}, 0, {}, 0,
+    {"Costruttore Navale", kNoDropOff, {{53, 4}, {13, -32}, {67, -30}}, 3, 0, 405, {}, 0, {}, 0,
      "....X .XXX. ..... ..X..", {}, 0, Y::None, &kWide},
-    {"Costruttore Carri", kNoDropOff, {{54, -25}, {13, -16}, {20, -42}}, 3, 1163, 0, 485,
+    {"Costruttore Carri", kNoDropOff, {{54, -25}, {13, -16}, {20, -42}}, 3, 0, 485,
      {{kCase, 0, 16, -48}, {kCase, 0, 32, -48}, {kCase, 0, 48, -48}}, 3, {}, 0, "X.... .XX.. ..... .....", {}, 0,
      Y::None, &kWide},
-    {"Panettiere", kNoDropOff, {{47, 6}, {54, -16}, {18, -25}}, 3, 1300, 0, 410, {}, 0, {}, 0,
+    {"Panettiere", kNoDropOff, {{47, 6}, {54, -16}, {18, -25}}, 3, 0, 410, {}, 0, {}, 0,
      "XXXXX X.XXX ..X.. .....", {}, 0, Y::None, &kEaves},
-    {"Pescatore", {"Pescatore", 17, -50}, {{47, -9}, {33, -30}, {53, -38}}, 3, 1055, 0, 415,
+    {"Pescatore", {"Pescatore", 17, -50}, {{47, -9}, {33, -30}, {53, -38}}, 3, 0, 415,
      {{kCase, 0, 0, -48}, {kCase, 0, 16, -48}}, 2, {}, 0, "XXX.X XX... ...XX ..XXX", {}, 0, Y::None, &kLow},
-    {"Fioraio", kNoDropOff, {{35, -38}, {61, -7}}, 2, 1106, 0, 480, {}, 0, {}, 0, "XX... XX... XX... ...XX", {}, 0,
+    {"Fioraio", kNoDropOff, {{35, -38}, {61, -7}}, 2, 0, 480, {}, 0, {}, 0, "XX... XX... XX... ...XX", {}, 0,
      Y::None, &kWide},
-    {"Apicoltore", kNoDropOff, {{33, -15}, {0, -30}, {67, -32}}, 3, 1112, 0, 490, {}, 0, {{kVillage, 550, 64, -32}},
+    {"Apicoltore", kNoDropOff, {{33, -15}, {0, -30}, {67, -32}}, 3, 0, 490, {}, 0, {{kVillage, 550, 64, -32}},
      1, "X...X ..XX. ..... ...XX", {}, 0, Y::None, &kEaves},
-    {"Alleva Bestie", kNoDropOff, {{61, 15}, {45, -1}, {61, -17}}, 3, 1166, 0, 495, {}, 0, {}, 0,
+    {"Alleva Bestie", kNoDropOff, {{61, 15}, {45, -1}, {61, -17}}, 3, 0, 495, {}, 0, {}, 0,
      "..... ..... ..... .....", {}, 0, Y::None, &kBare},
-    {"Armaiolo", kNoDropOff, {{77, -17}, {61, -17}, {28, -16}}, 3, 1103, 0, 560,
+    {"Armaiolo", kNoDropOff, {{77, -17}, {61, -17}, {28, -16}}, 3, 0, 560,
      {{kCase, 0, 48, -16}, {kCase, 0, 64, -16}}, 2, {}, 0, "XXXXX XX... ...XX .....", {}, 0, Y::None, &kWide},
-    {"Accademia Maghi", kNoDropOff, {{53, -7}, {51, -30}, {21, -30}}, 3, 1240, 0, 565, {}, 0, {}, 0,
+    {"Accademia Maghi", kNoDropOff, {{53, -7}, {51, -30}, {21, -30}}, 3, 0, 565, {}, 0, {}, 0,
      ".X.XX X.X.. ..... ...XX", {}, 0, Y::None, &kTower},
-    {"Caserma", kNoDropOff, {{53, -15}}, 1, 1040, 0, 700, {}, 0, {}, 0, "..... ..... ..... .....", {}, 0, Y::Targets,
+    {"Caserma", kNoDropOff, {{53, -15}}, 1, 0, 700, {}, 0, {}, 0, "..... ..... ..... .....", {}, 0, Y::Targets,
      nullptr},
 };
+
+static_assert(std::size(kDefs) == kHouseKinds && kHouseKinds == assets::kHouseKindsDrawn);
 
 const HouseDef* def_of(std::string_view kind) {
   for (const HouseDef& d : kDefs)
@@ -247,7 +250,7 @@ void generate_village_case(village& v, double I, double J, const std::string& Ca
 
   for (int dy : {-16, 0, 16})
     for (int dx : {-16, 0, 16}) {
-      int tile = d->body + 20 * (dy / 16 + 1) + (dx / 16 + 1);
+      int tile = assets::kHouseBodyTiles[d - kDefs] + 20 * (dy / 16 + 1) + (dx / 16 + 1);
       s.put(dy == 16 ? kVillage : kDeco, dx, dy, tile);
     }
   if (d->body_extra) s.put(kDeco2, 0, -16, d->body_extra);

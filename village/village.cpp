@@ -171,6 +171,10 @@ void village::on_destroy() {
   Grid = NONE;
 }
 
+// A room's teardown runs no removal: without this, every new game or load
+// from the game room would leave the old village's grid behind.
+void village::on_room_end() { on_destroy(); }
+
 void village::on_draw() {
   // The marker on the world map; hidden in the village and dungeon views.
   if (sprite_index >= 0)

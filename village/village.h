@@ -21,6 +21,7 @@ class village : public Object {
 
   void on_create() override;
   void on_destroy() override;
+  void on_room_end() override;
   void on_frame() override;
   void on_timer(int k) override;
   void on_draw() override;
@@ -276,6 +277,10 @@ const HouseKind* house_kinds();  // kHouseKinds entries
 const HouseKind* house_kind(std::string_view name);  // nullptr for an unknown name
 // The kind whose turn it is (site_turn, pick_turn or repair_turn), or null.
 const HouseKind* house_in_turn(int HouseKind::*turn, int k);
+
+// Where a worker whose house is not built yet waits: before its site's
+// corner, off the builders' own points.
+inline constexpr double kSiteWaitDx = 8, kSiteWaitDy = 28;
 
 // How far past its cap a chest's lump sum of 20 may take a stock. The sums
 // stop there, so a saved stock has a bound a check can trust (a dismissal's

@@ -227,11 +227,10 @@ void villager::settle_freed_prisoner() {
   EscapingDungeon = EscapeDungeon = 0;
 
   if (const JobFacts* j = job()) {
-    const List& sites = v->List_CreaCase;
-    const long p = sites.find(Value(j->house));
-    if (p >= 0 && sites.at(p + 1).is_number() && sites.at(p + 2).is_number()) {
-      TargetWorkX = sites.at(p + 1).num() + 8;
-      TargetWorkY = sites.at(p + 2).num() + 28;
+    double sx, sy;
+    if (record_point(v->List_CreaCase, Value(j->house), sx, sy)) {
+      TargetWorkX = sx + kSiteWaitDx;
+      TargetWorkY = sy + kSiteWaitDy;
       move(*this, v->Grid, TargetWorkX, TargetWorkY, Velocity, 0, 0, 0);
     }
     v->List_CaseName.add(Value(j->house));

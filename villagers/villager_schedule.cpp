@@ -77,8 +77,8 @@ void villager::wait_for_house() {
     village* v = home_village();
     double sx, sy;
     if (j && v && record_point(v->List_CreaCase, Value(j->house), sx, sy)) {
-      TargetWorkX = sx + 8;
-      TargetWorkY = sy + 28;
+      TargetWorkX = sx + kSiteWaitDx;
+      TargetWorkY = sy + kSiteWaitDy;
       if (x != TargetWorkX || y != TargetWorkY)
         move(*this, v->Grid, TargetWorkX, TargetWorkY, Velocity, 0, 0, 0);
       else

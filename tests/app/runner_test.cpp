@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/runner.h"
@@ -69,12 +70,18 @@ TEST(Args, ReadsTheRunnersOptions) {
     EXPECT_FALSE(parse_args({"--size", bad}, err)) << bad;
 }
 
-std::string run_session(std::uint32_t seed, const std::string& script_text, long long frames) {
-  std::vector<std::string> errors;
-  auto script = parse_script(script_text, errors);
+// A headless run from `seed`, reading no settings of the player's.
+RunOptions headless(std::uint32_t seed) {
   RunOptions o;
   o.headless = true;
   o.seed = seed;
+  return o;
+}
+
+std::string run_session(std::uint32_t seed, const std::string& script_text, long long frames) {
+  std::vector<std::string> errors;
+  auto script = parse_script(script_text, errors);
+  RunOptions o = headless(seed);
   o.config = "/nonexistent";
   Session s(o, std::make_unique<HeadlessBackend>(540, 960, ""));
   for (long long f = 0; f < frames; ++f) s.step(script);
@@ -87,6 +94,27 @@ TEST(Session, SameSeedAndScriptGiveIdenticalDumps) {
   EXPECT_EQ(a, b);
   EXPECT_NE(a.find("\"room\": \"R_Map\""), std::string::npos);
   EXPECT_NE(a, run_session(8, script, 40));
+}
+
+// Every site has a grid of the same name: a reader of the dump's JSON keeps
+// only one value per key, so each grid needs a key of its own.
+TEST(Session, EachPathGridHasItsOwnKeyInTheDump) {
+  const std::string d = run_session(7, "20 tap 960 660\n", 40);
+  const std::string open = "\"grids\": {";
+  const std::size_t from = d.find(open);
+  ASSERT_NE(from, std::string::npos);
+  // Entries `"name": "hash"`, one after another.
+  std::stringstream grids(d.substr(from + open.size(), d.find('}', from) - from - open.size()));
+  std::set<std::string> keys;
+  int sites = 0;
+  for (std::string entry; std::getline(grids, entry, ',');) {
+    const std::size_t first = entry.find('"'), last = entry.find("\":");
+    ASSERT_TRUE(first != std::string::npos && last != std::string::npos) << entry;
+    const std::string key = entry.substr(first + 1, last - first - 1);
+    EXPECT_TRUE(keys.insert(key).second) << key;
+    sites += key.rfind("dungeon.Grid", 0) == 0;
+  }
+  EXPECT_GT(sites, 1);
 }
 
 TEST(Session, DumpsAtTheirFramesShowTheStartUp) {
@@ -201,10 +229,7 @@ TEST(Session, TheReadmesExampleShowsTheWorld) {
   auto lines = parse_script(script, errors);
   ASSERT_TRUE(errors.empty()) << errors.front();
   ASSERT_FALSE(lines.empty());
-  RunOptions o;
-  o.headless = true;
-  o.seed = 7;
-  Session s(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+  Session s(headless(7), std::make_unique<HeadlessBackend>(540, 960, ""));
   while (s.runtime().frame() < lines.back().frame) s.step(lines);
   EXPECT_TRUE(s.messages().empty());
   Runtime& rt = s.runtime();
@@ -260,10 +285,7 @@ TEST(Session, TheJobVerbAsksAsTheJobListAsks) {
       "42 job 1 Disoccupato\n",
       errors);
   ASSERT_TRUE(errors.empty()) << errors.front();
-  RunOptions o;
-  o.headless = true;
-  o.seed = 7;
-  Session s(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+  Session s(headless(7), std::make_unique<HeadlessBackend>(540, 960, ""));
   Runtime& rt = s.runtime();
   while (rt.frame() < 40) s.step(lines);
   const std::vector<villager*> people = rt.all<villager>();
@@ -300,10 +322,7 @@ TEST(Session, TheSquadVerbsTakeTheBarracksPlacesAndTheSquadChoice) {
       "42 attach 2 0\n",  // not a soldier
       errors);
   ASSERT_TRUE(errors.empty()) << errors.front();
-  RunOptions o;
-  o.headless = true;
-  o.seed = 7;
-  Session s(o, std::make_unique<HeadlessBackend>(540, 960, ""));
+  Session s(headless(7), std::make_unique<HeadlessBackend>(540, 960, ""));
   Runtime& rt = s.runtime();
   while (rt.frame() < 42) s.step(lines);
   const std::vector<villager*> people = rt.all<villager>();

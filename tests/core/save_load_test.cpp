@@ -38,11 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Settings in_folder(const std::string& folder) {
-  Settings s;
-  s.set("save_folder", folder);
-  return s;
-}
+using test::in_folder;
 
 using test::saved_state;
 

@@ -37,11 +37,7 @@ inline std::string own_folder(const char* name) {
   return folder;
 }
 
-inline Settings in_folder(const std::string& folder) {
-  Settings s;
-  s.set("save_folder", folder);
-  return s;
-}
+using test::in_folder;
 
 // Empties the folder, files and set-aside folders alike.
 inline void clear_folder(const std::string& folder) {

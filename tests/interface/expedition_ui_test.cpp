@@ -176,6 +176,28 @@ TEST_F(DungeonPanel, AnEscapeForAHeroNotOutOnAnExpeditionDoesNothing) {
   EXPECT_EQ(hero->EscapeDungeon, 0);
 }
 
+// The steered hero sent out but still on his way: no escape before he is inside.
+TEST_F(DungeonPanel, AnEscapeForAHeroStillOnHisWayDoesNothing) {
+  ASSERT_NE(site, nullptr);
+  villager* marching = make_hero(2);
+  gui->set_selection(NONE);
+  gui->TapVillager = 0;
+  g.DungeonVisible = 0;
+  gui->ChooseEroeTarget = 1;
+  gui->EroeID = marching->id;
+  tap_room(site->x, site->y);
+  ASSERT_EQ(marching->TargetDungeon, 1);
+  ASSERT_EQ(marching->InsideDungeon, 0);
+
+  tap_room(hero->x, hero->y);  // the hero inside: his panel opens
+  ASSERT_EQ(gui->EspandiMenuVillager, 1);
+  const auto esc = panel().escape.tap;
+  tap(esc.x, esc.y);
+  EXPECT_EQ(gui->EroeID, marching->id);
+  EXPECT_EQ(marching->EscapeDungeon, 0);
+  EXPECT_EQ(hero->EscapeDungeon, 0);
+}
+
 TEST_F(DungeonPanel, AMissOfThePanelsButtonsWalksHimToTheRoomPointUnderIt) {
   ASSERT_NE(site, nullptr);
   PathGrid* grid = rt.grids().get(site->Grid);

@@ -51,6 +51,7 @@ struct ArrowCase {
   double x_eighths, dy;  // the tap, on or near the arrows' line
   int arrow;
 };
+void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.name; }
 class ShiftArrows : public ::testing::TestWithParam<ArrowCase> {};
 
 TEST_P(ShiftArrows, EachAnswersWhereItsTwoCirclesOverlap) {

@@ -159,6 +159,11 @@ TEST(GameMenu, NewGameFromTheGameRoomRestartsIt) {
   EXPECT_NE(rt.first<GUI>()->id, old_gui);
   EXPECT_EQ(global_of(rt).NEWGAME, 1);
   EXPECT_NE(rt.first<map>()->Seed.num(), first_seed);
+  // The old game's village grid went with its room.
+  g.settle();
+  int village_grids = 0;
+  for (const PathGrids::Entry& e : rt.grids().all()) village_grids += e.name == "village.Grid";
+  EXPECT_EQ(village_grids, 1);
 }
 
 TEST(GameMenu, TheDevelopmentKeyRRestartsFromTheStartRoom) {

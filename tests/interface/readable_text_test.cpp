@@ -58,6 +58,7 @@ struct Aspect {
   const char* name;
   int w, h;
 };
+void PrintTo(const Aspect& c, std::ostream* os) { *os << c.name; }
 
 class ReadableScreen : public ::testing::TestWithParam<Aspect> {};
 

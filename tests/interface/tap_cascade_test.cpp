@@ -131,6 +131,12 @@ const CascadeCase kCases[] = {
        EXPECT_EQ(g.g.VillageVisible, 1);
        a_selected_and_open(g);
      }},
+    {"15_view_toggle_does_not_answer_over_the_house_panel", [](SelectionGame& g) {
+       tap_house(g);
+       ASSERT_EQ(g.gui->EspandiMenuCase, 1);
+     },
+     tap_a_at_element([](SelectionGame& g) { return g.screen().view_toggle.tap; }),
+     [](SelectionGame& g) { EXPECT_EQ(g.g.VillageVisible, 1); }},
     {"16_hire_goes_on_to_the_pick", [](SelectionGame& g) { g.v->QtyRisorsaFrumentoStorage = 100; },
      tap_a_at_element([](SelectionGame& g) { return g.screen().hire; }), a_selected_and_open},
     {"17_dismiss_dialog_takes_the_tap", [](SelectionGame& g) { g.gui->UccidiVillager = 1; }, tap_a,

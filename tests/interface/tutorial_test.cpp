@@ -66,7 +66,7 @@ TEST_P(TutorialPaging, EachButtonMovesWithinThePageRange) {
   global_of(t.g.rt()).NuovaPartita = c.nuova_partita;
   t.vil()->CasaAllevaBestie = c.beasts;
   t.gui->TutorialImage = c.page;
-  double x, y, r;
+  double x = 0, y = 0, r = 0;
   circle(*t.gui, c.button, x, y, r);
   t.g.tap_gui(x, y);
   t.g.step();
@@ -100,7 +100,7 @@ TEST(TutorialTaps, EachCircleEndsAtItsRadius) {
     for (double past : {-4.0, 4.0}) {
       OpenTutorial t;
       t.gui->TutorialImage = 5;
-      double x, y, r;
+      double x = 0, y = 0, r = 0;
       circle(*t.gui, b, x, y, r);
       t.g.tap_gui(x, y + r + past);  // straight down: clear of the other circles
       t.g.step();
@@ -139,7 +139,7 @@ TEST(TutorialPlace, TheFrameClearsTheBannerAndEachButtonLiesInItsCircle) {
       EXPECT_GE(top, gui.YoffAds + 16) << where;
       EXPECT_LE(top + s->h * k, gui.hh) << where;
       for (const Painted& p : painted) {
-        double x, y, r;
+        double x = 0, y = 0, r = 0;
         circle(gui, p.b, x, y, r);
         const double px = gui.ww / 2 + (p.x - s->xorig) * k, py = top + p.y * k;
         EXPECT_LE(std::hypot(px - x, py - y) + p.r * k, r) << where << " button " << static_cast<int>(p.b);

@@ -70,7 +70,15 @@ std::string at1(double a) {
   std::snprintf(b, sizeof b, "%.17g", a);
   return b;
 }
-std::string at2(double a, double b) { return "(" + at1(a) + ", " + at1(b) + ")"; }
+std::string at2(double a, double b) {
+  // Appended piece by piece: GCC 12 warns falsely on a chain of + here.
+  std::string s = "(";
+  s += at1(a);
+  s += ", ";
+  s += at1(b);
+  s += ")";
+  return s;
+}
 
 std::vector<double> degree_sweep() {
   std::vector<double> v;

@@ -80,7 +80,9 @@ class Workplaces : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     room_ = new test::VillageRoom();
-    room_->make(3, 2048, 2048, List{1, 1, 1, 1, 1, 1, 1, 1, 1});
+    List every_house;  // GCC 12 warns falsely on a braced list of nine here
+    for (int i = 0; i < 9; ++i) every_house.add(Value(1));
+    room_->make(3, 2048, 2048, every_house);
   }
   static void TearDownTestSuite() {
     delete room_;

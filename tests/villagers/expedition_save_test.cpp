@@ -19,11 +19,7 @@
 namespace hm {
 namespace {
 
-Settings in_folder(const std::string& folder) {
-  Settings s;
-  s.set("save_folder", folder);
-  return s;
-}
+using test::in_folder;
 
 villager* hero_of(Runtime& rt) {
   for (villager* v : rt.all<villager>())

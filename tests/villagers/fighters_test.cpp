@@ -136,6 +136,7 @@ struct GearCase {
   double want_Arma, want_AtkOld, want_arms, want_tomes;
   double want_Armatura, want_armour, want_MaxHp;
 };
+void PrintTo(const GearCase& c, std::ostream* os) { *os << c.name; }
 
 class Gear : public Fighters, public ::testing::WithParamInterface<GearCase> {};
 

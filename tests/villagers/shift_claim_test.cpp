@@ -27,6 +27,7 @@ struct Team {
   const char* job;
   const char* house;  // stamped as the building site stamps it, or null when a new village has it
 };
+void PrintTo(const Team& c, std::ostream* os) { *os << c.name; }
 
 class TeamGame : public ::testing::Test {
  protected:

@@ -109,11 +109,7 @@ std::string fresh_folder(const std::string& name) {
   return p.string();
 }
 
-Settings in_folder(const std::string& folder) {
-  Settings s;
-  s.set("save_folder", folder);
-  return s;
-}
+using test::in_folder;
 
 // Every saved field of every villager, the clock, and the wheat field's
 // tiles, whose look a load lays again from the saved phase.
@@ -124,9 +120,11 @@ std::vector<std::string> saved_villagers(Runtime& rt) {
   village* vl = village_of_game(rt);
   const TileLayer* layer = rt.tiles().get(static_cast<int>(vl->Village_Case_map_id));
   std::string field = "wheat";
-  for (std::size_t i = 0; layer && i + 1 < vl->List_Grano.size(); i += 2)
-    field += " " + std::to_string(layer->get(vl->List_Grano.at(static_cast<long>(i)).num(),
-                                             vl->List_Grano.at(static_cast<long>(i) + 1).num()));
+  for (std::size_t i = 0; layer && i + 1 < vl->List_Grano.size(); i += 2) {
+    field += ' ';
+    field += std::to_string(layer->get(vl->List_Grano.at(static_cast<long>(i)).num(),
+                                       vl->List_Grano.at(static_cast<long>(i) + 1).num()));
+  }
   rows.push_back(field);
   return rows;
 }
@@ -135,7 +133,9 @@ TEST(VillageYears, ASaveAtAnyHourLoadsBackIntoTheSameDayAndLivesOn) {
   // Hours of a working day: asleep, waking, in the shift, its end, going to bed.
   for (double hour : {3.0, 8.0, 11.0, 17.0, 21.0}) {
     SCOPED_TRACE("saved at hour " + json_number(hour));
-    const std::string folder = fresh_folder("h" + json_number(hour));
+    std::string name = "h";  // appended: GCC 12 warns falsely on "h" + a temporary
+    name += json_number(hour);
+    const std::string folder = fresh_folder(name);
     std::vector<std::string> before;
     {
       test::TestGame game(5, in_folder(folder));

@@ -37,6 +37,7 @@ struct BubbleCase {
   double frames;  // at x1
   bool by_speed;  // divided by SpeedTime
 };
+void PrintTo(const BubbleCase& c, std::ostream* os) { *os << c.name; }
 
 const BubbleCase kBubbles[] = {
     {"a farmer out of wood",

@@ -164,7 +164,12 @@ int main(int argc, char** argv) {
     std::string kind = a.substr(0, a.find(':'));
     for (std::size_t p = a.find(':'); p != std::string::npos; p = a.find(':', p + 1)) n.push_back(std::atoi(a.c_str() + p + 1));
     if (n.empty()) continue;
-    std::string out = dir + "/" + kind + "_" + std::to_string(n[0]) + (n.size() > 1 ? "_" + std::to_string(n[1]) : "") + ".png";
+    std::string out = dir + "/" + kind + "_" + std::to_string(n[0]);
+    if (n.size() > 1) {
+      out += '_';
+      out += std::to_string(n[1]);
+    }
+    out += ".png";
     if (kind == "sprite") {
       const hm::assets::SpriteInfo* sp = hm::assets::sprite(n[0]);
       if (!sp) continue;
