@@ -16,7 +16,9 @@ HeroList hero_list(const GUI& g) {
   const double yo = g.YoffAds == NONE ? -4 : g.YoffAds;
   const double x = g.ww - 120;
   HeroList l;
-  l.button = {x, 680 + yo, 70 * g.Scale};  // the screen's heroes button
+  // The screen's heroes button, where the screen's own table puts it.
+  const ScreenItem b = screen_layout(g.ww, g.hh, g.Scale, yo).heroes;
+  l.button = {b.tx, b.ty, b.tr};
   for (int k = 0; k < 3; ++k) {
     const double y = 900 + 250 * k + yo;
     l.ground[k] = {spr_gui_button, 2, x, y, g.Scale * 2, {}};
