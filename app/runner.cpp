@@ -349,7 +349,7 @@ void Session::job_verb(const ScriptLine& l) {
   GUI* gui = rt.first<GUI>();
   village* home = gui ? gui->home() : nullptr;
   const JobFacts* facts = job_facts(std::string_view(job));
-  const HouseKind* house = facts ? house_kind(facts->house) : nullptr;
+  const HouseKind* house = facts ? house_of(*facts) : nullptr;
   std::string refused;
   if (!v)
     refused = "no villager " + l.args[0];

@@ -346,9 +346,7 @@ const std::vector<Rule>& village_rules() {
     for (int k = 0; k < kHouseKinds; ++k) {
       const HouseKind& h = house_kinds()[k];
       all.push_back(flag(h.names.built));
-      for (int j = 0; j < kJobs; ++j)
-        if (std::string_view(jobs()[j].house) == h.name)
-          all.push_back(upto(jobs()[j].posti_name, jobs()[j].posti_max_name, 0, 0, kWhole));
+      each_job_of(h.name, [&](const JobFacts& j) { all.push_back(upto(j.posti_name, j.posti_max_name, 0, 0, kWhole)); });
       all.push_back(shift(h.names.ora_inizio));
       all.push_back(shift(h.names.ora_fine));
     }

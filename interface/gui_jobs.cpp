@@ -34,8 +34,7 @@ bool small_job_list(const Value& house) {
 
 std::vector<std::string> GUI::house_jobs(const std::string& house) {
   std::vector<std::string> out;
-  for (int j = 0; j < kJobs; ++j)
-    if (house == jobs()[j].house) out.emplace_back(jobs()[j].name);
+  each_job_of(house, [&](const JobFacts& j) { out.emplace_back(j.name); });
   return out;
 }
 

@@ -146,7 +146,7 @@ HousePanelKind panel_of(const HouseKind& h) {
     all_fight = all_fight && j.role == JobRole::Fighter;
     if (j.task == JobTask::Build) k.form = PanelForm::Muratore;
     if (j.task == JobTask::Breed) k.form = PanelForm::AllevaBestie;
-    if (const GathererRow* g = gatherer_for(j.name); g && g->estimate && k.nprod < 2)
+    if (const GathererRow* g = gatherer_for(std::string_view(j.name)); g && g->estimate && k.nprod < 2)
       k.prod[k.nprod++] = rate_of(g->stock, g->estimate);
     if (const Recipe* r = recipe_for(j.name)) {
       if (k.nprod < 2) k.prod[k.nprod++] = rate_of(r->output, r->output_counter);

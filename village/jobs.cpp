@@ -63,9 +63,9 @@ const JobFacts* job_facts(const Value& job) { return job.is_text() ? job_facts(s
 const HouseKind* house_of(const JobFacts& job) { return house_kind(job.house); }
 
 bool house_has_task(const HouseKind& house, JobTask task) {
-  for (const JobFacts& j : kJobTable)
-    if (j.task == task && std::string_view(j.house) == house.name) return true;
-  return false;
+  bool found = false;
+  each_job_of(house.name, [&](const JobFacts& j) { found = found || j.task == task; });
+  return found;
 }
 
 double* job_places(village& v, const Value& job) {

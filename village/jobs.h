@@ -60,6 +60,13 @@ const JobFacts* job_facts(const Value& job);
 const HouseKind* house_of(const JobFacts& job);
 // Whether one of a house kind's jobs has that task.
 bool house_has_task(const HouseKind& house, JobTask task);
+// Each job that works by the house kind `house`, in the jobs' order.
+template <class F>
+void each_job_of(std::string_view house, F f) {
+  const JobFacts* all = jobs();
+  for (int j = 0; j < kJobs; ++j)
+    if (std::string_view(all[j].house) == house) f(all[j]);
+}
 // The places counter of a job on the village, or null where there is none.
 double* job_places(village& v, const Value& job);
 

@@ -78,13 +78,6 @@ constexpr int header_kinds() {
 static_assert(header_kinds() == kSavedBuiltFlags, "the save's header carries kSavedBuiltFlags built flags");
 constexpr SavedFlags kSavedFlags;
 
-// The jobs of a house kind, in the jobs' order.
-template <class F>
-void each_job_of(const HouseKind& h, F f) {
-  for (int j = 0; j < kJobs; ++j)
-    if (std::string_view(jobs()[j].house) == h.name) f(jobs()[j]);
-}
-
 }  // namespace
 
 const HouseKind* house_kinds() { return kHouses; }
@@ -205,7 +198,7 @@ void village::fields(FieldVisitor& v) {
   // kind's integrity.
   for (const HouseKind& h : kHouses) {
     v(h.names.built, this->*h.built, kSaved);
-    each_job_of(h, [&](const JobFacts& j) { v(j.posti_name, this->*j.posti, kSaved); });
+    each_job_of(h.name, [&](const JobFacts& j) { v(j.posti_name, this->*j.posti, kSaved); });
     v(h.names.ora_inizio, this->*h.ora_inizio, kSaved);
     v(h.names.ora_fine, this->*h.ora_fine, kSaved);
   }

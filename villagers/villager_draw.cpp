@@ -89,7 +89,7 @@ void villager::refresh_in_camera() {
 void villager::face_and_animate() {
   // A worker keeps the facing his workplace gave him and a fighter the one he
   // struck with; a fisherman at work turns as his boat moves.
-  const GathererRow* gatherer = Lavoro.is_text() ? gatherer_for(Lavoro.text()) : nullptr;
+  const GathererRow* gatherer = gatherer_for(Lavoro);
   if (!is_text(Animation, "Work") || (gatherer && gatherer->on_water)) {
     double d = std::fmod(direction, 360.0);
     if (d < 0) d += 360;
@@ -233,7 +233,7 @@ void villager::on_draw() {
 
   // 13. The cart behind a gatherer on duty.
   if (Carro == 1 && FreeTime == 0 && Sleep == 0)
-    if (const GathererRow* g = Lavoro.is_text() ? gatherer_for(Lavoro.text()) : nullptr; g && g->cart_empty >= 0) {
+    if (const GathererRow* g = gatherer_for(Lavoro); g && g->cart_empty >= 0) {
       const double pic = Risorse > 0 ? g->cart_loaded : g->cart_empty;
       d.sprite(assets::spr_veicoli, pic + clock, x - 7 * M, y + 1, 0.6 * M, 0.6, 8 * M);
     }

@@ -51,17 +51,15 @@ Value briefing_talk(Runtime& rt) {
 // A follower without a fighter's row (a freed prisoner) is briefed as long as a soldier.
 constexpr double kPlainBriefing = 30;
 
-const FighterRow* fighter_row(const villager& v) { return v.Lavoro.is_text() ? fighter_for(v.Lavoro.text()) : nullptr; }
-
 // What he shoots with the weapon in hand; Shot::None strikes.
 Shot shot_of(const villager& v) {
-  const FighterRow* f = fighter_row(v);
+  const FighterRow* f = fighter_for(v.Lavoro);
   return v.Arma == 1 && f ? f->shot : Shot::None;
 }
 
 // The engagement radius of a fighter: his weapon's reach, else a blow's.
 double engagement_radius(const villager& v) {
-  const FighterRow* f = fighter_row(v);
+  const FighterRow* f = fighter_for(v.Lavoro);
   return v.Arma == 1 && f ? f->reach : kStrikeReach;
 }
 
@@ -281,13 +279,13 @@ void villager::expedition_rules() {
         if (o.EroeID == id && o.InsideVillage == 1 && o.is_fighter() && !o.is_hero()) present += 1;
       });
       if (NAppSoldati >= std::fmin(NSoldati, present)) {
-        set_timer(kBriefingTimer, fighter_row(*this)->briefing / st);
+        set_timer(kBriefingTimer, fighter_for(Lavoro)->briefing / st);
         talk();
       }
     }
     if (!hero && there) {
       if (!timer_running(kBriefingTimer) && h && h->Briefing == 1) {
-        const FighterRow* f = fighter_row(*this);
+        const FighterRow* f = fighter_for(Lavoro);
         set_timer(kBriefingTimer, (f ? f->briefing : kPlainBriefing) / st);
       }
       if (NAppSoldati == 0 && h) {

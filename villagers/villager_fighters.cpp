@@ -41,10 +41,6 @@ bool slot_point(const List& reg, const char* key, double k, double& px, double& 
   return true;
 }
 
-const FighterRow* fighter_row(const Value& job) {
-  return job.is_text() ? fighter_for(job.text()) : nullptr;
-}
-
 std::string record_key(const char* field, double n) {
   return field + std::to_string(static_cast<long long>(n));
 }
@@ -67,12 +63,12 @@ bool villager::is_soldier() const {
 }
 
 double villager::base_hp() const {
-  const FighterRow* f = fighter_row(Lavoro);
+  const FighterRow* f = fighter_for(Lavoro);
   return f ? f->hp : kPlainHp;
 }
 
 double villager::health_for(const Value& job) const {
-  const FighterRow* f = fighter_row(job);
+  const FighterRow* f = fighter_for(job);
   return (f ? f->hp : kPlainHp) + kArmourHp * Armatura;
 }
 
@@ -294,7 +290,7 @@ bool villager::fighter_rules() {
   if (in_village && v) {
     if (Arma == 0) {
       // A freed prisoner on his first frame home arms himself as a soldier would.
-      const FighterRow* f = fighter_row(Lavoro);
+      const FighterRow* f = fighter_for(Lavoro);
       double& stock = v->*(f ? f->weapons : &village::QtyRisorsaArmiStorage);
       if (stock > 1) {
         stock -= 1;
@@ -316,7 +312,7 @@ bool villager::fighter_rules() {
 
   // 6. Looks.
   if (!prisoner) {
-    const FighterRow* f = fighter_row(Lavoro);
+    const FighterRow* f = fighter_for(Lavoro);
     if (Armatura == 1 && FreeTime == 0 && f) {
       const ArmouredLook& look = Sesso == "Maschio" ? f->look_m : f->look_f;
       NHead = look.head;

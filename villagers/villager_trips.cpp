@@ -27,8 +27,6 @@ constexpr double kGathererPay = 0.0025;
 constexpr double kWear = 0.001;
 constexpr double kOpenWater = 185;
 
-const GathererRow* gatherer_row(const Value& job) { return job.is_text() ? gatherer_for(job.text()) : nullptr; }
-
 int tile_at(Runtime& rt, double handle, double px, double py) {
   if (handle == NONE) return 0;
   const TileLayer* layer = rt.tiles().get(static_cast<int>(handle));
@@ -53,7 +51,7 @@ bool villager::takes_boat() const {
 }
 
 bool villager::takes_cart() const {
-  const GathererRow* g = gatherer_row(Lavoro);
+  const GathererRow* g = gatherer_for(Lavoro);
   return g && g->cart_empty >= 0;
 }
 
@@ -95,7 +93,7 @@ bool villager::vehicles_and_water() {
 
   // Those who go out read the ground under them while they walk; one who
   // works on the water keeps what he read when he began.
-  const GathererRow* gatherer = gatherer_row(Lavoro);
+  const GathererRow* gatherer = gatherer_for(Lavoro);
   if ((takes_boat() || Lavoro == "Prigioniero") && Working == 0) {
     const map* m = rt().first<map>();
     Tile = m ? tile_at(rt(), m->Water_map_id, x, y) : 0;
@@ -153,7 +151,7 @@ bool villager::vehicles_and_water() {
 
 void villager::gatherer_trip() {
   village* v = home_village();
-  const GathererRow* look = gatherer_row(Lavoro);
+  const GathererRow* look = gatherer_for(Lavoro);
   const JobFacts* j = job();
   const HouseKind* house = j ? house_of(*j) : nullptr;
   if (!v || !look || !house) return;
@@ -316,7 +314,7 @@ void villager::gatherer_trip() {
 
 void villager::renew_trip_estimate(double load) {
   village* v = home_village();
-  const GathererRow* look = gatherer_row(Lavoro);
+  const GathererRow* look = gatherer_for(Lavoro);
   // A count of 0 or less (a damaged save) would put inf or NaN into a saved counter.
   if (!v || !look || !look->estimate || !(CountProduzione > 0)) return;
   double& counter = v->*(look->estimate);
@@ -331,7 +329,7 @@ void villager::renew_trip_estimate(double load) {
 
 void villager::withdraw_trip_estimate() {
   village* v = home_village();
-  const GathererRow* look = gatherer_row(Lavoro);
+  const GathererRow* look = gatherer_for(Lavoro);
   if (v && look && look->estimate && StimaViaggio != 0) {
     double& counter = v->*(look->estimate);
     counter -= StimaViaggio;

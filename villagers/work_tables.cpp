@@ -340,9 +340,11 @@ const ToolRow* tool_for(std::string_view job, const Value& slot) {
 std::span<const GathererRow> gatherers() { return kGatherers; }
 
 const GathererRow* gatherer_for(std::string_view job) { return row_for<GathererRow>(kGatherers, job); }
+const GathererRow* gatherer_for(const Value& job) { return job.is_text() ? gatherer_for(std::string_view(job.text())) : nullptr; }
 
 std::span<const FighterRow> fighters() { return kFighters; }
 
 const FighterRow* fighter_for(std::string_view job) { return row_for<FighterRow>(kFighters, job); }
+const FighterRow* fighter_for(const Value& job) { return job.is_text() ? fighter_for(std::string_view(job.text())) : nullptr; }
 
 }  // namespace hm

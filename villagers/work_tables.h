@@ -156,6 +156,7 @@ struct GathererRow {
 };
 std::span<const GathererRow> gatherers();
 const GathererRow* gatherer_for(std::string_view job);
+const GathererRow* gatherer_for(const Value& job);  // null for a job that is no text
 
 // ------------------------------------------------------------ fighters
 
@@ -180,5 +181,6 @@ inline constexpr double kStrikeReach = 20;
 inline constexpr double kPlainHp = 10;
 std::span<const FighterRow> fighters();
 const FighterRow* fighter_for(std::string_view job);
+const FighterRow* fighter_for(const Value& job);  // null for a job that is no text
 
 }  // namespace hm

@@ -64,9 +64,9 @@ TEST(JobTable, EveryJobHasItsHouseAndTheRowsItsTaskReads) {
       case JobTask::Produce: EXPECT_NE(recipe_for(f.name), nullptr); break;
       case JobTask::Build:
       case JobTask::Breed: EXPECT_NE(upkeep_for(f.name), nullptr); break;
-      case JobTask::Gather: EXPECT_NE(gatherer_for(f.name), nullptr); break;
+      case JobTask::Gather: EXPECT_NE(gatherer_for(std::string_view(f.name)), nullptr); break;
       case JobTask::Lead:
-      case JobTask::Follow: EXPECT_NE(fighter_for(f.name), nullptr); break;
+      case JobTask::Follow: EXPECT_NE(fighter_for(std::string_view(f.name)), nullptr); break;
     }
   }
   // Rows of no job are read by nobody.
